@@ -1,0 +1,29 @@
+#ifndef TARNEL_MODEL_SEGNGRAMTRIE_H
+#define TARNEL_MODEL_SEGNGRAMTRIE_H
+
+#include <map>
+#include <unordered_map>
+
+namespace Tarnel {
+
+// The data of one context: its back-off weight and the log10 probabilities
+// of the words that follow it.
+struct NgramNode {
+    NgramNode() : _bow(0.0), _probs(100) {}
+    double _bow;
+    std::unordered_map<int, double> _probs;
+};
+
+// One node of the context trie; children extend the context into the past.
+class NgramTrie {
+public:
+    // The node reached by a Vocab_None-terminated key list, created on demand.
+    NgramTrie* findTrie(const int* keys);
+
+    NgramNode _node;
+    std::map<int, NgramTrie> _children;
+};
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef TARNEL_MODEL_SEGVOCAB_H
+#define TARNEL_MODEL_SEGVOCAB_H
+
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/StrFun.h"
+
+namespace Tarnel {
+
+// Words of the n-gram model mapped to dense indices and back; indices 0..3
+// are the reserved words "NULL", "<unk>", "<s>" and "</s>".
+class Vocab {
+public:
+    Vocab();
+
+    static int ParseEngWords(char* line, char** words, int max);
+    int GetAndInsertWordsIndics(char** words, int* wids, int max);
+    int GetWordIndics(char** words, int* wids, int max, int& unkCount);
+    int GetAndInsertWordsIndics(char** words, std::vector<int>& wids, int max);
+    static void reverse(int* wids);
+    static int length(const int* wids);
+    bool WriteVocabIndex(FILE* fp);
+
+    int _vocabSize;
+    std::unordered_map<int, std::string> _indexToWord;
+    std::unordered_map<std::string, int, string_hash> _wordToIndex;
+    int _nullIndex;
+    int _unkIndex;
+    int _bosIndex;
+    int _eosIndex;
+};
+
+}  // namespace Tarnel
+
+#endif

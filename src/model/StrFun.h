@@ -1,0 +1,30 @@
+#ifndef TARNEL_MODEL_STRFUN_H
+#define TARNEL_MODEL_STRFUN_H
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+
+namespace Tarnel {
+
+// Strips " \t\r\n" at both ends, in place; inner characters stay.
+void TrimLine(std::string& line);
+
+template <class T>
+std::string toString(const T& value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// Hash of every string-keyed map: h = 5h + (signed byte), up to the first zero byte.
+struct string_hash {
+    size_t operator()(const std::string& s) const;
+};
+
+// True when the file at path begins with g_Model_Header; opened tells whether it could be read.
+bool IsBinaryModelFile(const std::string& path, bool& opened);
+
+}  // namespace Tarnel
+
+#endif
