@@ -1,0 +1,27 @@
+#ifndef TARNEL_TOOLS_TRAIN_COMMANDTABLE_H
+#define TARNEL_TOOLS_TRAIN_COMMANDTABLE_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Tarnel {
+
+// Exit statuses of a subcommand; a usage error makes the dispatcher print the usage line.
+const int kCommandOk = 0;
+const int kCommandFailed = 1;
+const int kCommandUsage = 2;
+
+// One subcommand: its name, its entry (given the words after the name) and its usage text.
+struct TrainCommand {
+    const char* name;
+    int (*run)(const std::vector<std::string>& args);
+    const char* usage;
+};
+
+// Runs the subcommand named by argv[1]; prints every usage line when none matches.
+int RunTrainCommand(const TrainCommand* table, size_t count, int argc, char** argv);
+
+}  // namespace Tarnel
+
+#endif

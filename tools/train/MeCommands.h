@@ -1,0 +1,16 @@
+#ifndef TARNEL_TOOLS_TRAIN_MECOMMANDS_H
+#define TARNEL_TOOLS_TRAIN_MECOMMANDS_H
+
+#include <string>
+#include <vector>
+
+namespace Tarnel {
+
+// Train the three maximum-entropy models from annotated corpora.
+int RunSegMe(const std::vector<std::string>& args);
+int RunPosMe(const std::vector<std::string>& args);
+int RunEngMe(const std::vector<std::string>& args);
+
+}  // namespace Tarnel
+
+#endif

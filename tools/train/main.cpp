@@ -1,0 +1,23 @@
+#include "CommandTable.h"
+#include "DictCommands.h"
+#include "MeCommands.h"
+
+namespace {
+
+// Adding a subcommand is one line here.
+const Tarnel::TrainCommand kCommands[] = {
+    {"seg-me", Tarnel::RunSegMe,
+     "--lists LIST_DIR | --binary-lists FILE --out MODEL.txt [ME options] CORPUS.seg..."},
+    {"pos-me", Tarnel::RunPosMe,
+     "--lists LIST_DIR | --binary-lists FILE --out MODEL.txt [ME options] CORPUS.pos..."},
+    {"eng-me", Tarnel::RunEngMe, "--out MODEL.txt [ME options] CORPUS.pos..."},
+    {"dict", Tarnel::RunDict,
+     "--out Dict [--min-word-count N] [--min-char-count N] [--min-tag-share R] [--max-tags N] CORPUS.pos..."},
+    {"engdict", Tarnel::RunEngDict, "--out EngDict [--min-count N] [--min-tag-share R] [--max-tags N] CORPUS.pos..."},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return Tarnel::RunTrainCommand(kCommands, sizeof(kCommands) / sizeof(kCommands[0]), argc, argv);
+}
