@@ -1,0 +1,24 @@
+# shellcheck shell=bash disable=SC2034,SC2154
+# Shared by the demo and the benchmark: the model files of each side and a
+# Release build of the tarnel program. Source it after setting root; it sets
+# chinese_models, english_models, jobs and (build_release) tarnel for the caller.
+
+chinese_models=(binarySource binarySegLM binarySegModel binaryPosModel Dict)
+english_models=(abbtitle binaryEngPosModel EngDict)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# have_models NAME...: true when every named file is in data/.
+have_models() {
+    local name
+    for name in "$@"; do
+        [ -f "$root/data/$name" ] || return 1
+    done
+}
+
+# build_release: builds only the tarnel program (Release) and sets tarnel to its path.
+build_release() {
+    local build=${BUILD_DIR:-$root/build-release}
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF >/dev/null
+    cmake --build "$build" -j "$jobs" --target tarnel >/dev/null
+    tarnel=$build/tarnel
+}

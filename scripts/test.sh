@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures, builds and runs every test of tarnel.
+#   bash scripts/test.sh                      Debug build in build-test/
+#   BUILD_DIR=dir CMAKE_ARGS="-DTARNEL_SANITIZE=ON" TEST_JOBS=4 bash scripts/test.sh
+# Tests run one at a time unless TEST_JOBS says otherwise.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build-test}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# CMAKE_ARGS is split on blanks on purpose: it holds several -D options.
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug ${CMAKE_ARGS:-}
+cmake --build "$build" -j "$jobs"
+cd "$build"
+ctest --output-on-failure -j "${TEST_JOBS:-1}"
