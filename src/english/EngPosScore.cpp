@@ -1,0 +1,179 @@
+#include "english/EngPosScore.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "english/EngText.h"
+
+namespace Tarnel {
+
+namespace {
+
+const size_t kFeatureCapacity = 20;
+const size_t kMaxAffix = 4;
+
+// Starts the next text of texts as number + "/", reusing an existing entry.
+std::string& NextText(EngPosScore::FeatureTexts& texts, size_t& used, const char* number, double value) {
+    if (used == texts.size()) texts.emplace_back();
+    std::pair<std::string, double>& entry = texts[used++];
+    entry.first.assign(number);
+    entry.first += '/';
+    entry.second = value;
+    return entry.first;
+}
+
+void AddWindowTexts(const std::string& w0, const std::string& w1, const std::string& w2,
+                    EngPosScore::FeatureTexts& texts, size_t& used) {
+    NextText(texts, used, "1", 1.0) += w0;
+    NextText(texts, used, "2", 2.0) += w1;
+    NextText(texts, used, "3", 1.0) += w2;
+    NextText(texts, used, "4", 3.0).append(w0).append(1, '/').append(w1);
+    NextText(texts, used, "5", 3.0).append(w1).append(1, '/').append(w2);
+    NextText(texts, used, "6", 1.0).append(w0).append(1, '/').append(w2);
+}
+
+// Proper prefixes and suffixes of 1 to 4 bytes; a one-byte suffix needs
+// more than two bytes, like the two-byte one.
+void AddAffixTexts(const std::string& w1, EngPosScore::FeatureTexts& texts, size_t& used) {
+    static const char* const kPrefixNumbers[] = {"7", "8", "9", "10"};
+    static const char* const kSuffixNumbers[] = {"11", "12", "13", "14"};
+    const size_t length = w1.size();
+    for (size_t k = 1; k <= kMaxAffix; ++k) {
+        if (length > k) NextText(texts, used, kPrefixNumbers[k - 1], 1.0).append(w1, 0, k);
+    }
+    for (size_t k = 1; k <= kMaxAffix; ++k) {
+        if (length > k && length > 2) NextText(texts, used, kSuffixNumbers[k - 1], 1.0).append(w1, length - k, k);
+    }
+}
+
+void AddFlagText(const std::string& w1, const char* number, const char* bytes, EngPosScore::FeatureTexts& texts,
+                 size_t& used) {
+    NextText(texts, used, number, 1.0) += w1.find_first_of(bytes) == std::string::npos ? '0' : '1';
+}
+
+}  // namespace
+
+EngPosScore::EngPosScore()
+    : _wordIndex(new std::unordered_map<std::string, int, string_hash>()),
+      _wordTags(new std::vector<std::vector<int>>()),
+      _model(new MeModel()),
+      _sentenceStartFeatureId(-1),
+      _unnamedPrevFeatureId(-1) {}
+
+EngPosScore::~EngPosScore() {
+    delete _model;
+    delete _wordIndex;
+    delete _wordTags;
+}
+
+bool EngPosScore::Initialize(std::string& modelPath, std::string& dictPath) {
+    std::cerr << "English Postagger Initializing ... " << std::flush;
+    if (!_model->LoadModel(modelPath)) return false;
+    if (_model->GetTagSize() < 1) {
+        std::cerr << "\nThe model " << modelPath << " has no tags." << std::endl;
+        return false;
+    }
+    CachePrevTagFeatures();
+    if (!LoadDict(dictPath)) return false;
+    std::cerr << "done" << std::endl;
+    return true;
+}
+
+void EngPosScore::CachePrevTagFeatures() {
+    std::string text = PrevTagFeature("B_0");
+    _sentenceStartFeatureId = _model->GetFeatureId(text);
+    text = PrevTagFeature("");
+    _unnamedPrevFeatureId = _model->GetFeatureId(text);
+    _prevTagFeatureIds.assign(_model->GetTagSize(), -1);
+    for (int tag = 0; tag < _model->GetTagSize(); ++tag) {
+        text = PrevTagFeature(_model->GetTag(tag));
+        _prevTagFeatureIds[tag] = _model->GetFeatureId(text);
+    }
+}
+
+bool EngPosScore::LoadDict(std::string& path) {
+    std::ifstream in(path.c_str());
+    if (!in) {
+        std::cerr << "\nOpen " << path << " error." << std::endl;
+        return false;
+    }
+    std::vector<std::string> fields;
+    std::string error;
+    if (!ReadCountedLines(in, [this, &fields](std::string& line) { AddDictLine(line, fields); }, error)) {
+        std::cerr << "\n" << path << ": " << error << std::endl;
+        return false;
+    }
+    return true;
+}
+
+// Every line adds one row; the first line of a token owns it. Unknown tag
+// names are left out, so a row holds only ids the model can score.
+void EngPosScore::AddDictLine(std::string& line, std::vector<std::string>& fields) {
+    SplitLine(line, fields);
+    const int row = static_cast<int>(_wordTags->size());
+    _wordTags->emplace_back();
+    if (fields.empty()) return;
+    _wordIndex->emplace(fields[0], row);
+    std::vector<int>& tags = _wordTags->back();
+    for (size_t f = 2; f < fields.size(); ++f) {
+        const int tag = _model->GetTagId(fields[f]);
+        if (tag != -1) tags.push_back(tag);
+    }
+}
+
+bool EngPosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
+    tags.clear();
+    const auto found = _wordIndex->find(word);
+    if (found == _wordIndex->end()) return false;
+    tags = _wordTags->at(found->second);
+    return true;
+}
+
+void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts) {
+    const std::string& w1 = window.at(1);
+    size_t used = 0;
+    AddWindowTexts(window.at(0), w1, window.at(2), texts, used);
+    AddAffixTexts(w1, texts, used);
+    AddFlagText(w1, "15", "0123456789", texts, used);
+    AddFlagText(w1, "16", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", texts, used);
+    AddFlagText(w1, "17", "-", texts, used);
+    texts.resize(used);
+}
+
+std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return "0/" + prevTagName; }
+
+void EngPosScore::GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features) {
+    features.clear();
+    features.reserve(kFeatureCapacity);
+    BuildFeatureTexts(window, _texts);
+    for (std::pair<std::string, double>& text : _texts) {
+        const int id = _model->GetFeatureId(text.first);
+        if (id != -1) features.emplace_back(id, text.second);
+    }
+}
+
+// The previous-tag text is "B_0" when the context's second tag is -1, else
+// the name of its first tag ("" for -1 or an id outside the model).
+int EngPosScore::PrevTagFeatureId(const std::deque<int>& context) const {
+    if (context.size() > 1 && context[1] == -1) return _sentenceStartFeatureId;
+    const int prev = context.at(0);
+    if (prev < 0 || prev >= static_cast<int>(_prevTagFeatureIds.size())) return _unnamedPrevFeatureId;
+    return _prevTagFeatureIds[prev];
+}
+
+double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context) {
+    const int cur = context.at(context.size() - 1);
+    const int prevFeature = PrevTagFeatureId(context);
+    if (prevFeature != -1) features.emplace_back(prevFeature, 1.0);
+    const double score = _model->eval(features, cur);
+    if (prevFeature != -1) features.pop_back();
+    return score;
+}
+
+void EngPosScore::SplitLine(std::string& line, std::vector<std::string>& fields) { SplitWhiteSpace(line, fields); }
+
+std::string EngPosScore::GetPos(int& tagId) { return _model->GetTag(tagId); }
+
+int EngPosScore::GetPosSize() { return _model->GetTagSize(); }
+
+}  // namespace Tarnel

@@ -1,0 +1,58 @@
+#include "english/EngPosTagger.h"
+
+#include "english/EngFileLoop.h"
+#include "english/EngText.h"
+
+namespace Tarnel {
+
+EngPosTagger::EngPosTagger(int order) : _search(nullptr, order), _engPosScore(nullptr), _engToken(nullptr) {}
+
+bool EngPosTagger::Initialize(EngToken* tokenizer, EngPosScore* scorer) {
+    _engToken = tokenizer;
+    _engPosScore = scorer;
+    _search.SetScorer(scorer);
+    _search.SetPosSize(scorer->GetPosSize());
+    return true;
+}
+
+void EngPosTagger::SplitLine(std::string& line, std::vector<std::string>& words) { SplitWhiteSpace(line, words); }
+
+void EngPosTagger::RenewLattice(std::vector<std::string>& words) { _search.RenewLattice(words); }
+
+void EngPosTagger::Viterbi(std::vector<int>& tags) { _search.Viterbi(tags); }
+
+bool EngPosTagger::CheckEqual(std::deque<int>& a, std::deque<int>& b) {
+    return TagSearch<EngPosScore>::CheckEqual(a, b);
+}
+
+bool EngPosTagger::CheckMerge(std::deque<int>& a, std::deque<int>& b) {
+    return TagSearch<EngPosScore>::CheckMerge(a, b);
+}
+
+void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alreadyTokenized) {
+    if (alreadyTokenized) {
+        SplitLine(input, _words);
+    } else {
+        _engToken->TokenizeSentence(input, _tokenized);
+        SplitLine(_tokenized, _words);
+    }
+    output.clear();
+    if (_words.empty()) return;
+    RenewLattice(_words);
+    Viterbi(_tags);
+    for (size_t k = 0; k < _tags.size(); ++k) {
+        output += _words[k];
+        output += '/';
+        output += _engPosScore->GetPos(_tags[k]);
+        output += ' ';
+    }
+}
+
+bool EngPosTagger::TagFile(std::string& inPath, std::string& outPath, bool alreadyTokenized) {
+    const LoopProgress progress = {100, 5000};
+    return ConvertLines(inPath, outPath, progress, false, [this, alreadyTokenized](std::string& line, std::string& output) {
+        TagSentence(line, output, alreadyTokenized);
+    });
+}
+
+}  // namespace Tarnel

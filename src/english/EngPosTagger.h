@@ -1,0 +1,53 @@
+#ifndef TARNEL_ENGLISH_ENGPOSTAGGER_H
+#define TARNEL_ENGLISH_ENGPOSTAGGER_H
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "english/EngPosScore.h"
+#include "english/EngToken.h"
+#include "model/TagRecords.h"
+#include "model/TagSearch.h"
+
+namespace Tarnel {
+
+typedef PosNode EngPosNode;
+typedef PosAlt EngPosAlt;
+typedef PosState EngPosState;
+typedef PosStage EngPosStage;
+
+inline bool cmp_eng_pos_state(const EngPosState& a, const EngPosState& b) { return cmp_pos_state(a, b); }
+
+// English POS tagger: optionally tokenizes a sentence, then runs the shared
+// POS beam search with the English scorer and writes word/tag pairs.
+class EngPosTagger {
+public:
+    explicit EngPosTagger(int order);
+    EngPosTagger(const EngPosTagger&) = delete;
+    EngPosTagger& operator=(const EngPosTagger&) = delete;
+
+    // Borrows both; the scorer's model must be loaded.
+    bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
+    void SplitLine(std::string& line, std::vector<std::string>& words);
+    void RenewLattice(std::vector<std::string>& words);
+    void Viterbi(std::vector<int>& tags);
+    bool CheckEqual(std::deque<int>& a, std::deque<int>& b);
+    bool CheckMerge(std::deque<int>& a, std::deque<int>& b);
+    // A text without tokens gives "".
+    void TagSentence(std::string& input, std::string& output, bool alreadyTokenized);
+    bool TagFile(std::string& inPath, std::string& outPath, bool alreadyTokenized);
+
+private:
+    TagSearch<EngPosScore> _search;
+    EngPosScore* _engPosScore;
+    EngToken* _engToken;
+    // Per-sentence buffers, kept to reuse their storage.
+    std::string _tokenized;
+    std::vector<std::string> _words;
+    std::vector<int> _tags;
+};
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef TARNEL_ENGLISH_ENGTEXT_H
+#define TARNEL_ENGLISH_ENGTEXT_H
+
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace Tarnel {
+
+// Replaces fields with the pieces of line between runs of " \t\n\v\f\r",
+// looking only at the bytes before the first zero byte (the split that
+// stream extraction of a C string gives).
+void SplitWhiteSpace(const std::string& line, std::vector<std::string>& fields);
+
+// Reads a count line (its leading decimal integer N) and then N lines, each
+// trimmed and handed to onEntry. A count below 1 reads no entries. On a count
+// line without a number, or an input that ends before N entries, sets error
+// to the reason and returns false.
+bool ReadCountedLines(std::istream& in, const std::function<void(std::string&)>& onEntry, std::string& error);
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,44 @@
+#ifndef TARNEL_ENGLISH_ENGTOKEN_H
+#define TARNEL_ENGLISH_ENGTOKEN_H
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Tarnel {
+
+// English tokenizer: sets separators apart, splits sentence-final periods and
+// trailing commas (keeping abbreviations whole) and splits contractions and
+// apostrophe quotes. Its lists come from the data file "abbtitle".
+class EngToken {
+public:
+    EngToken();
+    EngToken(const EngToken&) = delete;
+    EngToken& operator=(const EngToken&) = delete;
+
+    // Adds the separator and abbreviation lists of g_datapath + "abbtitle".
+    bool Initialize();
+    // Trims input in place; output becomes its tokens joined by single spaces.
+    void TokenizeSentence(std::string& input, std::string& output);
+    // The apostrophe and fixed-word splits of one token.
+    std::string TokenQuo(std::string& word);
+    bool TokenizeFile(std::string& inPath, std::string& outPath);
+
+private:
+    void AddSeparator(const std::string& entry);
+    bool IsSeparatorByte(char c) const;
+    void SpaceSeparators(const std::string& input, std::string& spaced) const;
+    void AppendToken(std::string& token, bool isLast, std::string& output);
+    void AppendSplit(std::string& rest, const char* mark, std::string& output);
+
+    std::set<std::string> _abbreviations;
+    std::set<std::string> _separators;
+    // The one-byte entries of _separators, indexed by unsigned byte value.
+    std::array<bool, 256> _separatorBytes;
+    std::vector<std::string> _tokens;
+};
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "english/EngPosScore.h"
+#include "english/EngTestData.h"
+
+using Tarnel::EngPosScore;
+
+namespace {
+
+std::vector<std::string> TextsOf(const EngPosScore::FeatureTexts& texts, size_t from) {
+    std::vector<std::string> names;
+    for (size_t i = from; i < texts.size(); ++i) names.push_back(texts[i].first);
+    return names;
+}
+
+TEST(EngPosScoreTexts, WindowTemplatesAndValues) {
+    EngPosScore::FeatureTexts texts;
+    EngPosScore::BuildFeatureTexts({"B_0", "a", "E_0"}, texts);
+    const EngPosScore::FeatureTexts expected = {
+        {"1/B_0", 1.0}, {"2/a", 2.0}, {"3/E_0", 1.0}, {"4/B_0/a", 3.0}, {"5/a/E_0", 3.0},
+        {"6/B_0/E_0", 1.0}, {"15/0", 1.0}, {"16/0", 1.0}, {"17/0", 1.0},
+    };
+    EXPECT_EQ(expected, texts);
+}
+
+TEST(EngPosScoreTexts, AffixAndShapeTemplates) {
+    const struct {
+        const char* word;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {"Mid-1990s",
+         {"7/M", "8/Mi", "9/Mid", "10/Mid-", "11/s", "12/0s", "13/90s", "14/990s", "15/1", "16/1", "17/1"}},
+        {"a", {"15/0", "16/0", "17/0"}},
+        {"of", {"7/o", "15/0", "16/0", "17/0"}},
+        {"the", {"7/t", "8/th", "11/e", "12/he", "15/0", "16/0", "17/0"}},
+    };
+    // One vector for every row, so shorter results must not keep stale entries.
+    EngPosScore::FeatureTexts texts;
+    for (const auto& c : cases) {
+        EngPosScore::BuildFeatureTexts({"x", c.word, "y"}, texts);
+        EXPECT_EQ(c.tail, TextsOf(texts, 6)) << "word: " << c.word;
+        for (size_t i = 6; i < texts.size(); ++i) EXPECT_EQ(1.0, texts[i].second);
+    }
+}
+
+TEST(EngPosScoreTexts, PreviousTagText) {
+    EXPECT_EQ("0/", EngPosScore::PrevTagFeature(""));
+    EXPECT_EQ("0/NN", EngPosScore::PrevTagFeature("NN"));
+}
+
+class EngPosScoreTest : public ::testing::Test {
+protected:
+    enum { A, B };
+
+    void Load(const std::string& model, const std::string& dict) {
+        dir.WriteData("model", model);
+        dir.WriteData("dict", dict);
+        std::string modelPath = "data/model";
+        std::string dictPath = "data/dict";
+        testing::internal::CaptureStderr();
+        loaded = scorer.Initialize(modelPath, dictPath);
+        messages = testing::internal::GetCapturedStderr();
+    }
+
+    EngTest::WorkDir dir;
+    EngPosScore scorer;
+    bool loaded = false;
+    std::string messages;
+};
+
+// "0/" (no previous tag) and "0/A" make A three times as likely as B;
+// "0/B_0" would favour B.
+TEST_F(EngPosScoreTest, ScoresWithThePreviousTagFeature) {
+    const double ln3 = std::log(3.0);
+    Load(EngTest::ModelText({"A", "B"}, {{"0/", {{A, ln3}}}, {"0/A", {{A, ln3}}}, {"0/B_0", {{B, 9.0}}}, {"2/w", {}}}),
+         "0\n");
+    ASSERT_TRUE(loaded) << messages;
+    EXPECT_EQ("English Postagger Initializing ... done\n", messages);
+    std::vector<std::pair<int, double>> features;
+    std::deque<std::string> window = {"B_0", "w", "E_0"};
+    scorer.GenerateFeture(window, features);
+    ASSERT_EQ(1u, features.size());
+    const std::vector<std::pair<int, double>> before = features;
+    const struct {
+        std::deque<int> context;
+        int tag;
+        double probability;
+    } cases[] = {
+        {{-1, A}, A, 0.75},
+        {{-1, B}, B, 0.25},
+        {{A, B}, B, 0.25},
+        {{B, A}, A, 0.5},
+    };
+    for (const auto& c : cases) {
+        std::deque<int> context = c.context;
+        EXPECT_NEAR(std::log10(c.probability), scorer.GetScore(features, context), 1e-9);
+        EXPECT_EQ(before, features);
+    }
+    int tag = A;
+    EXPECT_EQ("A", scorer.GetPos(tag));
+    tag = 2;
+    EXPECT_EQ("", scorer.GetPos(tag));
+    EXPECT_EQ(2, scorer.GetPosSize());
+}
+
+TEST_F(EngPosScoreTest, DictionaryRowsGiveCandidates) {
+    Load(EngTest::TaggerModelText(), EngTest::EngDictText());
+    ASSERT_TRUE(loaded) << messages;
+    EXPECT_NE(std::string::npos, messages.find("There is no tag named: XX"));
+    const struct {
+        std::string word;
+        bool listed;
+        std::vector<int> tags;
+    } cases[] = {
+        {"She", true, {3}}, {"run", true, {2}}, {"odd", true, {}}, {"bad", true, {}}, {"she", false, {}},
+    };
+    std::vector<int> tags = {9};
+    for (const auto& c : cases) {
+        std::string word = c.word;
+        EXPECT_EQ(c.listed, scorer.GetPossiblePos(word, tags)) << word;
+        EXPECT_EQ(c.tags, tags) << word;
+    }
+}
+
+TEST_F(EngPosScoreTest, RejectsBrokenFiles) {
+    const struct {
+        std::string model;
+        std::string dict;
+        std::string message;
+    } cases[] = {
+        {EngTest::TaggerModelText(), "", "data/dict: a count line holds no number"},
+        {EngTest::TaggerModelText(), "many\nShe 1 PRP\n", "data/dict: a count line holds no number"},
+        {EngTest::TaggerModelText(), "3\nShe 1 PRP\n", "data/dict: the file ends before its announced entries"},
+        {EngTest::ModelText({}, {}), "0\n", "The model data/model has no tags."},
+    };
+    for (const auto& c : cases) {
+        EngPosScore fresh;
+        dir.WriteData("model", c.model);
+        dir.WriteData("dict", c.dict);
+        std::string modelPath = "data/model";
+        std::string dictPath = "data/dict";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(fresh.Initialize(modelPath, dictPath)) << c.message;
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, stderrText.find(c.message)) << stderrText;
+        EXPECT_EQ(std::string::npos, stderrText.find("done")) << stderrText;
+    }
+    std::string missing = "data/none";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(scorer.LoadDict(missing));
+    EXPECT_EQ("\nOpen data/none error.\n", testing::internal::GetCapturedStderr());
+}
+
+}  // namespace

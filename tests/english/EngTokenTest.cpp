@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "english/EngTestData.h"
+#include "english/EngToken.h"
+
+using Tarnel::EngToken;
+
+namespace {
+
+struct TokenCase {
+    const char* input;
+    const char* expected;
+};
+
+class EngTokenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.WriteData("abbtitle", EngTest::AbbtitleText());
+        ASSERT_TRUE(tokenizer.Initialize());
+    }
+
+    std::string Tokenize(std::string input) {
+        std::string output = "stale";
+        tokenizer.TokenizeSentence(input, output);
+        return output;
+    }
+
+    EngTest::WorkDir dir;
+    EngToken tokenizer;
+};
+
+TEST_F(EngTokenTest, TokenizesSentences) {
+    const TokenCase cases[] = {
+        {"", ""},
+        {" \t\r\n", ""},
+        {"I can't go.", "I ca n't go ."},
+        {"Mr. Smith left.", "Mr. Smith left ."},
+        {"Paris. Z. Zurich. etc. end", "Paris. Z. Zurich . etc . end"},
+        {"He came from the U.S.", "He came from the U.S ."},
+        {"Mr.", "Mr ."},
+        {"``Hi'' she said", "`` Hi '' she said"},
+        {"a `Tis b`", "a `Tis b `"},
+        {"you'll we're I've John's I'm he'd don't", "you 'll we 're I 've John 's I 'm he 'd do n't"},
+        {"wanna, cannot", "wan na , can not"},
+        {"dogs' 'hello 'quoted'", "dogs ' ' hello ' quoted '"},
+        {"say '' now", "say '  ' now"},
+        {"' rock'n'roll ok't", "' rock'n'roll ok 't"},
+        {"(see \"this\")", "( see \" this \" )"},
+        {"so ... what ...", "so ... what ..."},
+        {"a , b . c,", "a , b . c ,"},
+        {"\xd6\xd0\xb9\xfa ok", "\xd6\xd0\xb9\xfa ok"},
+        {"\xb0`x", "\xb0 `x"},
+    };
+    for (const TokenCase& c : cases) EXPECT_EQ(c.expected, Tokenize(c.input)) << "input: " << c.input;
+}
+
+TEST_F(EngTokenTest, TrimsTheCallersLine) {
+    std::string input = "  a b \r\n";
+    std::string output;
+    tokenizer.TokenizeSentence(input, output);
+    EXPECT_EQ("a b", input);
+    EXPECT_EQ("a b", output);
+}
+
+TEST_F(EngTokenTest, TokenQuoSplitsOneToken) {
+    const TokenCase cases[] = {
+        {"", ""},           {"'", "'"},          {"''", "'  '"},        {"can't", "ca n't"},
+        {"n't", " n't"},    {"it'll", "it 'll"}, {"word''", "word ''"}, {"'a'b'", "' a'b '"},
+        {"o'clock", "o'clock"},
+    };
+    for (const TokenCase& c : cases) {
+        std::string word = c.input;
+        EXPECT_EQ(c.expected, tokenizer.TokenQuo(word)) << "word: " << c.input;
+    }
+}
+
+}  // namespace
