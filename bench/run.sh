@@ -3,7 +3,7 @@
 #   bash bench/run.sh
 # Makes a GB-encoded Chinese text (BENCH_ZH_MB, default 10 MB; words from the
 # word section of data/Dict when present) and an English text (BENCH_EN_MB,
-# default 5 MB), times seg, segpos, tok and tokpos on them in a temporary
+# default 2 MB), times seg, segpos, tok and tokpos on them in a temporary
 # directory, and prints characters per second (Chinese), tokens per second
 # (English), wall time and peak memory. The table is also written to
 # bench/results/. Needs python3; peak memory needs /usr/bin/time (package
@@ -14,7 +14,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/common.sh
 . "$root/scripts/common.sh"
 zh_mb=${BENCH_ZH_MB:-10}
-en_mb=${BENCH_EN_MB:-5}
+en_mb=${BENCH_EN_MB:-2}
 
 run_chinese=0
 run_english=0
@@ -54,6 +54,7 @@ time_task() {
 }
 
 rows=()
+inputs=()
 add_row() {  # TASK UNITS UNIT_NAME
     local rate
     rate=$(awk -v n="$2" -v w="$wall" 'BEGIN { if (w > 0) printf "%.0f", n / w; else print "n/a" }')
@@ -64,6 +65,7 @@ if [ "$run_chinese" -eq 1 ]; then
     echo "bench: making ${zh_mb} MB of Chinese text ..."
     $corpus chinese "$work/zh.txt" "$zh_mb" "$root/data/Dict"
     zh_chars=$($corpus count-chars "$work/zh.txt")
+    inputs+=("Chinese ${zh_mb} MB GBK")
     for task in seg segpos; do
         echo "bench: $task ..."
         time_task "$task" zh.txt "zh.$task"
@@ -76,6 +78,7 @@ fi
 if [ "$run_english" -eq 1 ]; then
     echo "bench: making ${en_mb} MB of English text ..."
     $corpus english "$work/en.txt" "$en_mb"
+    inputs+=("English ${en_mb} MB")
     echo "bench: tok ..."
     time_task tok en.txt en.tok
     en_tokens=$($corpus count-tokens "$work/en.tok")
@@ -93,7 +96,7 @@ result="$root/bench/results/$(date +%Y%m%d-%H%M%S).txt"
     echo "tarnel benchmark, $(date -u '+%Y-%m-%d %H:%M UTC')"
     echo "commit: $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)"
     echo "cpu: $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null), $(nproc) cores"
-    echo "input: Chinese ${zh_mb} MB GBK, English ${en_mb} MB"
+    echo "input: $(IFS=,; echo "${inputs[*]}")"
     echo
     printf '%-8s %12s %-6s %9s %14s %10s\n' task units unit wall_s units_per_s peak_MB
     printf '%s\n' "${rows[@]}"
