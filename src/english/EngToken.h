@@ -36,6 +36,7 @@ private:
     std::set<std::string> _separators;
     // The one-byte entries of _separators, indexed by unsigned byte value.
     std::array<bool, 256> _separatorBytes;
+    // Tokens of the current line, kept to reuse their storage.
     std::vector<std::string> _tokens;
 };
 
