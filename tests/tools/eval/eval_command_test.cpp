@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EvalCommand.h"
+
+namespace Tarnel {
+namespace {
+
+#define ZHONG "\xD6\xD0"
+#define GUO "\xB9\xFA"
+#define REN "\xC8\xCB"
+#define MIN "\xC3\xF1"
+#define YIN "\xD2\xF8"
+#define HANG "\xD0\xD0"
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+    const std::string path = testing::TempDir() + "eval_command_" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result RunEval(const std::vector<std::string>& args) {
+    EvalCommand command;
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = command.Run(args, out);
+    return {status, out.str(), testing::internal::GetCapturedStderr()};
+}
+
+struct FigureCase {
+    const char* task;
+    const char* gold;
+    const char* system;
+    const char* figures;
+};
+
+TEST(EvalCommandTest, PrintsOneFigurePerLine) {
+    const FigureCase cases[] = {
+        {"seg", ZHONG GUO " " REN MIN "\n\n" YIN HANG "\n", ZHONG GUO " " REN " " MIN " \n\n" YIN HANG " \n",
+         "seg_precision 0.5000\nseg_recall 0.6667\nseg_f1 0.5714\n"},
+        {"segpos", ZHONG GUO "/ns " REN MIN "/n\n", ZHONG GUO "/ns " REN MIN "/v \n",
+         "segpos_precision 0.5000\nsegpos_recall 0.5000\nsegpos_f1 0.5000\n"},
+        {"pos", "I/PRP ca/MD n't/RB go/VB ./.\nHi/UH\n", "I/PRP ca/MD n't/RB go/NN ./. \nHi/NN \n",
+         "pos_accuracy 0.6667\n"},
+        {"tok", "I ca n't go .\n", "I can't go .\n", "tok_precision 0.7500\ntok_recall 0.6000\ntok_f1 0.6667\n"},
+    };
+    for (const FigureCase& c : cases) {
+        const Result result = RunEval({c.task, "--gold", WriteTemp("gold", c.gold), "--sys", WriteTemp("sys", c.system)});
+        EXPECT_EQ(result.status, EvalCommand::kOk) << c.task << result.err;
+        EXPECT_EQ(result.out, c.figures) << c.task;
+    }
+}
+
+TEST(EvalCommandTest, TrainingWordsAddOutOfVocabularyRecall) {
+    const std::string train = WriteTemp("train.pos", ZHONG GUO "/ns " REN MIN "/n\n");
+    const Result result = RunEval({"seg", "--gold", WriteTemp("gold", ZHONG GUO " " YIN HANG " " REN MIN "\n"), "--sys",
+                               WriteTemp("sys", ZHONG GUO " " YIN HANG " " REN MIN " \n"), "--train-words", train});
+    EXPECT_EQ(result.status, EvalCommand::kOk);
+    EXPECT_EQ(result.out, "seg_precision 1.0000\nseg_recall 1.0000\nseg_f1 1.0000\noov_recall 1.0000\noov_words 1\n");
+}
+
+TEST(EvalCommandTest, MismatchedFilesFailWithoutFigures) {
+    const std::string gold = WriteTemp("gold", ZHONG GUO "\n" REN MIN "\n");
+    struct Case {
+        const char* task;
+        const char* system;
+        const char* message;
+    } cases[] = {
+        {"seg", ZHONG GUO "\n" REN YIN "\n", "Line 2: the texts differ from byte 2 on (white space removed)\n"},
+        {"pos", ZHONG GUO "\n" REN " " MIN "\n", "Line 2: gold has 1 words, system 2\n"},
+    };
+    for (const Case& c : cases) {
+        const Result result = RunEval({c.task, "--gold", gold, "--sys", WriteTemp("sys", c.system)});
+        EXPECT_EQ(result.status, EvalCommand::kFailed) << c.task;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.message);
+    }
+    const std::string shortSystem = WriteTemp("short", ZHONG GUO "\n");
+    const Result shorter = RunEval({"seg", "--gold", gold, "--sys", shortSystem});
+    EXPECT_EQ(shorter.status, EvalCommand::kFailed);
+    EXPECT_EQ(shorter.err, shortSystem + " ends after 1 lines, the other file goes on\n");
+}
+
+TEST(EvalCommandTest, BadArgumentsAndMissingFiles) {
+    const std::string gold = WriteTemp("gold", ZHONG GUO "\n");
+    const std::string missing = testing::TempDir() + "eval_command_missing";
+    EXPECT_EQ(RunEval({}).status, EvalCommand::kUsage);
+    EXPECT_EQ(RunEval({"seg", "--gold", gold}).status, EvalCommand::kUsage);
+    EXPECT_EQ(RunEval({"seg", "--gold", gold, "--sys"}).status, EvalCommand::kUsage);
+    EXPECT_EQ(RunEval({"pos", "--gold", gold, "--sys", gold, "--train-words", gold}).status, EvalCommand::kUsage);
+    EXPECT_EQ(RunEval({"chunk", "--gold", gold, "--sys", gold}).status, EvalCommand::kUsage);
+
+    const Result result = RunEval({"tok", "--gold", gold, "--sys", missing});
+    EXPECT_EQ(result.status, EvalCommand::kFailed);
+    EXPECT_EQ(result.err, "Cannot open " + missing + "\n");
+}
+
+}  // namespace
+}  // namespace Tarnel

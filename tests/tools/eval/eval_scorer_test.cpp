@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "SegmentationScorer.h"
+#include "TagAccuracyScorer.h"
+#include "TrainingWords.h"
+
+namespace Tarnel {
+namespace {
+
+// GB bytes of the characters used below.
+#define ZHONG "\xD6\xD0"
+#define GUO "\xB9\xFA"
+#define REN "\xC8\xCB"
+#define MIN "\xC3\xF1"
+#define YIN "\xD2\xF8"
+#define HANG "\xD0\xD0"
+#define HUA "\xBB\xAA"
+#define WIDE_SPACE "\xA1\xA1"
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+    const std::string path = testing::TempDir() + "eval_scorer_" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+struct SpanCase {
+    const char* what;
+    bool tagged;
+    bool gbSpaces;
+    const char* gold;
+    const char* system;
+    long long goldWords, systemWords, correct;
+};
+
+TEST(EvalScorerTest, WordsMatchBySpan) {
+    const SpanCase cases[] = {
+        {"same words, trailing space", false, true, ZHONG GUO " " REN MIN, ZHONG GUO " " REN MIN " ", 2, 2, 2},
+        {"all boundaries wrong", false, true, ZHONG GUO " " REN MIN, ZHONG " " GUO REN " " MIN, 2, 3, 0},
+        {"one merge", false, true, ZHONG GUO " " REN MIN " " YIN HANG, ZHONG GUO " " REN MIN YIN HANG, 3, 2, 1},
+        {"wide space separates", false, true, ZHONG GUO WIDE_SPACE REN MIN, ZHONG GUO " " REN MIN, 2, 2, 2},
+        {"wide space word vanishes", false, true, ZHONG GUO " " WIDE_SPACE " " REN MIN, ZHONG GUO " " REN MIN, 2, 2,
+         2},
+        {"tags must agree", true, true, ZHONG GUO "/ns " REN MIN "/n", ZHONG GUO "/ns " REN MIN "/v", 2, 2, 1},
+        {"tag split at the last slash", true, false, "1/2/m a/x", "1/2/m a/y", 2, 2, 1},
+        {"English tokens", false, false, "I ca n't go .", "I can't go.", 5, 3, 1},
+        {"empty lines", false, true, "", "  ", 0, 0, 0},
+    };
+    for (const SpanCase& c : cases) {
+        SegmentationScorer scorer(c.tagged, c.gbSpaces);
+        ASSERT_TRUE(scorer.ScoreLine(c.gold, c.system)) << c.what;
+        EXPECT_EQ(scorer.Words().Gold(), c.goldWords) << c.what;
+        EXPECT_EQ(scorer.Words().System(), c.systemWords) << c.what;
+        EXPECT_EQ(scorer.Words().Correct(), c.correct) << c.what;
+    }
+}
+
+TEST(EvalScorerTest, FiguresFromCounts) {
+    SegmentationScorer scorer(false, true);
+    ASSERT_TRUE(scorer.ScoreLine(ZHONG GUO " " REN MIN " " YIN HANG, ZHONG GUO " " REN MIN YIN HANG));
+    EXPECT_DOUBLE_EQ(scorer.Words().Precision(), 0.5);
+    EXPECT_DOUBLE_EQ(scorer.Words().Recall(), 1.0 / 3.0);
+    EXPECT_DOUBLE_EQ(scorer.Words().F1(), 0.4);
+    SegmentationScorer empty(false, true);
+    EXPECT_EQ(empty.Words().F1(), 0.0);
+}
+
+TEST(EvalScorerTest, DifferentTextIsRejected) {
+    SegmentationScorer scorer(false, true);
+    EXPECT_FALSE(scorer.ScoreLine(ZHONG GUO, ZHONG HUA));
+    EXPECT_FALSE(scorer.ScoreLine(ZHONG GUO, ""));
+    EXPECT_EQ(scorer.Words().Gold(), 0);
+}
+
+TEST(EvalScorerTest, OutOfVocabularyRecallCountsUnknownGoldWords) {
+    TrainingWords known;
+    ASSERT_TRUE(known.Load(WriteTemp("train.seg", ZHONG GUO " " REN MIN "\n" YIN "\n")));
+    SegmentationScorer scorer(false, true);
+    scorer.SetKnownWords(&known);
+    ASSERT_TRUE(scorer.ScoreLine(ZHONG GUO " " YIN HANG " " HUA, ZHONG GUO " " YIN " " HANG " " HUA));
+    EXPECT_EQ(scorer.OutOfVocabulary().Gold(), 2);     // YIN HANG and HUA
+    EXPECT_EQ(scorer.OutOfVocabulary().Correct(), 1);  // HUA
+}
+
+TEST(EvalScorerTest, TrainingWordsOfTaggedAndPlainFiles) {
+    TrainingWords tagged;
+    ASSERT_TRUE(tagged.Load(WriteTemp("train.pos", ZHONG GUO "/ns " REN MIN "/n\n1/2/m\n")));
+    EXPECT_TRUE(tagged.Contains(ZHONG GUO));
+    EXPECT_TRUE(tagged.Contains("1/2"));
+    EXPECT_FALSE(tagged.Contains(ZHONG GUO "/ns"));
+
+    TrainingWords plain;
+    ASSERT_TRUE(plain.Load(WriteTemp("plain.seg", "km/h " ZHONG GUO "\n")));
+    EXPECT_TRUE(plain.Contains("km/h"));
+    EXPECT_TRUE(plain.Contains(ZHONG GUO));
+    EXPECT_EQ(plain.Size(), 2u);
+
+    TrainingWords missing;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(missing.Load(testing::TempDir() + "no-such-training-file"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot open "), std::string::npos);
+}
+
+struct TagCase {
+    const char* gold;
+    const char* system;
+    bool same;
+    long long words, correct;
+    const char* problem;
+};
+
+TEST(EvalScorerTest, TagAccuracyNeedsTheSameWords) {
+    const TagCase cases[] = {
+        {"a/DT dog/NN ./.", "a/DT dog/VB ./. ", true, 3, 2, ""},
+        {"1/2/CD", "1/2/CD", true, 1, 1, ""},
+        {"a/DT dog/NN", "a/DT", false, 0, 0, "gold has 2 words, system 1"},
+        {"a/DT dog/NN", "a/DT cat/NN", false, 0, 0, "word 2 differs: gold \"dog\", system \"cat\""},
+    };
+    for (const TagCase& c : cases) {
+        TagAccuracyScorer scorer;
+        std::string problem;
+        EXPECT_EQ(scorer.ScoreLine(c.gold, c.system, problem), c.same) << c.gold;
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(scorer.Tags().Gold(), c.words);
+        EXPECT_EQ(scorer.Tags().Correct(), c.correct);
+    }
+}
+
+}  // namespace
+}  // namespace Tarnel

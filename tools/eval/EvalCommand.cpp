@@ -1,0 +1,108 @@
+#include "EvalCommand.h"
+
+#include <iomanip>
+#include <iostream>
+
+#include "SegmentationScorer.h"
+#include "TagAccuracyScorer.h"
+#include "TrainingWords.h"
+
+namespace Tarnel {
+
+namespace {
+
+const char* const kUsageText =
+    "usage: tarnel-eval seg --gold GOLD.seg --sys SYS.seg [--train-words TRAIN]\n"
+    "       tarnel-eval segpos --gold GOLD.pos --sys SYS.pos\n"
+    "       tarnel-eval pos --gold GOLD.pos --sys SYS.pos\n"
+    "       tarnel-eval tok --gold GOLD.tok --sys SYS.tok\n";
+
+void PrintFigure(std::ostream& out, const std::string& name, double value) {
+    out << name << " " << std::fixed << std::setprecision(4) << value << "\n";
+}
+
+}  // namespace
+
+bool EvalCommand::Parse(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return false;
+    }
+    _task = args[0];
+    for (size_t i = 1; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) {
+            std::cerr << "Option " << args[i] << " needs a value" << std::endl;
+            return false;
+        }
+        const std::string& name = args[i];
+        const std::string& value = args[i + 1];
+        if (name == "--gold") {
+            _gold = value;
+        } else if (name == "--sys") {
+            _system = value;
+        } else if (name == "--train-words" && _task == "seg") {
+            _trainWords = value;
+        } else {
+            std::cerr << "Unknown option " << name << std::endl;
+            return false;
+        }
+    }
+    if (_gold.empty() || _system.empty()) {
+        std::cerr << "Both --gold and --sys are needed" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+int EvalCommand::Run(const std::vector<std::string>& args, std::ostream& out) {
+    if (!Parse(args)) {
+        std::cerr << kUsageText;
+        return kUsage;
+    }
+    if (_task == "seg") {
+        return Segmentation("seg", false, true, out);
+    }
+    if (_task == "segpos") {
+        return Segmentation("segpos", true, true, out);
+    }
+    if (_task == "tok") {
+        return Segmentation("tok", false, false, out);
+    }
+    if (_task == "pos") {
+        return Tagging(out);
+    }
+    std::cerr << "Unknown task " << _task << "\n" << kUsageText;
+    return kUsage;
+}
+
+int EvalCommand::Segmentation(const std::string& prefix, bool tagged, bool gbSpaces, std::ostream& out) {
+    SegmentationScorer scorer(tagged, gbSpaces);
+    TrainingWords known;
+    if (!_trainWords.empty()) {
+        if (!known.Load(_trainWords)) {
+            return kFailed;
+        }
+        scorer.SetKnownWords(&known);
+    }
+    if (!scorer.ScoreFiles(_gold, _system)) {
+        return kFailed;
+    }
+    PrintFigure(out, prefix + "_precision", scorer.Words().Precision());
+    PrintFigure(out, prefix + "_recall", scorer.Words().Recall());
+    PrintFigure(out, prefix + "_f1", scorer.Words().F1());
+    if (!_trainWords.empty()) {
+        PrintFigure(out, "oov_recall", scorer.OutOfVocabulary().Recall());
+        out << "oov_words " << scorer.OutOfVocabulary().Gold() << "\n";
+    }
+    return kOk;
+}
+
+int EvalCommand::Tagging(std::ostream& out) {
+    TagAccuracyScorer scorer;
+    if (!scorer.ScoreFiles(_gold, _system)) {
+        return kFailed;
+    }
+    PrintFigure(out, "pos_accuracy", scorer.Accuracy());
+    return kOk;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,47 @@
+#include "TagAccuracyScorer.h"
+
+#include "LinePairs.h"
+
+namespace Tarnel {
+
+bool TagAccuracyScorer::ScoreFiles(const std::string& goldPath, const std::string& systemPath) {
+    LinePairs lines;
+    if (!lines.Open(goldPath, systemPath)) {
+        return false;
+    }
+    std::string gold;
+    std::string system;
+    std::string problem;
+    while (lines.Next(gold, system)) {
+        if (!ScoreLine(gold, system, problem)) {
+            return lines.Fail(problem);
+        }
+    }
+    return lines.Complete();
+}
+
+bool TagAccuracyScorer::ScoreLine(const std::string& gold, const std::string& system, std::string& problem) {
+    _gold.Parse(gold, true, false);
+    _system.Parse(system, true, false);
+    const std::vector<WordLine::Word>& goldWords = _gold.Words();
+    const std::vector<WordLine::Word>& systemWords = _system.Words();
+    if (goldWords.size() != systemWords.size()) {
+        problem = "gold has " + std::to_string(goldWords.size()) + " words, system " +
+                  std::to_string(systemWords.size());
+        return false;
+    }
+    long long correct = 0;
+    for (size_t i = 0; i < goldWords.size(); ++i) {
+        if (goldWords[i].text != systemWords[i].text) {
+            problem = "word " + std::to_string(i + 1) + " differs: gold \"" + goldWords[i].text + "\", system \"" +
+                      systemWords[i].text + "\"";
+            return false;
+        }
+        correct += goldWords[i].tag == systemWords[i].tag ? 1 : 0;
+    }
+    const long long count = static_cast<long long>(goldWords.size());
+    _tags.Add(count, count, correct);
+    return true;
+}
+
+}  // namespace Tarnel

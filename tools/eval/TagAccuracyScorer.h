@@ -1,0 +1,34 @@
+#ifndef TARNEL_TOOLS_EVAL_TAGACCURACYSCORER_H
+#define TARNEL_TOOLS_EVAL_TAGACCURACYSCORER_H
+
+#include <string>
+
+#include "SpanCounts.h"
+#include "WordLine.h"
+
+namespace Tarnel {
+
+// Tagging accuracy of a system file against a gold file over the same words:
+// the tag of each word/TAG pair follows its last "/".
+class TagAccuracyScorer {
+public:
+    // Scores every line pair; false, with a message, when a file cannot be
+    // read, the line counts differ or a line's words differ.
+    bool ScoreFiles(const std::string& goldPath, const std::string& systemPath);
+    // Scores one line pair; false (and nothing counted) when the words differ,
+    // with the reason in problem.
+    bool ScoreLine(const std::string& gold, const std::string& system, std::string& problem);
+
+    // Gold and system count the words, correct the words tagged alike.
+    const SpanCounts& Tags() const { return _tags; }
+    double Accuracy() const { return _tags.Recall(); }
+
+private:
+    WordLine _gold;
+    WordLine _system;
+    SpanCounts _tags;
+};
+
+}  // namespace Tarnel
+
+#endif

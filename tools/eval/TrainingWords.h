@@ -1,0 +1,24 @@
+#ifndef TARNEL_TOOLS_EVAL_TRAININGWORDS_H
+#define TARNEL_TOOLS_EVAL_TRAININGWORDS_H
+
+#include <string>
+#include <unordered_set>
+
+namespace Tarnel {
+
+// The words of a training file, segmented or POS-tagged: a file in which
+// every token holds a word, "/" and a tag is read as tagged.
+class TrainingWords {
+public:
+    // False, with a message, when the file cannot be opened.
+    bool Load(const std::string& path);
+    bool Contains(const std::string& word) const { return _words.count(word) != 0; }
+    size_t Size() const { return _words.size(); }
+
+private:
+    std::unordered_set<std::string> _words;
+};
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,10 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "EvalCommand.h"
+
+int main(int argc, char** argv) {
+    Tarnel::EvalCommand command;
+    return command.Run(std::vector<std::string>(argv + 1, argv + argc), std::cout);
+}
