@@ -1,11 +1,151 @@
 #include "MeCommands.h"
 
+#include <iostream>
+#include <memory>
+
+#include "Arguments.h"
 #include "CommandTable.h"
+#include "CorpusReader.h"
+#include "EngEvents.h"
+#include "EventSet.h"
+#include "MeTrainer.h"
+#include "PosEvents.h"
+#include "SegEvents.h"
+#include "chinese/CharType.h"
 
 namespace Tarnel {
 
-int RunSegMe(const std::vector<std::string>&) { return kCommandFailed; }
-int RunPosMe(const std::vector<std::string>&) { return kCommandFailed; }
-int RunEngMe(const std::vector<std::string>&) { return kCommandFailed; }
+namespace {
+
+typedef std::function<void(const std::vector<std::string>&, const std::vector<std::string>&, EventSet&)>
+    EventBuilder;
+
+enum class ModelKind { Seg, Pos, Eng };
+
+// What differs between the three models.
+struct MeJob {
+    ModelKind kind;
+    const char* name;
+    bool tagged;
+    bool chinese;
+    // Defaults chosen on the development sets.
+    int cutoff;
+    double l2Sigma2;
+};
+
+const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0};
+const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 1, 4.0};
+const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 4.0};
+
+std::vector<std::string> OptionNames(const MeJob& job) {
+    std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads"};
+    if (job.chinese) {
+        names.push_back("lists");
+        names.push_back("binary-lists");
+    }
+    return names;
+}
+
+bool ReadTrainerOptions(const Arguments& args, const MeJob& job, MeTrainerOptions& options, int& cutoff) {
+    if (args.Has("l1") && args.Has("l2")) {
+        std::cerr << "Give --l1 or --l2, not both" << std::endl;
+        return false;
+    }
+    return args.GetInt("cutoff", job.cutoff, 1, cutoff) && args.GetPositive("l2", job.l2Sigma2, options.l2Sigma2) &&
+           args.GetPositive("l1", 0.0, options.l1) && args.GetInt("iters", options.maxIterations, 1, options.maxIterations) &&
+           args.GetInt("threads", 0, 0, options.threads);
+}
+
+// The directory form names the nine lists as directory + list name.
+bool LoadCharClasses(const Arguments& args, CharType& charType) {
+    if (args.Has("lists") == args.Has("binary-lists")) {
+        std::cerr << "Give exactly one of --lists and --binary-lists" << std::endl;
+        return false;
+    }
+    if (args.Has("binary-lists")) {
+        return charType.LoadBinaryFile(args.GetString("binary-lists", ""));
+    }
+    std::string dir = args.GetString("lists", "");
+    if (!dir.empty() && dir.back() != '/') {
+        dir += '/';
+    }
+    charType.LoadTextLists(dir);
+    return true;
+}
+
+EventBuilder MakeBuilder(const MeJob& job, CharType* charType, size_t& rejected) {
+    if (job.kind == ModelKind::Seg) {
+        auto seg = std::make_shared<SegEvents>(charType);
+        return [seg, &rejected](const std::vector<std::string>& words, const std::vector<std::string>&,
+                                EventSet& events) { rejected += seg->AddSentence(words, events) ? 0 : 1; };
+    }
+    if (job.kind == ModelKind::Pos) {
+        auto pos = std::make_shared<PosEvents>(charType);
+        return [pos](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
+            pos->AddSentence(words, tags, events);
+        };
+    }
+    auto eng = std::make_shared<EngEvents>();
+    return [eng](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
+        eng->AddSentence(words, tags, events);
+    };
+}
+
+bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CharType* charType, EventSet& events) {
+    size_t rejected = 0;
+    const EventBuilder build = MakeBuilder(job, charType, rejected);
+    const bool read = CorpusReader::ReadAll(
+        paths, job.tagged,
+        [&](const std::vector<std::string>& words, const std::vector<std::string>& tags) { build(words, tags, events); });
+    if (rejected > 0) {
+        std::cerr << rejected << " sentences skipped: a character spans two words" << std::endl;
+    }
+    if (events.SkippedFeatures() > 0) {
+        std::cerr << events.SkippedFeatures() << " feature occurrences left out: their names cannot stand on a model line"
+                  << std::endl;
+    }
+    if (read && events.EventCount() == 0) {
+        std::cerr << "No training events" << std::endl;
+        return false;
+    }
+    return read;
+}
+
+int RunMe(const std::vector<std::string>& words, const MeJob& job) {
+    Arguments args;
+    MeTrainerOptions options;
+    int cutoff = 1;
+    if (!args.Parse(words, OptionNames(job)) || !args.Require("out") || !ReadTrainerOptions(args, job, options, cutoff)) {
+        return kCommandUsage;
+    }
+    if (args.Positional().empty()) {
+        std::cerr << "No corpus given" << std::endl;
+        return kCommandUsage;
+    }
+    CharType charType;
+    if (job.chinese && !LoadCharClasses(args, charType)) {
+        return kCommandFailed;
+    }
+    EventSet events;
+    if (!CollectEvents(args.Positional(), job, &charType, events)) {
+        return kCommandFailed;
+    }
+    if (cutoff > 1) {
+        events.ApplyCutoff(cutoff);
+    }
+    MeTrainer trainer(events, options);
+    if (!trainer.Train()) {
+        return kCommandFailed;
+    }
+    const std::string title = std::string("tarnel ") + job.name + " model, " +
+                              std::to_string(static_cast<long long>(events.ObservationCount())) + " training events";
+    return trainer.WriteModel(args.GetString("out", ""), title) ? kCommandOk : kCommandFailed;
+}
+
+}  // namespace
+
+int RunSegMe(const std::vector<std::string>& args) { return RunMe(args, kSegJob); }
+int RunPosMe(const std::vector<std::string>& args) { return RunMe(args, kPosJob); }
+int RunEngMe(const std::vector<std::string>& args) { return RunMe(args, kEngJob); }
 
 }  // namespace Tarnel

@@ -1,0 +1,43 @@
+#ifndef TARNEL_TESTS_TOOLS_TRAIN_TRAINTESTFILES_H
+#define TARNEL_TESTS_TOOLS_TRAIN_TRAINTESTFILES_H
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace TrainTest {
+
+// A fresh directory under the system temporary directory, removed with its contents.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string Path(const std::string& name) const;
+
+private:
+    std::filesystem::path _dir;
+};
+
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+std::vector<std::string> ReadLines(const std::string& path);
+// White-space-separated words of a line.
+std::vector<std::string> Words(const std::string& line);
+
+// GB bytes of a few characters and words used by the Chinese fixtures.
+extern const std::string kZhong;   // zhong1, "middle"
+extern const std::string kGuo;     // guo2, "country"
+extern const std::string kRen;     // ren2, "person"
+extern const std::string kMin;     // min2, "people"
+extern const std::string kDe;      // de, the particle
+extern const std::string kHao;     // hao3, "good"
+extern const std::string kHen;     // hen3, "very"
+extern const std::string kComma;   // full-width comma
+extern const std::string kPeriod;  // ideographic full stop
+
+}  // namespace TrainTest
+
+#endif

@@ -1,0 +1,100 @@
+#include "Arguments.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace Tarnel {
+
+bool Arguments::Parse(const std::vector<std::string>& words, const std::vector<std::string>& optionNames) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
+            _positional.push_back(word);
+            continue;
+        }
+        const std::string name = word.substr(2);
+        if (std::find(optionNames.begin(), optionNames.end(), name) == optionNames.end()) {
+            std::cerr << "Unknown option " << word << std::endl;
+            return false;
+        }
+        if (i + 1 >= words.size()) {
+            std::cerr << "Option " << word << " needs a value" << std::endl;
+            return false;
+        }
+        _options[name] = words[++i];
+    }
+    return true;
+}
+
+bool Arguments::Has(const std::string& name) const { return _options.count(name) != 0; }
+
+std::string Arguments::GetString(const std::string& name, const std::string& fallback) const {
+    const auto found = _options.find(name);
+    return found == _options.end() ? fallback : found->second;
+}
+
+bool Arguments::GetInt(const std::string& name, int fallback, int minimum, int& value) const {
+    value = fallback;
+    const auto found = _options.find(name);
+    if (found == _options.end()) {
+        return true;
+    }
+    const std::string& text = found->second;
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || number < minimum || number > INT_MAX) {
+        std::cerr << "--" << name << " needs an integer of at least " << minimum << ", not \"" << text << "\""
+                  << std::endl;
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool Arguments::GetNumber(const std::string& name, double& value) const {
+    const std::string& text = _options.find(name)->second;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && errno == 0 && std::isfinite(value);
+}
+
+bool Arguments::GetPositive(const std::string& name, double fallback, double& value) const {
+    value = fallback;
+    if (!Has(name)) {
+        return true;
+    }
+    if (!GetNumber(name, value) || value <= 0.0) {
+        std::cerr << "--" << name << " needs a number above 0, not \"" << GetString(name, "") << "\"" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool Arguments::GetFraction(const std::string& name, double fallback, double& value) const {
+    value = fallback;
+    if (!Has(name)) {
+        return true;
+    }
+    if (!GetNumber(name, value) || value < 0.0 || value > 1.0) {
+        std::cerr << "--" << name << " needs a number from 0 to 1, not \"" << GetString(name, "") << "\""
+                  << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool Arguments::Require(const std::string& name) const {
+    if (Has(name)) {
+        return true;
+    }
+    std::cerr << "Missing --" << name << std::endl;
+    return false;
+}
+
+}  // namespace Tarnel

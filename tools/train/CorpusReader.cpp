@@ -1,0 +1,137 @@
+#include "CorpusReader.h"
+
+#include <iostream>
+
+namespace Tarnel {
+
+namespace {
+
+// Only the first few problems of a file are shown; the count follows at the end.
+const size_t kMaxReports = 10;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+CorpusReader::CorpusReader(bool tagged) : _tagged(tagged) {}
+
+bool CorpusReader::Open(const std::string& path) {
+    _path = path;
+    _lineNumber = 0;
+    _skipped = 0;
+    _in.open(path.c_str(), std::ios::in | std::ios::binary);
+    if (!_in) {
+        std::cerr << "Cannot open " << path << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool CorpusReader::ReadLine(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = _in.rdbuf();
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+        return false;
+    }
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc()) {
+        if (line.size() < kMaxLineBytes) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
+    ++_lineNumber;
+    return true;
+}
+
+void CorpusReader::Report(const std::string& problem) {
+    ++_skipped;
+    if (_skipped <= kMaxReports) {
+        std::cerr << _path << ":" << _lineNumber << ": " << problem << ", line skipped" << std::endl;
+    }
+}
+
+bool CorpusReader::SplitTagged(const std::string& token, std::string& word, std::string& tag) {
+    const size_t slash = token.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == token.size()) {
+        return false;
+    }
+    word.assign(token, 0, slash);
+    tag.assign(token, slash + 1, std::string::npos);
+    return true;
+}
+
+bool CorpusReader::SplitLine(const std::string& line, std::vector<std::string>& words,
+                             std::vector<std::string>& tags) {
+    words.clear();
+    tags.clear();
+    std::string word;
+    std::string tag;
+    size_t pos = 0;
+    while (pos < line.size()) {
+        while (pos < line.size() && IsBlank(line[pos])) {
+            ++pos;
+        }
+        const size_t start = pos;
+        while (pos < line.size() && !IsBlank(line[pos])) {
+            ++pos;
+        }
+        if (start == pos) {
+            break;
+        }
+        const std::string token = line.substr(start, pos - start);
+        if (!_tagged) {
+            words.push_back(token);
+            continue;
+        }
+        if (!SplitTagged(token, word, tag)) {
+            Report("token \"" + token + "\" is not word/TAG");
+            return false;
+        }
+        words.push_back(word);
+        tags.push_back(tag);
+    }
+    return true;
+}
+
+bool CorpusReader::Next(std::vector<std::string>& words, std::vector<std::string>& tags) {
+    std::string line;
+    bool tooLong = false;
+    while (ReadLine(line, tooLong)) {
+        if (tooLong) {
+            Report("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            continue;
+        }
+        if (SplitLine(line, words, tags) && !words.empty()) {
+            return true;
+        }
+    }
+    if (_skipped > kMaxReports) {
+        std::cerr << _path << ": " << _skipped << " lines skipped in all" << std::endl;
+    }
+    return false;
+}
+
+bool CorpusReader::ReadAll(
+    const std::vector<std::string>& paths, bool tagged,
+    const std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)>& sink) {
+    std::vector<std::string> words;
+    std::vector<std::string> tags;
+    for (const std::string& path : paths) {
+        CorpusReader reader(tagged);
+        if (!reader.Open(path)) {
+            return false;
+        }
+        size_t sentences = 0;
+        while (reader.Next(words, tags)) {
+            sink(words, tags);
+            ++sentences;
+        }
+        std::cerr << path << ": " << sentences << " sentences" << std::endl;
+    }
+    return true;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,25 @@
+#ifndef TARNEL_TOOLS_TRAIN_ENGEVENTS_H
+#define TARNEL_TOOLS_TRAIN_ENGEVENTS_H
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "EventSet.h"
+
+namespace Tarnel {
+
+// Events of the English POS model: one per token of a tagged sentence, with the
+// static features of its window and the feature of the gold previous tag.
+class EngEvents {
+public:
+    void AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events);
+
+private:
+    std::deque<std::string> _window;
+    EventSet::FeatureTexts _features;
+};
+
+}  // namespace Tarnel
+
+#endif

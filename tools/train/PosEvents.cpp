@@ -1,0 +1,20 @@
+#include "PosEvents.h"
+
+#include "chinese/PosScore.h"
+#include "WordWindow.h"
+
+namespace Tarnel {
+
+PosEvents::PosEvents(CharType* charType) : _charType(charType) {}
+
+void PosEvents::AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags,
+                            EventSet& events) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        FillWordWindow(words, i, _window);
+        PosScore::BuildFeatureTexts(_charType, _window, _features);
+        _features.emplace_back(PosScore::PrevTagFeature(i == 0, i == 0 ? std::string() : tags[i - 1]), 1.0);
+        events.Add(_features, tags[i]);
+    }
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,29 @@
+#ifndef TARNEL_TOOLS_TRAIN_POSEVENTS_H
+#define TARNEL_TOOLS_TRAIN_POSEVENTS_H
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "EventSet.h"
+#include "chinese/CharType.h"
+
+namespace Tarnel {
+
+// Events of the Chinese POS model: one per word of a tagged sentence, with the
+// static features of its window and the feature of the gold previous tag.
+class PosEvents {
+public:
+    explicit PosEvents(CharType* charType);
+
+    void AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events);
+
+private:
+    CharType* _charType;
+    std::deque<std::string> _window;
+    EventSet::FeatureTexts _features;
+};
+
+}  // namespace Tarnel
+
+#endif

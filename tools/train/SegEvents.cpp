@@ -1,0 +1,59 @@
+#include "SegEvents.h"
+
+#include "chinese/ChineseText.h"
+#include "chinese/SegScore.h"
+
+namespace Tarnel {
+
+namespace {
+
+const char* const kSentenceStart = "B_0";
+const char* const kSentenceEnd = "E_0";
+
+}  // namespace
+
+SegEvents::SegEvents(CharType* charType) : _charType(charType) {}
+
+bool SegEvents::GoldTags(const std::vector<std::string>& words, std::vector<std::string>& chars,
+                         std::vector<std::string>& tags) {
+    std::string text;
+    std::vector<bool> boundary(1, true);
+    for (const std::string& word : words) {
+        text += word;
+        boundary.resize(text.size() + 1, false);
+        boundary[text.size()] = true;
+    }
+    SplitCharacters(text, chars);
+    tags.clear();
+    size_t pos = 0;
+    for (const std::string& ch : chars) {
+        const size_t end = pos + ch.size();
+        for (size_t inner = pos + 1; inner < end; ++inner) {
+            if (boundary[inner]) {
+                return false;
+            }
+        }
+        const bool begins = boundary[pos];
+        const bool ends = boundary[end];
+        tags.push_back(begins ? (ends ? "S" : "B") : (ends ? "E" : "M"));
+        pos = end;
+    }
+    return true;
+}
+
+bool SegEvents::AddSentence(const std::vector<std::string>& words, EventSet& events) {
+    if (!GoldTags(words, _chars, _tags)) {
+        return false;
+    }
+    const std::string start = kSentenceStart;
+    const std::string end = kSentenceEnd;
+    for (size_t i = 0; i < _chars.size(); ++i) {
+        const std::string& prev = i == 0 ? start : _chars[i - 1];
+        const std::string& next = i + 1 == _chars.size() ? end : _chars[i + 1];
+        SegScore::BuildFeatures(_charType, prev, _chars[i], next, _features);
+        events.Add(_features, _tags[i]);
+    }
+    return true;
+}
+
+}  // namespace Tarnel
