@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "EvalCommand.h"
+#include "EvalTestText.h"
 
 namespace Tarnel {
 namespace {
-
-#define ZHONG "\xD6\xD0"
-#define GUO "\xB9\xFA"
-#define REN "\xC8\xCB"
-#define MIN "\xC3\xF1"
-#define YIN "\xD2\xF8"
-#define HANG "\xD0\xD0"
-
-std::string WriteTemp(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + "eval_command_" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
 
 struct Result {
     int status;
@@ -55,22 +42,22 @@ TEST(EvalCommandTest, PrintsOneFigurePerLine) {
         {"tok", "I ca n't go .\n", "I can't go .\n", "tok_precision 0.7500\ntok_recall 0.6000\ntok_f1 0.6667\n"},
     };
     for (const FigureCase& c : cases) {
-        const Result result = RunEval({c.task, "--gold", WriteTemp("gold", c.gold), "--sys", WriteTemp("sys", c.system)});
+        const Result result = RunEval({c.task, "--gold", WriteEvalFile("gold", c.gold), "--sys", WriteEvalFile("sys", c.system)});
         EXPECT_EQ(result.status, EvalCommand::kOk) << c.task << result.err;
         EXPECT_EQ(result.out, c.figures) << c.task;
     }
 }
 
 TEST(EvalCommandTest, TrainingWordsAddOutOfVocabularyRecall) {
-    const std::string train = WriteTemp("train.pos", ZHONG GUO "/ns " REN MIN "/n\n");
-    const Result result = RunEval({"seg", "--gold", WriteTemp("gold", ZHONG GUO " " YIN HANG " " REN MIN "\n"), "--sys",
-                               WriteTemp("sys", ZHONG GUO " " YIN HANG " " REN MIN " \n"), "--train-words", train});
+    const std::string train = WriteEvalFile("train.pos", ZHONG GUO "/ns " REN MIN "/n\n");
+    const Result result = RunEval({"seg", "--gold", WriteEvalFile("gold", ZHONG GUO " " YIN HANG " " REN MIN "\n"), "--sys",
+                               WriteEvalFile("sys", ZHONG GUO " " YIN HANG " " REN MIN " \n"), "--train-words", train});
     EXPECT_EQ(result.status, EvalCommand::kOk);
     EXPECT_EQ(result.out, "seg_precision 1.0000\nseg_recall 1.0000\nseg_f1 1.0000\noov_recall 1.0000\noov_words 1\n");
 }
 
 TEST(EvalCommandTest, MismatchedFilesFailWithoutFigures) {
-    const std::string gold = WriteTemp("gold", ZHONG GUO "\n" REN MIN "\n");
+    const std::string gold = WriteEvalFile("gold", ZHONG GUO "\n" REN MIN "\n");
     struct Case {
         const char* task;
         const char* system;
@@ -80,19 +67,19 @@ TEST(EvalCommandTest, MismatchedFilesFailWithoutFigures) {
         {"pos", ZHONG GUO "\n" REN " " MIN "\n", "Line 2: gold has 1 words, system 2\n"},
     };
     for (const Case& c : cases) {
-        const Result result = RunEval({c.task, "--gold", gold, "--sys", WriteTemp("sys", c.system)});
+        const Result result = RunEval({c.task, "--gold", gold, "--sys", WriteEvalFile("sys", c.system)});
         EXPECT_EQ(result.status, EvalCommand::kFailed) << c.task;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.message);
     }
-    const std::string shortSystem = WriteTemp("short", ZHONG GUO "\n");
+    const std::string shortSystem = WriteEvalFile("short", ZHONG GUO "\n");
     const Result shorter = RunEval({"seg", "--gold", gold, "--sys", shortSystem});
     EXPECT_EQ(shorter.status, EvalCommand::kFailed);
     EXPECT_EQ(shorter.err, shortSystem + " ends after 1 lines, the other file goes on\n");
 }
 
 TEST(EvalCommandTest, BadArgumentsAndMissingFiles) {
-    const std::string gold = WriteTemp("gold", ZHONG GUO "\n");
+    const std::string gold = WriteEvalFile("gold", ZHONG GUO "\n");
     const std::string missing = testing::TempDir() + "eval_command_missing";
     EXPECT_EQ(RunEval({}).status, EvalCommand::kUsage);
     EXPECT_EQ(RunEval({"seg", "--gold", gold}).status, EvalCommand::kUsage);

@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "EvalTestText.h"
 #include "SegmentationScorer.h"
 #include "TagAccuracyScorer.h"
 #include "TrainingWords.h"
 
 namespace Tarnel {
 namespace {
-
-// GB bytes of the characters used below.
-#define ZHONG "\xD6\xD0"
-#define GUO "\xB9\xFA"
-#define REN "\xC8\xCB"
-#define MIN "\xC3\xF1"
-#define YIN "\xD2\xF8"
-#define HANG "\xD0\xD0"
-#define HUA "\xBB\xAA"
-#define WIDE_SPACE "\xA1\xA1"
-
-std::string WriteTemp(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + "eval_scorer_" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
 
 struct SpanCase {
     const char* what;
@@ -77,7 +61,7 @@ TEST(EvalScorerTest, DifferentTextIsRejected) {
 
 TEST(EvalScorerTest, OutOfVocabularyRecallCountsUnknownGoldWords) {
     TrainingWords known;
-    ASSERT_TRUE(known.Load(WriteTemp("train.seg", ZHONG GUO " " REN MIN "\n" YIN "\n")));
+    ASSERT_TRUE(known.Load(WriteEvalFile("train.seg", ZHONG GUO " " REN MIN "\n" YIN "\n")));
     SegmentationScorer scorer(false, true);
     scorer.SetKnownWords(&known);
     ASSERT_TRUE(scorer.ScoreLine(ZHONG GUO " " YIN HANG " " HUA, ZHONG GUO " " YIN " " HANG " " HUA));
@@ -87,13 +71,13 @@ TEST(EvalScorerTest, OutOfVocabularyRecallCountsUnknownGoldWords) {
 
 TEST(EvalScorerTest, TrainingWordsOfTaggedAndPlainFiles) {
     TrainingWords tagged;
-    ASSERT_TRUE(tagged.Load(WriteTemp("train.pos", ZHONG GUO "/ns " REN MIN "/n\n1/2/m\n")));
+    ASSERT_TRUE(tagged.Load(WriteEvalFile("train.pos", ZHONG GUO "/ns " REN MIN "/n\n1/2/m\n")));
     EXPECT_TRUE(tagged.Contains(ZHONG GUO));
     EXPECT_TRUE(tagged.Contains("1/2"));
     EXPECT_FALSE(tagged.Contains(ZHONG GUO "/ns"));
 
     TrainingWords plain;
-    ASSERT_TRUE(plain.Load(WriteTemp("plain.seg", "km/h " ZHONG GUO "\n")));
+    ASSERT_TRUE(plain.Load(WriteEvalFile("plain.seg", "km/h " ZHONG GUO "\n")));
     EXPECT_TRUE(plain.Contains("km/h"));
     EXPECT_TRUE(plain.Contains(ZHONG GUO));
     EXPECT_EQ(plain.Size(), 2u);

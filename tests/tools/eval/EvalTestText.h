@@ -1,0 +1,32 @@
+#ifndef TARNEL_TESTS_TOOLS_EVAL_EVALTESTTEXT_H
+#define TARNEL_TESTS_TOOLS_EVAL_EVALTESTTEXT_H
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+// GB bytes of the characters the evaluation tests use.
+#define ZHONG "\xD6\xD0"
+#define GUO "\xB9\xFA"
+#define REN "\xC8\xCB"
+#define MIN "\xC3\xF1"
+#define YIN "\xD2\xF8"
+#define HANG "\xD0\xD0"
+#define HUA "\xBB\xAA"
+#define WIDE_SPACE "\xA1\xA1"
+
+namespace Tarnel {
+
+// Writes text to a file of the test temp directory and returns its path; the
+// name is made unique to the running test, so tests may run side by side.
+inline std::string WriteEvalFile(const std::string& name, const std::string& text) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string path = testing::TempDir() + "eval_" + test + "_" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+}  // namespace Tarnel
+
+#endif
