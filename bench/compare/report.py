@@ -1,0 +1,320 @@
+"""Writes docs/BENCHMARKS.md and its plots from bench/compare/results/latest.json.
+
+usage: report.py RESULTS.json DOCS_DIR
+"""
+import json
+import os
+import sys
+
+SPEED_PLOT = "bench_speed.png"
+ACCURACY_PLOT = "bench_accuracy.png"
+ORDER = ["tarnel", "jieba", "jieba-rs", "nltk", "lingua"]
+DATASET_NAMES = {"pd": "People's Daily dev", "gsd": "GSDSimp dev", "ewt": "EWT dev"}
+
+
+def fmt(value, digits=2):
+    if value is None:
+        return "–"
+    return "%.*f" % (digits, value)
+
+
+def pct(value):
+    return "–" if value is None else "%.2f" % (100.0 * value)
+
+
+def rate(value):
+    if value is None:
+        return "–"
+    if value >= 1e6:
+        return "%.2f M" % (value / 1e6)
+    if value >= 1e3:
+        return "%.1f k" % (value / 1e3)
+    return "%.0f" % value
+
+
+def by_order(rows):
+    return sorted(rows, key=lambda r: (ORDER.index(r["system"]) if r["system"] in ORDER else len(ORDER)))
+
+
+def label(results, system):
+    return results["systems"].get(system, {}).get("label", system)
+
+
+# ---------------------------------------------------------------- tables
+
+def machine_section(results):
+    m = results["machine"]
+    v = results["versions"]
+    lines = [
+        "## Machine",
+        "",
+        "| | |",
+        "|---|---|",
+        "| CPU | %s |" % (m.get("cpu") or "unknown"),
+        "| cores (nproc) | %s |" % m.get("nproc"),
+        "| memory | %s GiB |" % m.get("memory_gb"),
+        "| OS | %s, kernel %s |" % (m.get("os"), m.get("kernel")),
+        "| date | %s |" % results["date"],
+        "| tarnel commit | %s |" % (results["tarnel"].get("commit") or "unknown"),
+        "| compiler | %s |" % (v.get("g++") or "unknown"),
+        "| peers | jieba %s, @node-rs/jieba %s (node %s), NLTK %s, Lingua::EN::Tagger %s |" % (
+            v.get("jieba"), v.get("@node-rs/jieba"), v.get("node"), v.get("nltk"), v.get("Lingua::EN::Tagger")),
+        "| interpreters | %s, perl %s |" % (v.get("python"), v.get("perl")),
+        "",
+    ]
+    return lines
+
+
+def inputs_section(results):
+    i = results["inputs"]
+    zh, en = i["zh_big"], i["en_big"]
+    return [
+        "## Inputs",
+        "",
+        "Generated into a work folder at run time from the corpora; no corpus text is kept in the repository.",
+        "",
+        "| input | made from | lines | size | counted as |",
+        "|---|---|---|---|---|",
+        "| Chinese speed text | People's Daily dev, spaces removed, repeated %d times | %d | %.1f MB UTF-8 (%.1f MB GBK for tarnel) | %d characters |" % (
+            zh["repeats"], zh["lines"], zh["bytes_utf8"] / 1e6, zh["bytes_gbk"] / 1e6, zh["chars"]),
+        "| English speed text | EWT dev `# text = ` lines, repeated %d times | %d | %.1f MB | %d gold tokens |" % (
+            en["repeats"], en["lines"], en["bytes_utf8"] / 1e6, en["tokens"]),
+        "| People's Daily dev | `zh/pd1998/dev.seg.utf8`, spaces removed | %d | | %d characters |" % (i["pd"]["lines"], i["pd"]["chars"]),
+        "| GSDSimp dev | `zh/gsdsimp/dev.seg.utf8`, spaces removed | %d | | %d characters |" % (i["gsd"]["lines"], i["gsd"]["chars"]),
+        "| EWT dev | `en/ewt/dev.conllu` `# text = ` lines; gold `dev.pos.txt` | %d | | %d gold tokens |" % (
+            i["ewt"]["lines"], i["ewt"]["tokens"]),
+        "",
+    ]
+
+
+def speed_section(results):
+    lines = [
+        "## Speed",
+        "",
+        "Median of %d run(s) on the speed texts. *Processing* leaves out start-up and model loading: for the peers it is "
+        "the harness's own monotonic timing of its processing loop; for tarnel it is the whole `tarnel -i IN -o OUT -t TASK` "
+        "process minus the same process on a one-line input (the *load* column). *Whole process* is the wall time of "
+        "the complete command, start-up, loading and output included. Throughput counts the same units for every tool: "
+        "characters of the input for Chinese, gold tokens of the input for English. Peak memory is "
+        "`/usr/bin/time -v` \"Maximum resident set size\" (largest of the runs)." % results["runs"],
+        "",
+        "| system | task | what runs | processing | whole process | processing s | load s | wall s | peak RSS MB |",
+        "|---|---|---|---|---|---|---|---|---|",
+    ]
+    for unit, title in (("chars", "chars/s"), ("tokens", "tokens/s")):
+        for row in by_order([r for r in results["speed"] if r.get("unit") == unit]):
+            what = results["systems"].get(row["system"], {}).get("tasks", {}).get(row["task"], "")
+            if "error" in row:
+                lines.append("| %s | %s | %s | failed: %s | | | | | |" % (
+                    label(results, row["system"]), row["task"], what, row["error"]))
+                continue
+            lines.append("| %s | %s | %s | %s %s | %s %s | %s | %s | %s | %s |" % (
+                label(results, row["system"]), row["task"], what, rate(row.get("throughput")), title,
+                rate(row.get("throughput_wall")), title, fmt(row.get("seconds")), fmt(row.get("load_seconds")),
+                fmt(row.get("wall_seconds")), fmt(row.get("peak_rss_mb"), 0)))
+    lines += ["", "![throughput](%s)" % SPEED_PLOT, ""]
+    return lines
+
+
+def accuracy_of(results, system, task, dataset):
+    for row in results["accuracy"]:
+        if row["system"] == system and row["task"] == task and row["dataset"] == dataset:
+            return row
+    return None
+
+
+def score(results, system, task, dataset, name):
+    row = accuracy_of(results, system, task, dataset)
+    return None if row is None else row["scores"].get(name)
+
+
+def systems_with(results, tasks):
+    present = {r["system"] for r in results["accuracy"] if r["task"] in tasks and r["scores"]}
+    return [s for s in ORDER if s in present]
+
+
+def chinese_section(results):
+    lines = [
+        "### Chinese segmentation and tagging",
+        "",
+        "Word precision, recall and F1 (%), and recall of words unseen in the corpus's training split (OOV). "
+        "*seg+POS F1*: a word counts when both its span and its tag match.",
+        "",
+        "| system | PD P | PD R | PD F1 | PD OOV R | PD seg+POS F1 | GSD P | GSD R | GSD F1 | GSD OOV R | GSD seg+POS F1 |",
+        "|---|---|---|---|---|---|---|---|---|---|---|",
+    ]
+    for system in systems_with(results, ("seg", "segpos")):
+        cells = []
+        for dataset in ("pd", "gsd"):
+            cells += [pct(score(results, system, "seg", dataset, k))
+                      for k in ("seg_precision", "seg_recall", "seg_f1", "oov_recall")]
+            cells.append(pct(score(results, system, "segpos", dataset, "segpos_f1")))
+        lines.append("| %s | %s |" % (label(results, system), " | ".join(cells)))
+    pd_pos = score(results, "tarnel", "pos", "pd", "pos_accuracy")
+    gsd_pos = score(results, "tarnel", "pos", "gsd", "pos_accuracy")
+    if pd_pos is not None or gsd_pos is not None:
+        lines += ["", "tarnel tagging the gold words (`-t pos`): tag accuracy %s%% on PD dev, %s%% on GSD dev "
+                  "(the peers offer no tagging of given words)." % (pct(pd_pos), pct(gsd_pos))]
+    lines.append("")
+    return lines
+
+
+def english_section(results):
+    lines = [
+        "### English tokenization and tagging",
+        "",
+        "*tok F1*: token spans against the gold tokens (UD syntactic words). *tok+POS F1*: a token counts when span "
+        "and tag match. *gold tokens*: the tagger given the gold tokens, scored by tag accuracy; a value marked * is "
+        "a tok+POS F1 instead, because the tool re-tokenized the gold tokens.",
+        "",
+        "| system | tok P | tok R | tok F1 | tok+POS F1 | tag accuracy on gold tokens |",
+        "|---|---|---|---|---|---|",
+    ]
+    for system in systems_with(results, ("tok", "tokpos", "tag")):
+        task = "tok" if accuracy_of(results, system, "tok", "ewt") else "tokpos"
+        cells = [pct(score(results, system, task, "ewt", k)) for k in ("tok_precision", "tok_recall", "tok_f1")]
+        cells.append(pct(score(results, system, "tokpos", "ewt", "segpos_f1")))
+        tagged = accuracy_of(results, system, "tag", "ewt")
+        if tagged and tagged.get("retokenized"):
+            cells.append(pct(tagged["scores"].get("segpos_f1")) + " *")
+        else:
+            cells.append(pct(score(results, system, "tag", "ewt", "pos_accuracy")))
+        lines.append("| %s | %s |" % (label(results, system), " | ".join(cells)))
+    lines.append("")
+    return lines
+
+
+def accuracy_section(results):
+    lines = [
+        "## Accuracy",
+        "",
+        "Scored with `tarnel-eval` against the dev sets. **The peers follow their own segmentation standards and "
+        "tagsets, with the models and dictionaries they ship; their figures are reported as they are, with no mapping.** "
+        "jieba and jieba-rs use jieba's dictionary standard and its ICTCLAS-style tagset (close to, but not the same "
+        "as, the PKU tags of People's Daily, and unrelated to the GSD XPOS tags, so their GSD seg+POS figures are "
+        "near zero by construction). NLTK's tagger gives Penn Treebank tags, as EWT's XPOS does; Lingua::EN::Tagger "
+        "gives its own Penn-derived tags (upper-cased here: PP, PPC, PPL, PPR, PPS, DET, LRB, ... differ from PTB). "
+        "Before scoring, each output is aligned back onto the exact input characters (tools rewrite quotes as `` and '', "
+        "drop markup, or cannot encode a character), so that every system is scored on the same text.",
+        "",
+    ]
+    if not any(row["scores"] for row in results["accuracy"]):
+        return lines + ["No accuracy figures in this run (see the notes).", ""]
+    lines += chinese_section(results) + english_section(results)
+    lines += ["![accuracy](%s)" % ACCURACY_PLOT, ""]
+    return lines
+
+
+def notes_section(results):
+    lines = ["## Notes", ""]
+    lines += ["- " + note for note in results["notes"]] or ["- none"]
+    aligned = [r for r in results["accuracy"] if r.get("aligned_lines")]
+    if aligned:
+        lines.append("- Lines realigned onto the input characters before scoring: " + ", ".join(
+            "%s %s %s %d" % (r["system"], r["task"], r["dataset"], r["aligned_lines"]) for r in aligned) + ".")
+    return lines + [""]
+
+
+def write_markdown(results, path, have_plots):
+    lines = [
+        "# Benchmarks: tarnel and peer tools",
+        "",
+        "Generated by `bash bench/compare/run.sh /work/shared/corpora` (install the peers first with "
+        "`bash bench/compare/setup.sh`); the figures below are from one run on the machine described. "
+        "Raw figures: `bench/compare/results/latest.json`.",
+        "",
+    ]
+    lines += machine_section(results) + inputs_section(results) + speed_section(results)
+    lines += accuracy_section(results) + notes_section(results)
+    text = "\n".join(lines) + "\n"
+    if not have_plots:
+        text = text.replace("![throughput](%s)" % SPEED_PLOT, "(plots need python3-matplotlib)")
+        text = text.replace("![accuracy](%s)" % ACCURACY_PLOT, "")
+    with open(path, "w") as handle:
+        handle.write(text)
+
+
+# ---------------------------------------------------------------- plots
+
+def plot_speed(results, plt, path):
+    figure, axes = plt.subplots(1, 2, figsize=(12, 4.5))
+    for axis, unit, title in ((axes[0], "chars", "Chinese (characters/s)"), (axes[1], "tokens", "English (tokens/s)")):
+        rows = [r for r in by_order(r for r in results["speed"] if r.get("unit") == unit) if r.get("throughput")]
+        names = ["%s %s" % (r["system"], r["task"]) for r in rows]
+        positions = range(len(rows))
+        axis.barh([p + 0.2 for p in positions], [r["throughput"] for r in rows], 0.4, label="processing")
+        axis.barh([p - 0.2 for p in positions], [r["throughput_wall"] for r in rows], 0.4, label="whole process")
+        axis.set_yticks(list(positions))
+        axis.set_yticklabels(names)
+        axis.invert_yaxis()
+        axis.set_xscale("log")
+        axis.set_title(title)
+        axis.grid(axis="x", which="both", alpha=0.3)
+    axes[1].legend(loc="lower right")
+    figure.tight_layout()
+    figure.savefig(path, dpi=100)
+    plt.close(figure)
+
+
+ACCURACY_BARS = [
+    ("PD seg F1", "seg", "pd", "seg_f1"),
+    ("PD seg+POS F1", "segpos", "pd", "segpos_f1"),
+    ("GSD seg F1", "seg", "gsd", "seg_f1"),
+    ("GSD seg+POS F1", "segpos", "gsd", "segpos_f1"),
+    ("EWT tok F1", "tok", "ewt", "tok_f1"),
+    ("EWT tok+POS F1", "tokpos", "ewt", "segpos_f1"),
+]
+
+
+def english_tok_f1(results, system):
+    value = score(results, system, "tok", "ewt", "tok_f1")
+    return value if value is not None else score(results, system, "tokpos", "ewt", "tok_f1")
+
+
+def plot_accuracy(results, plt, path):
+    systems = [s for s in ORDER if any(r["system"] == s and r["scores"] for r in results["accuracy"])]
+    figure, axis = plt.subplots(figsize=(12, 4.5))
+    width = 0.8 / max(1, len(systems))
+    for index, system in enumerate(systems):
+        values = []
+        for _, task, dataset, name in ACCURACY_BARS:
+            value = english_tok_f1(results, system) if name == "tok_f1" else score(results, system, task, dataset, name)
+            values.append(100.0 * value if value is not None else 0.0)
+        axis.bar([p + index * width for p in range(len(ACCURACY_BARS))], values, width,
+                 label=label(results, system))
+    axis.set_xticks([p + width * (len(systems) - 1) / 2 for p in range(len(ACCURACY_BARS))])
+    axis.set_xticklabels([bar[0] for bar in ACCURACY_BARS])
+    axis.set_ylabel("%")
+    axis.set_ylim(0, 100)
+    axis.set_title("Accuracy on the dev sets (peers use their own standards and tagsets)")
+    axis.grid(axis="y", alpha=0.3)
+    axis.legend(loc="lower left")
+    figure.tight_layout()
+    figure.savefig(path, dpi=100)
+    plt.close(figure)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.stderr.write(__doc__)
+        sys.exit(2)
+    with open(sys.argv[1]) as handle:
+        results = json.load(handle)
+    docs = sys.argv[2]
+    os.makedirs(docs, exist_ok=True)
+    try:
+        import matplotlib
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+    except ImportError:
+        plt = None
+    if plt is not None:
+        plot_speed(results, plt, os.path.join(docs, SPEED_PLOT))
+        if any(row["scores"] for row in results["accuracy"]):
+            plot_accuracy(results, plt, os.path.join(docs, ACCURACY_PLOT))
+    write_markdown(results, os.path.join(docs, "BENCHMARKS.md"), plt is not None)
+    sys.stderr.write("wrote %s\n" % os.path.join(docs, "BENCHMARKS.md"))
+
+
+if __name__ == "__main__":
+    main()
