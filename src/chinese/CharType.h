@@ -1,0 +1,54 @@
+#ifndef TARNEL_CHINESE_CHARTYPE_H
+#define TARNEL_CHINESE_CHARTYPE_H
+
+#include <string>
+#include <unordered_map>
+
+#include "model/StrFun.h"
+
+namespace Tarnel {
+
+// Character classes of the Chinese analysers: punctuation, numeral kinds,
+// Latin letters, date characters, Chinese-name and foreign-name characters.
+// Filled once from the nine text lists or from their binary form, then read.
+class CharType {
+public:
+    typedef std::unordered_map<std::string, int, string_hash> ClassMap;
+
+    // Longest key the binary form holds.
+    static const int kMaxKeyLength = 256;
+
+    CharType();
+    ~CharType();
+    CharType(const CharType&) = delete;
+    CharType& operator=(const CharType&) = delete;
+
+    bool Initialize(bool binary);
+
+    int GetPuncType(const std::string& s) const;
+    int GetCharType(const std::string& s) const;
+    int GetCNameType(const std::string& s) const;
+    int GetFNameType(const std::string& s) const;
+
+    bool LoadExtraCorpus();
+    void LoadTextLists(const std::string& dir);
+    void BuildCharacterType(int code, std::string path, ClassMap* map);
+    void BuildChineseNameType(std::string familyPath, std::string givenPath);
+
+    bool LoadBinaryExtraCorpus();
+    bool LoadBinaryFile(const std::string& path);
+    bool WriteBinaryFile(const std::string& path);
+    bool Convert2Binary(std::string& path);
+
+private:
+    static int Lookup(const ClassMap& map, const std::string& s, int absent);
+
+    ClassMap* _puncMap;
+    ClassMap* _charTypeMap;
+    ClassMap* _cNameMap;
+    ClassMap* _fNameMap;
+};
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,110 @@
+#include "chinese/PosScore.h"
+
+#include "chinese/ChineseText.h"
+
+namespace Tarnel {
+
+namespace {
+
+const int kTemplateCount = 12;
+// More than the most features a word can have, so the previous-tag feature
+// is appended without reallocation.
+const size_t kFeatureRoom = 20;
+
+}  // namespace
+
+PosScore::PosScore(CharType* charType)
+    : _charType(charType), _model(new MeModel), _outsidePrevTagFeatureId(-1) {}
+
+PosScore::~PosScore() = default;
+
+int PosScore::SplitWord(const std::string& word, std::vector<std::string>& pieces) {
+    SplitCharacters(word, pieces);
+    return static_cast<int>(pieces.size());
+}
+
+void PosScore::SplitLine(const std::string& line, std::vector<std::string>& fields) {
+    fields.clear();
+    size_t end = line.find('\0');
+    if (end == std::string::npos) end = line.size();
+    ForEachToken(line, end, [&](size_t start, size_t length) { fields.emplace_back(line, start, length); });
+}
+
+void PosScore::BuildFeatureTexts(CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts) {
+    static const char* const kPrefixes[kTemplateCount] = {"1/", "2/", "3/", "4/",  "5/",  "6/",
+                                                          "7/", "8/", "9/", "10/", "11/", "12/"};
+    static const double kValues[kTemplateCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    static thread_local std::vector<std::string> pieces;
+    const std::string& w0 = window.at(0);
+    const std::string& w1 = window.at(1);
+    const std::string& w2 = window.at(2);
+    SplitWord(w1, pieces);
+    static const std::string kNone;
+    const std::string& first = pieces.empty() ? kNone : pieces.front();
+    const std::string& last = pieces.empty() ? kNone : pieces.back();
+    const char* const shape = pieces.size() == 1 ? "S/" : "M/";
+
+    // Reusing the strings of a warm vector keeps this free of allocation.
+    texts.resize(kTemplateCount);
+    for (int i = 0; i < kTemplateCount; ++i) {
+        texts[i].first.assign(kPrefixes[i]);
+        texts[i].second = kValues[i];
+        if (i >= 6) texts[i].first += shape;
+    }
+    texts[0].first += w0;
+    texts[1].first += w1;
+    texts[2].first += w2;
+    texts[3].first.append(w0).append("/").append(w1);
+    texts[4].first.append(w1).append("/").append(w2);
+    texts[5].first.append(w0).append("/").append(w1);
+    texts[6].first += first;
+    texts[7].first += last;
+    AppendCode(texts[8].first, charType->GetPuncType(first));
+    AppendCode(texts[9].first, charType->GetPuncType(last));
+    AppendCode(texts[10].first, charType->GetCharType(first));
+    AppendCode(texts[11].first, charType->GetCharType(last));
+}
+
+std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& prevTagName) {
+    return atSentenceStart ? std::string("0/B_0") : "0/" + prevTagName;
+}
+
+void PosScore::GenerateFeture(std::deque<std::string>& window, FeatureList& features) {
+    features.clear();
+    features.reserve(kFeatureRoom);
+    BuildFeatureTexts(_charType, window, _texts);
+    for (std::pair<std::string, double>& text : _texts) {
+        int id = _model->GetFeatureId(text.first);
+        if (id != -1) features.push_back(std::make_pair(id, text.second));
+    }
+}
+
+void PosScore::CachePrevTagFeatures() {
+    const int size = _model->GetTagSize();
+    _prevTagFeatureIds.assign(static_cast<size_t>(size) + 1, -1);
+    std::string text = PrevTagFeature(true, "");
+    _prevTagFeatureIds[0] = _model->GetFeatureId(text);
+    for (int tag = 0; tag < size; ++tag) {
+        text = PrevTagFeature(false, _model->GetTag(tag));
+        _prevTagFeatureIds[static_cast<size_t>(tag) + 1] = _model->GetFeatureId(text);
+    }
+    text = PrevTagFeature(false, "");
+    _outsidePrevTagFeatureId = _model->GetFeatureId(text);
+}
+
+double PosScore::GetScore(FeatureList& features, std::deque<int>& context) {
+    const int cur = context.back();
+    const int prev = context.front();
+    const size_t slot = static_cast<size_t>(prev) + 1;
+    const int prevFeature = slot < _prevTagFeatureIds.size() ? _prevTagFeatureIds[slot] : _outsidePrevTagFeatureId;
+    if (prevFeature != -1) features.push_back(std::make_pair(prevFeature, 1.0));
+    double score = _model->eval(features, cur);
+    if (prevFeature != -1) features.pop_back();
+    return score;
+}
+
+std::string PosScore::GetPos(int& tagId) { return _model->GetTag(tagId); }
+
+int PosScore::GetPosSize() { return _model->GetTagSize(); }
+
+}  // namespace Tarnel

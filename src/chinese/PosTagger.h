@@ -1,0 +1,45 @@
+#ifndef TARNEL_CHINESE_POSTAGGER_H
+#define TARNEL_CHINESE_POSTAGGER_H
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "chinese/PosScore.h"
+#include "model/TagSearch.h"
+
+namespace Tarnel {
+
+// POS tagging of a segmented Chinese sentence: a beam search over the tags
+// of its words, and the sentence and file drivers around it.
+class PosTagger {
+public:
+    PosTagger(PosScore* posScore, int order);
+    PosTagger(const PosTagger&) = delete;
+    PosTagger& operator=(const PosTagger&) = delete;
+
+    // Call once the scorer's model is loaded.
+    bool Initialize();
+
+    void RenewLattice(std::vector<std::string>& words);
+    const std::vector<PosNode>& Lattice() { return _search.Lattice(); }
+    void Viterbi(std::vector<int>& tags);
+    static bool CheckEqual(std::deque<int>& a, std::deque<int>& b);
+    static bool CheckMerge(std::deque<int>& a, std::deque<int>& b);
+
+    static void SplitLine(std::string& line, std::vector<std::string>& words);
+    // Trims input in place; output is "" for a line without words.
+    void TagSentence(std::string& input, std::string& output);
+    bool TagFile(std::string& inPath, std::string& outPath);
+
+private:
+    int _posSize;
+    TagSearch<PosScore> _search;
+    PosScore* _posScore;
+    std::vector<std::string> _words;
+    std::vector<int> _tags;
+};
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,59 @@
+#ifndef TARNEL_CHINESE_SEGSCORE_H
+#define TARNEL_CHINESE_SEGSCORE_H
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chinese/CharType.h"
+#include "model/MeModel.h"
+#include "model/SegNgram.h"
+#include "model/SegVocab.h"
+
+namespace Tarnel {
+
+// The two scores of the segmentation search: the tag distribution of a
+// character in its window (ME model) and the LM score of a character/tag
+// token after the previous one (bigram model).
+class SegScore {
+public:
+    typedef std::vector<std::pair<std::string, double>> NamedValues;
+
+    explicit SegScore(CharType* charType);
+    ~SegScore();
+    SegScore(const SegScore&) = delete;
+    SegScore& operator=(const SegScore&) = delete;
+
+    bool Initialize(std::string& lmPath, std::string& mePath);
+
+    // The ten window features with their values; the trainer builds its
+    // events with this same function.
+    static void BuildFeatures(CharType* charType, const std::string& prev, const std::string& cur,
+                              const std::string& next, NamedValues& features);
+
+    // window: previous, current and next character; result: one (tag, log10 p)
+    // pair per tag of the model, in tag-id order.
+    void GetMeScore(std::deque<std::string>& window, NamedValues& result);
+    // words: count token indices, oldest first; the last one is scored.
+    double GetScore(const int* words, int count);
+
+    int GetWordIndex(const std::string& token) const;
+    int GetTagIndex(std::string& tag);
+    int GetSenBIndex() const;
+    int GetSenEIndex() const;
+
+private:
+    int _unkIndex;
+    std::unique_ptr<Vocab> _vocab;
+    std::unique_ptr<Ngram> _ngram;
+    std::unique_ptr<MeModel> _meModel;
+    CharType* _charType;
+    NamedValues _features;
+    std::vector<int> _history;
+};
+
+}  // namespace Tarnel
+
+#endif

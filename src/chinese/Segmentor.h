@@ -1,0 +1,86 @@
+#ifndef TARNEL_CHINESE_SEGMENTOR_H
+#define TARNEL_CHINESE_SEGMENTOR_H
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "chinese/CharType.h"
+#include "chinese/SegRecords.h"
+#include "chinese/SegScore.h"
+
+namespace Tarnel {
+
+// Word segmentation as character tagging with B, M, E and S: one lattice node
+// per character, a beam search over tag sequences, and the sentence and file
+// drivers around them. Holds one sentence at a time.
+class Segmentor {
+public:
+    static const int kBeam = 20;
+
+    // order (tokens in an LM window) is kept within 1 .. SegWindow::kCapacity.
+    Segmentor(SegScore* segScore, CharType* charType, double alpha, int order);
+    Segmentor(const Segmentor&) = delete;
+    Segmentor& operator=(const Segmentor&) = delete;
+
+    // False, naming the tag, when the model lacks one of B, E, M, S.
+    bool Initialize();
+    bool GetTagIndex();
+    void SetAlpha(double& alpha);
+
+    // The LM token stem of a character: the ASCII parentheses stay, classes
+    // 0, 1 and 3 become their code, anything else stays itself.
+    static std::string TokenOf(CharType* charType, const std::string& ch);
+
+    void RenewLattice(std::vector<std::string>& chars);
+    const std::vector<SegNode>& Lattice() const { return _lattice; }
+    // Leaves out untouched when no complete path exists or a tag is invalid.
+    void Viterbi(std::vector<std::string>& chars, std::string& out);
+    static bool CheckMerge(const SegWindow& a, const SegWindow& b);
+    static bool CheckEqual(const SegWindow& a, const SegWindow& b);
+    // Keeps the better of hypotheses with the same future, best first, at most kBeam.
+    void RecombineAndPrune(std::vector<SegState>& states);
+
+    // out = "" for a line that is empty after trimming.
+    void SegSentence(std::string& line, std::string& out);
+    bool SegFile(std::string inPath, std::string outPath);
+
+private:
+    void AddAlternatives(size_t i, const std::vector<std::string>& chars);
+    void AddAlternative(SegNode& node, const std::string& stem, int tag, const char* suffix);
+    void StartStates(const SegNode& node, std::vector<SegState>& cur);
+    bool ExtendStates(const std::vector<SegState>& before, const SegNode& node, std::vector<SegState>& cur);
+    bool IsTag(int tag) const;
+    bool MayFollow(int prevTag, int nextTag) const;
+    double Score(double prevScore, const SegAlt& alt, const SegWindow& words);
+    void SegmentTrimmed(const std::string& line, std::string& out);
+    void WriteSegmented(const std::vector<std::string>& chars, const std::vector<int>& tags, std::string& out);
+
+    int _tagB;
+    int _tagE;
+    int _tagM;
+    int _tagS;
+    int _order;
+    double _alpha;
+    std::vector<SegNode> _lattice;
+    CharType* _charType;
+    SegScore* _segScore;
+
+    // Scratch reused from sentence to sentence.
+    std::vector<std::string> _chars;
+    std::vector<int> _classes;
+    std::deque<std::string> _window;
+    SegScore::NamedValues _meScores;
+    std::string _token;
+    std::vector<SegState> _before;
+    std::vector<SegState> _current;
+    std::vector<char> _removed;
+    std::vector<SegTrace> _traces;
+    std::vector<size_t> _traceStart;
+    std::vector<int> _pathTags;
+    std::string _work;
+};
+
+}  // namespace Tarnel
+
+#endif
