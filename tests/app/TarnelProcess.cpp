@@ -1,0 +1,59 @@
+#include "TarnelProcess.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Tarnel {
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void RedirectOrDie(const std::string& path, int flags, int fd) {
+    const int opened = open(path.c_str(), flags, 0644);
+    if (opened < 0 || dup2(opened, fd) < 0) _exit(126);
+    close(opened);
+}
+
+[[noreturn]] void ExecInChild(const std::string& workDir, const std::vector<std::string>& args,
+                              const std::string& outPath, const std::string& errPath) {
+    if (chdir(workDir.c_str()) != 0) _exit(126);
+    RedirectOrDie("/dev/null", O_RDONLY, STDIN_FILENO);
+    RedirectOrDie(outPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+    RedirectOrDie(errPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(TARNEL_BIN));
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(TARNEL_BIN, argv.data());
+    _exit(127);
+}
+
+}  // namespace
+
+ProcessResult RunTarnel(const std::string& workDir, const std::vector<std::string>& args) {
+    // The capture files sit beside the working directory so the run cannot see them.
+    const std::string outPath = workDir + ".stdout";
+    const std::string errPath = workDir + ".stderr";
+    ProcessResult result;
+    const pid_t child = fork();
+    if (child == 0) ExecInChild(workDir, args, outPath, errPath);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return result;
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    result.out = ReadWhole(outPath);
+    result.err = ReadWhole(errPath);
+    unlink(outPath.c_str());
+    unlink(errPath.c_str());
+    return result;
+}
+
+}  // namespace Tarnel
