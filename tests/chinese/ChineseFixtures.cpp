@@ -170,4 +170,25 @@ void WriteChineseBinaryData(const std::string& dir) {
     EXPECT_TRUE(ngram.ConvertToBinaryFile((data + "binarySegLM.txt").c_str(), (data + "binarySegLM").c_str()));
 }
 
+LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
+    : score(&charType), segmentor(&score, &charType, 0.3, 2) {
+    WriteCharLists(dir.Path() + "/");
+    charType.LoadTextLists(dir.Path() + "/");
+    std::string modelPath = dir.File("seg.model");
+    std::string lmPath = dir.File("seg.lm");
+    writeModel(modelPath);
+    writeLm(lmPath);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(score.Initialize(lmPath, modelPath));
+    EXPECT_TRUE(segmentor.Initialize());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Segmentor Initializing ... done\n");
+}
+
+std::string LoadedSegmenter::Segment(const std::string& line) {
+    std::string input = line;
+    std::string out = "unset";
+    segmentor.SegSentence(input, out);
+    return out;
+}
+
 }  // namespace ChineseTest

@@ -1,9 +1,14 @@
 #ifndef TARNEL_TESTS_CHINESE_CHINESEFIXTURES_H
 #define TARNEL_TESTS_CHINESE_CHINESEFIXTURES_H
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "chinese/CharType.h"
+#include "chinese/SegScore.h"
+#include "chinese/Segmentor.h"
 
 namespace ChineseTest {
 
@@ -95,6 +100,21 @@ void WriteDict(const std::string& path);
 void WriteChineseData(const std::string& dir);
 // The same data with both ME models and the LM in binary form.
 void WriteChineseBinaryData(const std::string& dir);
+
+// Character classes, scorer and segmenter (alpha 0.3, order 2) loaded from
+// the default lists and models, or from the models the writers give.
+struct LoadedSegmenter {
+    typedef std::function<void(const std::string& path)> ModelWriter;
+
+    LoadedSegmenter(ModelWriter writeModel = WriteSegModel, ModelWriter writeLm = WriteSegLm);
+    // The segmented form of a line.
+    std::string Segment(const std::string& line);
+
+    TempDir dir;
+    Tarnel::CharType charType;
+    Tarnel::SegScore score;
+    Tarnel::Segmentor segmentor;
+};
 
 }  // namespace ChineseTest
 

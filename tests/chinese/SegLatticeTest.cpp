@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ChineseFixtures.h"
+#include "chinese/ChineseText.h"
+#include "chinese/Segmentor.h"
+
+using namespace ChineseTest;
+using Tarnel::Segmentor;
+
+namespace {
+
+// The tags of every node, "BS|M|..." (the fixture model numbers B E M S 0 to 3).
+std::string LatticeTags(LoadedSegmenter& seg, const std::string& sentence) {
+    std::vector<std::string> chars;
+    Tarnel::SplitCharacters(sentence, chars);
+    seg.segmentor.RenewLattice(chars);
+    std::string text;
+    for (const Tarnel::SegNode& node : seg.segmentor.Lattice()) {
+        if (!text.empty()) text += '|';
+        for (const Tarnel::SegAlt& alt : node.alts) text += "BEMS"[alt.tag];
+    }
+    return text;
+}
+
+TEST(SegLattice, RulesKeepDigitAndLatinRunsTogether) {
+    LoadedSegmenter seg;
+    const std::pair<std::string, std::string> cases[] = {
+        {kZhong, "BS"},
+        {kZhong + "123" + kGuo + kRen, "BS|BEMS|M|EM|BEMS|ES"},
+        {"12" + kZhong, "BS|EM|ES"},
+        {"12345", "BS|M|M|M|ES"},
+        {kZhong + "a'b" + kGuo, "BS|BEMS|M|BEMS|ES"},
+        {kZhong + "a'" + kGuo + kRen, "BS|BEMS|BEMS|BEMS|ES"},
+        {kZhong + "abc" + kGuo, "BS|BEMS|M|BEMS|ES"},
+        {kZhong + "a.b-c d" + kGuo, "BS|BEMS|M|BEMS|M|BEMS|M|BEMS|ES"},
+        {kZhong + "(" + kGuo + ")", "BS|S|BEMS|S"},
+        {"(" + kZhong, "S|ES"},
+        {"1(2", "BS|S|ES"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LatticeTags(seg, c.first), c.second) << c.first;
+}
+
+TEST(SegLattice, TokensUseClassCodesExceptForParentheses) {
+    LoadedSegmenter seg;
+    const std::pair<std::string, std::string> cases[] = {
+        {"7", "0"}, {kYi, "1"}, {kWan, kWan}, {"q", "3"}, {kNian, kNian}, {"(", "("}, {")", ")"}, {kZhong, kZhong},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Segmentor::TokenOf(&seg.charType, c.first), c.second) << c.first;
+}
+
+TEST(SegLattice, AlternativesCarryTokenIndexAndMeScore) {
+    LoadedSegmenter seg;
+    std::vector<std::string> chars = {"7"};
+    seg.segmentor.RenewLattice(chars);
+    const Tarnel::SegNode& node = seg.segmentor.Lattice().at(0);
+    ASSERT_EQ(node.alts.size(), 2u);
+    std::deque<std::string> window = {"B_0", "7", "E_0"};
+    Tarnel::SegScore::NamedValues me;
+    seg.score.GetMeScore(window, me);
+    const Tarnel::SegAlt& s = node.alts[1];
+    EXPECT_EQ(s.tag, 3);
+    EXPECT_EQ(s.word, seg.score.GetWordIndex("0/S"));
+    EXPECT_NE(s.word, seg.score.GetWordIndex("unknown"));
+    EXPECT_EQ(s.meScore, me[3].second);
+    EXPECT_EQ(node.alts[0].word, seg.score.GetWordIndex("unknown"));
+}
+
+TEST(SegLattice, InitializeNamesAMissingTag) {
+    LoadedSegmenter seg;
+    TempDir dir;
+    WriteMeModel(dir.File("model"), {"B", "E", "S"}, {});
+    WriteSegLm(dir.File("lm"));
+    Tarnel::SegScore score(&seg.charType);
+    Segmentor segmentor(&score, &seg.charType, 0.3, 2);
+    std::string lm = dir.File("lm");
+    std::string model = dir.File("model");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(score.Initialize(lm, model));
+    EXPECT_FALSE(segmentor.Initialize());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("The segmentation model has no tag named: M\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("no tag named: B"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ChineseFixtures.h"
+#include "chinese/SegScore.h"
+
+using namespace ChineseTest;
+using Tarnel::SegScore;
+
+namespace {
+
+struct FeatureCase {
+    std::string prev;
+    std::string cur;
+    std::string next;
+    std::vector<std::string> texts;
+};
+
+TEST(SegScore, BuildFeaturesGivesTheTenWindowFeatures) {
+    LoadedSegmenter seg;
+    const FeatureCase cases[] = {
+        {"B_0", kZhong, "E_0",
+         {"1/B_0", "2/" + kZhong, "3/E_0", "4/B_0" + kZhong, "5/" + kZhong + "E_0", "6/B_0E_0", "7/0", "8/555",
+          "9/555", "10/000"}},
+        {kZhong, "q", kGuo,
+         {"1/" + kZhong, "2/q", "3/" + kGuo, "4/" + kZhong + "q", "5/q" + kGuo, "6/" + kZhong + kGuo, "7/0",
+          "8/535", "9/555", "10/000"}},
+        {kZhang, kComma, kSi,
+         {"1/" + kZhang, "2/" + kComma, "3/" + kSi, "4/" + kZhang + kComma, "5/" + kComma + kSi,
+          "6/" + kZhang + kSi, "7/1", "8/555", "9/055", "10/001"}},
+        {"7", kYi, kNian,
+         {"1/7", "2/" + kYi, "3/" + kNian, "4/7" + kYi, "5/" + kYi + kNian, "6/7" + kNian, "7/0", "8/014",
+          "9/555", "10/000"}},
+    };
+    const double values[] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    SegScore::NamedValues features(3, {"stale", 9.0});
+    for (const FeatureCase& c : cases) {
+        SegScore::BuildFeatures(&seg.charType, c.prev, c.cur, c.next, features);
+        ASSERT_EQ(features.size(), 10u);
+        for (size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(features[i].first, c.texts[i]);
+            EXPECT_EQ(features[i].second, values[i]);
+        }
+    }
+}
+
+TEST(SegScore, MeScoresAreLogProbabilitiesInTagOrder) {
+    LoadedSegmenter seg;
+    std::deque<std::string> window = {"B_0", kZhong, "E_0"};
+    SegScore::NamedValues result;
+    seg.score.GetMeScore(window, result);
+    ASSERT_EQ(result.size(), 4u);
+    double total = 0.0;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(result[i].first, std::string(1, "BEMS"[i]));
+        total += std::pow(10.0, result[i].second);
+    }
+    EXPECT_NEAR(total, 1.0, 1e-12);
+    EXPECT_GT(result[0].second, result[3].second);
+}
+
+TEST(SegScore, LmScoreChargesUnknownTokens) {
+    LoadedSegmenter seg;
+    const int bos = seg.score.GetSenBIndex();
+    const int unk = seg.score.GetWordIndex("nothing/B");
+    const int zhongB = seg.score.GetWordIndex(kZhong + "/B");
+    const int guoE = seg.score.GetWordIndex(kGuo + "/E");
+    EXPECT_EQ(bos, 2);
+    EXPECT_EQ(seg.score.GetSenEIndex(), 3);
+    EXPECT_EQ(unk, 1);
+    EXPECT_GT(zhongB, 3);
+    const int known[2] = {zhongB, guoE};
+    EXPECT_DOUBLE_EQ(seg.score.GetScore(known, 2), -0.1);
+    // Back-off of <s> plus the <unk> unigram, then the penalty.
+    const int unknown[2] = {bos, unk};
+    EXPECT_DOUBLE_EQ(seg.score.GetScore(unknown, 2), -0.2 - 1.0 - 2.0);
+}
+
+TEST(SegScore, InitializeFailsWithoutTheMeModel) {
+    TempDir dir;
+    WriteSegLm(dir.File("lm"));
+    Tarnel::CharType charType;
+    SegScore score(&charType);
+    std::string lm = dir.File("lm");
+    std::string model = dir.File("missing");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(score.Initialize(lm, model));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Segmentor Initializing ... ", 0), 0u);
+    EXPECT_NE(err.find(model), std::string::npos);
+    EXPECT_EQ(err.find("done"), std::string::npos);
+}
+
+}  // namespace
