@@ -10,6 +10,10 @@
 
 namespace Tarnel {
 
+class BinaryReader;
+class BinaryWriter;
+class LineReader;
+
 // Orders outcome pairs by descending log probability.
 bool cmp_outcome(const std::pair<std::string, double>& a, const std::pair<std::string, double>& b);
 
@@ -45,6 +49,24 @@ public:
     double eval(std::vector<std::string>& features, std::string tag);
 
 private:
+    bool ReadTextSections(LineReader& lines);
+    bool ReadTextParameters(LineReader& lines);
+    bool ReadBinarySections(BinaryReader& in);
+    bool ReadBinaryNames(BinaryReader& in, int count, bool tags);
+    bool WriteBinarySections(LineReader& lines, BinaryWriter& out);
+    bool CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what);
+    bool CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total);
+    bool CheckParameters(const std::string& path);
+    void AddFeature(int id, double value, std::vector<double>& scores);
+    std::vector<double>& ScoresOf(std::vector<std::pair<std::string, double>>& features);
+    std::vector<double>& ScoresOf(std::vector<std::string>& features);
+    std::vector<double>& ClearedScores();
+    static double ShiftAndSum(std::vector<double>& scores);
+    static double LogProbability(double shifted, double sum);
+    static double LogProbabilityOf(std::vector<double>& scores, int tag);
+    void FillOutcomes(std::vector<double>& scores, std::vector<std::pair<std::string, double>>& outcomes,
+                      bool sortOutcomes);
+
     int _featSize;
     int _tagSize;
     int _lambdaSize;

@@ -9,6 +9,10 @@
 
 namespace Tarnel {
 
+class BinaryReader;
+class BinaryWriter;
+class LineReader;
+
 // Back-off word n-gram model (log10 values) over the indices of a Vocab.
 class Ngram {
 public:
@@ -34,6 +38,26 @@ public:
     Vocab* _vocab;
     NgramTrie _trie;
     int _order;
+
+private:
+    struct ArpaState;
+    struct ArpaConversion;
+
+    bool ReadArpaLine(char* line, ArpaState& state, bool& finished);
+    bool ReadDataLine(char* line, ArpaState& state);
+    bool ReadSectionHeader(char* line, ArpaState& state, bool& finished);
+    bool ReadNgramLine(char* line, ArpaState& state);
+    bool ReadBackOff(const char* field, int order, const ArpaState& state, bool& stored, double& bow);
+    void StoreNgram(char** words, int order, double prob, bool haveBow, double bow);
+    bool ReadBinaryVocab(BinaryReader& in);
+    bool ReadBinaryNgram(BinaryReader& in, int order, int orders);
+    bool ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
+    bool WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
+    bool CheckConversion(const ArpaConversion& conversion, const char* arpaPath);
+    int IndexOf(const std::string& word);
+    double TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,
+                    int& depth);
+    double BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth);
 };
 
 }  // namespace Tarnel

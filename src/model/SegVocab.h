@@ -22,6 +22,7 @@ public:
     int GetAndInsertWordsIndics(char** words, std::vector<int>& wids, int max);
     static void reverse(int* wids);
     static int length(const int* wids);
+    // Writes every (length, word, index) record; false when a write failed.
     bool WriteVocabIndex(FILE* fp);
 
     int _vocabSize;
@@ -31,6 +32,11 @@ public:
     int _unkIndex;
     int _bosIndex;
     int _eosIndex;
+
+private:
+    int IndexOrInsert(const char* word);
+    int IndexOrUnknown(const char* word) const;
+    int FillIndices(char** words, int* wids, int max, bool insert, int& unkCount);
 };
 
 }  // namespace Tarnel

@@ -1,0 +1,101 @@
+#include "model/MeModel.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+
+namespace Tarnel {
+
+bool cmp_outcome(const std::pair<std::string, double>& a, const std::pair<std::string, double>& b) {
+    return a.second > b.second;
+}
+
+MeModel::MeModel()
+    : _featSize(0),
+      _tagSize(0),
+      _lambdaSize(0),
+      _featMap(new NameMap()),
+      _tagMap(new NameMap()),
+      _tagVec(new std::vector<std::string>()),
+      _lambdasVec(new std::vector<double>()),
+      _paramTagVec(new std::vector<int>()),
+      _featParamVec(new std::vector<int>()) {}
+
+MeModel::~MeModel() {
+    delete _featMap;
+    delete _tagMap;
+    delete _tagVec;
+    delete _lambdasVec;
+    delete _paramTagVec;
+    delete _featParamVec;
+}
+
+bool MeModel::LoadModel(std::string& path) {
+    bool opened = false;
+    const bool binary = IsBinaryModelFile(path, opened);
+    if (!opened) {
+        std::cerr << "\nCan not open the ME model File: " << path << std::endl;
+        return false;
+    }
+    return binary ? LoadMaxEntBinaryModel(path) : LoadMaxEntModel(path);
+}
+
+void MeModel::SpiltLine(std::string line, std::vector<int>* numbers) {
+    numbers->clear();
+    const char* p = line.c_str();
+    for (;;) {
+        while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+        if (*p == '\0') return;
+        errno = 0;
+        char* end = nullptr;
+        const long value = std::strtol(p, &end, 10);
+        const bool wholeToken = end != p && (*end == '\0' || std::isspace(static_cast<unsigned char>(*end)));
+        if (!wholeToken || errno == ERANGE || value > INT_MAX || value < INT_MIN) return;
+        numbers->push_back(static_cast<int>(value));
+        p = end;
+    }
+}
+
+int MeModel::GetFeatureId(std::string& name) {
+    NameMap::const_iterator it = _featMap->find(name);
+    return it == _featMap->end() ? -1 : it->second;
+}
+
+int MeModel::GetTagId(std::string& name) {
+    NameMap::const_iterator it = _tagMap->find(name);
+    if (it != _tagMap->end()) return it->second;
+    static const char* const kRule = "####################################";
+    std::cerr << kRule << std::endl << "There is no tag named: " << name << std::endl << kRule << std::endl;
+    return -1;
+}
+
+std::string MeModel::GetTag(int& id) {
+    if (id < 0 || id >= _tagSize || static_cast<size_t>(id) >= _tagVec->size()) return "";
+    return (*_tagVec)[id];
+}
+
+int MeModel::GetTagSize() { return _tagSize; }
+
+// Evaluation indexes the parameter arrays without checks, so a model whose
+// parameter lists disagree with its counts is refused at load time.
+bool MeModel::CheckParameters(const std::string& path) {
+    const size_t declared = static_cast<size_t>(_lambdaSize);
+    const size_t listed = static_cast<size_t>(_featParamVec->back());
+    if (listed != declared || _paramTagVec->size() != declared || _lambdasVec->size() != declared) {
+        std::cerr << path << ": the parameter lists hold " << listed << " parameters with "
+                  << _paramTagVec->size() << " tag ids, but " << _lambdaSize << " weights are declared"
+                  << std::endl;
+        return false;
+    }
+    for (int tag : *_paramTagVec) {
+        if (tag < 0 || tag >= _tagSize) {
+            std::cerr << path << ": parameter tag id " << tag << " outside 0 to " << _tagSize - 1 << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Tarnel

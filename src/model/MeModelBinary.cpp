@@ -1,0 +1,152 @@
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+#include "model/Common.h"
+#include "model/LineReader.h"
+#include "model/MeModel.h"
+
+namespace Tarnel {
+
+namespace {
+
+const int32_t kMaxNameLength = 256;
+const size_t kMaxTextLineLength = 254;
+// Every name record starts with its 4-byte length, every id is 4 bytes, every weight 8.
+const size_t kMinNameRecord = 4;
+const size_t kIdBytes = 4;
+const size_t kWeightBytes = 8;
+
+}  // namespace
+
+bool MeModel::LoadMaxEntBinaryModel(std::string& path) {
+    BinaryReader in;
+    if (!in.Open(path)) {
+        std::cerr << "Can not open the Model File: " << path << std::endl;
+        return false;
+    }
+    return ReadBinarySections(in) && CheckParameters(path);
+}
+
+bool MeModel::ReadBinarySections(BinaryReader& in) {
+    int32_t count = 0;
+    if (!in.Skip(g_Header_Len, "marker") || !in.ReadCount(count, kMinNameRecord, "features")) return false;
+    _featSize = count;
+    if (!ReadBinaryNames(in, _featSize, false) || !in.ReadCount(count, kMinNameRecord, "tags")) return false;
+    _tagSize = count;
+    if (!ReadBinaryNames(in, _tagSize, true)) return false;
+    _featParamVec->assign(static_cast<size_t>(_featSize) + 1, 0);
+    for (int f = 0; f < _featSize; ++f) {
+        if (!in.ReadCount(count, kIdBytes, "parameter list")) return false;
+        (*_featParamVec)[f + 1] = (*_featParamVec)[f] + count;
+        _paramTagVec->reserve(_paramTagVec->size() + static_cast<size_t>(count));
+        int32_t tag = 0;
+        for (int32_t k = 0; k < count; ++k) {
+            if (!in.ReadInt32(tag, "parameter list")) return false;
+            _paramTagVec->push_back(tag);
+        }
+    }
+    if (!in.ReadCount(count, kWeightBytes, "weights")) return false;
+    _lambdaSize = count;
+    return in.ReadDoubles(static_cast<size_t>(count), *_lambdasVec, "weights");
+}
+
+bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
+    const char* what = tags ? "tag name" : "feature name";
+    NameMap& names = tags ? *_tagMap : *_featMap;
+    names.reserve(static_cast<size_t>(count));
+    if (tags) _tagVec->reserve(static_cast<size_t>(count));
+    int32_t length = 0;
+    std::string name;
+    for (int i = 0; i < count; ++i) {
+        if (!in.ReadLength(length, kMaxNameLength, what) || !in.ReadBytes(static_cast<size_t>(length), name, what)) {
+            return false;
+        }
+        names.emplace(name, i);
+        if (tags) _tagVec->push_back(name);
+    }
+    return true;
+}
+
+bool MeModel::ConvertToBinaryModel(std::string& textPath, std::string& binaryPath) {
+    LineReader lines;
+    if (!lines.Open(textPath, kMaxTextLineLength)) {
+        std::cerr << "Can not open the Model File: " << textPath << std::endl;
+        return false;
+    }
+    BinaryWriter out;
+    if (!out.Create(binaryPath)) return false;
+    if (!WriteBinarySections(lines, out)) {
+        out.Discard();
+        return false;
+    }
+    return out.Finish();
+}
+
+bool MeModel::WriteBinarySections(LineReader& lines, BinaryWriter& out) {
+    std::string line;
+    int features = 0;
+    int tags = 0;
+    int weights = 0;
+    int listed = 0;
+    out.WriteBytes(g_Model_Header);
+    if (!lines.NextRequired(line, "the first line") || !lines.NextCount(features, "features")) return false;
+    out.WriteInt32(features);
+    if (!CopyNames(lines, out, features, "feature names") || !lines.NextCount(tags, "tags")) return false;
+    out.WriteInt32(tags);
+    if (!CopyNames(lines, out, tags, "tag names") || !CopyParameters(lines, out, features, tags, listed) ||
+        !lines.NextCount(weights, "weights")) {
+        return false;
+    }
+    if (weights != listed) {
+        return lines.Fail(std::to_string(weights) + " weights declared, the parameter lists hold " +
+                          std::to_string(listed));
+    }
+    out.WriteInt32(weights);
+    for (int k = 0; k < weights; ++k) {
+        if (!lines.NextRequired(line, "weights")) return false;
+        out.WriteDouble(std::strtod(line.c_str(), nullptr));
+    }
+    return true;
+}
+
+bool MeModel::CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what) {
+    std::string line;
+    for (int i = 0; i < count; ++i) {
+        if (!lines.NextRequired(line, what)) return false;
+        out.WriteInt32(static_cast<int32_t>(line.size()));
+        out.WriteBytes(line);
+    }
+    return true;
+}
+
+// The binary reader takes the first number of a list as its length, so every
+// list must hold exactly that many tag ids, each naming a tag.
+bool MeModel::CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total) {
+    std::string line;
+    std::vector<int> numbers;
+    total = 0;
+    for (int f = 0; f < features; ++f) {
+        if (!lines.NextRequired(line, "parameter lists")) return false;
+        SpiltLine(line, &numbers);
+        if (numbers.empty()) numbers.push_back(0);
+        const int count = numbers[0];
+        if (count < 0 || static_cast<size_t>(count) != numbers.size() - 1) {
+            return lines.Fail("parameter list of " + std::to_string(count) + " holds " +
+                              std::to_string(numbers.size() - 1) + " tag ids");
+        }
+        if (count > INT_MAX - total) return lines.Fail("parameter lists hold more than " + std::to_string(INT_MAX) + " ids");
+        for (int n : numbers) out.WriteInt32(n);
+        for (size_t k = 1; k < numbers.size(); ++k) {
+            if (numbers[k] < 0 || numbers[k] >= tags) {
+                return lines.Fail("tag id " + std::to_string(numbers[k]) + " outside 0 to " + std::to_string(tags - 1));
+            }
+        }
+        total += count;
+    }
+    return true;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,57 @@
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+
+#include "model/LineReader.h"
+#include "model/MeModel.h"
+
+namespace Tarnel {
+
+bool MeModel::LoadMaxEntModel(std::string& path) {
+    LineReader lines;
+    if (!lines.Open(path, 0)) {
+        std::cerr << "Open " << path << " error!" << std::endl;
+        return false;
+    }
+    return ReadTextSections(lines) && CheckParameters(path);
+}
+
+bool MeModel::ReadTextSections(LineReader& lines) {
+    std::string line;
+    if (!lines.NextRequired(line, "the first line") || !lines.NextCount(_featSize, "features")) return false;
+    for (int i = 0; i < _featSize; ++i) {
+        if (!lines.NextRequired(line, "feature names")) return false;
+        _featMap->emplace(line, i);
+    }
+    if (!lines.NextCount(_tagSize, "tags")) return false;
+    for (int i = 0; i < _tagSize; ++i) {
+        if (!lines.NextRequired(line, "tag names")) return false;
+        _tagMap->emplace(line, i);
+        _tagVec->push_back(line);
+    }
+    if (!ReadTextParameters(lines) || !lines.NextCount(_lambdaSize, "weights")) return false;
+    for (int k = 0; k < _lambdaSize; ++k) {
+        if (!lines.NextRequired(line, "weights")) return false;
+        _lambdasVec->push_back(std::strtod(line.c_str(), nullptr));
+    }
+    return true;
+}
+
+bool MeModel::ReadTextParameters(LineReader& lines) {
+    _featParamVec->assign(static_cast<size_t>(_featSize) + 1, 0);
+    std::string line;
+    std::vector<int> numbers;
+    for (int f = 0; f < _featSize; ++f) {
+        if (!lines.NextRequired(line, "parameter lists")) return false;
+        SpiltLine(line, &numbers);
+        const int count = numbers.empty() ? 0 : numbers[0];
+        if (count < 0) return lines.Fail("negative parameter count " + std::to_string(count));
+        const int first = (*_featParamVec)[f];
+        if (count > INT_MAX - first) return lines.Fail("parameter counts add up to more than " + std::to_string(INT_MAX));
+        (*_featParamVec)[f + 1] = first + count;
+        if (numbers.size() > 1) _paramTagVec->insert(_paramTagVec->end(), numbers.begin() + 1, numbers.end());
+    }
+    return true;
+}
+
+}  // namespace Tarnel

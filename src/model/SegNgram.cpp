@@ -1,0 +1,122 @@
+#include "model/SegNgram.h"
+
+#include <iostream>
+
+#include "model/StrFun.h"
+
+namespace Tarnel {
+
+namespace {
+
+// The value of a word with neither a unigram nor an "<unk>" unigram.
+const double kFloor = -6.69705;
+const double kReportingFloor = -99.0;
+
+}  // namespace
+
+Ngram::Ngram(Vocab* vocab, int order) : _vocab(vocab), _order(order) {}
+
+bool Ngram::LoadFile(const char* path) {
+    bool opened = false;
+    const bool binary = IsBinaryModelFile(path, opened);
+    if (!opened) {
+        std::cerr << "\nCan not open the Language Model File: " << path << std::endl;
+        return false;
+    }
+    return binary ? ReadBinaryFile(path) : ReadFile(path);
+}
+
+double Ngram::WordProb(std::vector<int> ngram) {
+    int order = 0;
+    int depth = 0;
+    return BackOffProb(ngram.at(ngram.size() - 1), ngram.data(), ngram.size() - 1, kFloor, order, depth);
+}
+
+double Ngram::WordProb(int word, std::vector<int> history) {
+    int order = 0;
+    int depth = 0;
+    return BackOffProb(word, history.data(), history.size(), kFloor, order, depth);
+}
+
+double Ngram::WordProb(std::string word, std::vector<std::string> history) {
+    int order = 0;
+    int depth = 0;
+    return TextProb(word, history, kFloor, order, depth);
+}
+
+double Ngram::WordProb(std::vector<std::string> ngram) {
+    const std::string word = ngram.at(ngram.size() - 1);
+    ngram.pop_back();
+    return WordProb(word, ngram);
+}
+
+double Ngram::WordProb(int word, std::vector<int> history, int& order, int& depth) {
+    return BackOffProb(word, history.data(), history.size(), kReportingFloor, order, depth);
+}
+
+double Ngram::WordProb(std::string word, std::vector<std::string> history, int& order, int& depth) {
+    return TextProb(word, history, kReportingFloor, order, depth);
+}
+
+double Ngram::WordProb(std::vector<int> ngram, int& order, int& depth) {
+    return BackOffProb(ngram.at(ngram.size() - 1), ngram.data(), ngram.size() - 1, kReportingFloor, order, depth);
+}
+
+double Ngram::WordProb(std::vector<std::string> ngram, int& order, int& depth) {
+    const std::string word = ngram.at(ngram.size() - 1);
+    ngram.pop_back();
+    return WordProb(word, ngram, order, depth);
+}
+
+double Ngram::TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,
+                       int& depth) {
+    std::vector<int> indices;
+    indices.reserve(history.size());
+    for (const std::string& h : history) indices.push_back(IndexOf(h));
+    return BackOffProb(IndexOf(word), indices.data(), indices.size(), floor, order, depth);
+}
+
+int Ngram::IndexOf(const std::string& word) {
+    std::unordered_map<std::string, int, string_hash>::const_iterator it = _vocab->_wordToIndex.find(word);
+    return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;
+}
+
+// history holds length indices in text order; the walk goes from the most
+// recent word into the past, adding the back-off weight of every context found.
+double Ngram::BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth) {
+    static const std::string kUnknown = "<unk>";
+    const std::unordered_map<int, double>& unigrams = _trie._node._probs;
+    std::unordered_map<int, double>::const_iterator hit = unigrams.find(word);
+    order = 0;
+    double prob = floor;
+    if (hit != unigrams.end()) {
+        prob = hit->second;
+        order = 1;
+    } else {
+        hit = unigrams.find(IndexOf(kUnknown));
+        if (hit != unigrams.end()) prob = hit->second;
+    }
+    double backOff = 0.0;
+    bool looking = true;
+    depth = 0;
+    const NgramTrie* node = &_trie;
+    for (size_t i = 1; i <= length; ++i) {
+        std::map<int, NgramTrie>::const_iterator child = node->_children.find(history[length - i]);
+        if (child == node->_children.end()) break;
+        node = &child->second;
+        backOff += node->_node._bow;
+        depth = static_cast<int>(i);
+        if (!looking) continue;
+        hit = node->_node._probs.find(word);
+        if (hit != node->_node._probs.end()) {
+            prob = hit->second;
+            backOff = 0.0;
+            order = static_cast<int>(i) + 1;
+        } else {
+            looking = false;
+        }
+    }
+    return backOff + prob;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <sstream>
+
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+#include "model/Common.h"
+#include "model/LineReader.h"
+#include "model/SegNgram.h"
+
+namespace Tarnel {
+
+namespace {
+
+const int kMaxOrder = 9;
+const int32_t kMaxWordLength = 32;
+const size_t kMaxArpaLineLength = 255;
+// A vocabulary record holds at least its 4-byte length and its 4-byte index.
+const size_t kMinVocabRecord = 8;
+const double kLogZero = -99.0;
+
+double LogValue(double value) { return value == kLogZero ? -std::numeric_limits<double>::infinity() : value; }
+
+// Decimal text by stream extraction; 0.0 when the field does not start with a number.
+double FieldValue(const std::string& field) {
+    std::istringstream in(field);
+    double value = 0.0;
+    if (!(in >> value)) return 0.0;
+    return value;
+}
+
+}  // namespace
+
+// What the converter has seen so far: the declared counts, the section it is
+// in and, per order, the records written and the lines it could not write.
+struct Ngram::ArpaConversion {
+    std::vector<int> declared;
+    int orders = 0;
+    int section = 0;
+    std::vector<int> written;
+    std::vector<int> wrongLines;
+};
+
+bool Ngram::ReadBinaryFile(const char* path) {
+    BinaryReader in;
+    if (!in.Open(path)) {
+        std::cerr << "Can not open the Language Model File: " << path << std::endl;
+        return false;
+    }
+    int32_t orders = 0;
+    if (!in.Skip(g_Header_Len, "marker") || !ReadBinaryVocab(in) || !in.ReadInt32(orders, "order")) return false;
+    if (orders <= 0 || orders > kMaxOrder) {
+        std::cerr << "reading the lm order wrong!" << std::endl;
+        return false;
+    }
+    int32_t counts[kMaxOrder];
+    for (int k = 0; k < orders; ++k) {
+        if (!in.ReadInt32(counts[k], "n-gram counts")) return false;
+    }
+    for (int k = 1; k <= orders; ++k) {
+        for (int32_t r = 0; r < counts[k - 1]; ++r) {
+            if (!ReadBinaryNgram(in, k, orders)) return false;
+        }
+    }
+    return true;
+}
+
+bool Ngram::ReadBinaryVocab(BinaryReader& in) {
+    int32_t size = 0;
+    if (!in.ReadCount(size, kMinVocabRecord, "vocabulary")) return false;
+    _vocab->_indexToWord.reserve(_vocab->_indexToWord.size() + static_cast<size_t>(size));
+    _vocab->_wordToIndex.reserve(_vocab->_wordToIndex.size() + static_cast<size_t>(size));
+    int32_t length = 0;
+    int32_t index = 0;
+    std::string word;
+    for (int32_t i = 0; i < size; ++i) {
+        if (!in.ReadLength(length, kMaxWordLength, "vocabulary word") ||
+            !in.ReadBytes(static_cast<size_t>(length), word, "vocabulary word") ||
+            !in.ReadInt32(index, "vocabulary index")) {
+            return false;
+        }
+        _vocab->_indexToWord.emplace(index, word);
+        _vocab->_wordToIndex.emplace(word, index);
+    }
+    return true;
+}
+
+bool Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders) {
+    double prob = 0.0;
+    double bow = 0.0;
+    int32_t wids[kMaxOrder + 1];
+    if (!in.ReadDouble(prob, "n-gram records")) return false;
+    for (int j = order - 1; j >= 0; --j) {
+        if (!in.ReadInt32(wids[j], "n-gram records")) return false;
+    }
+    wids[order] = Vocab_None;
+    if (order < orders) {
+        if (!in.ReadDouble(bow, "n-gram records")) return false;
+        if (bow != 0.0) _trie.findTrie(wids)->_node._bow = bow;
+    }
+    _trie.findTrie(wids + 1)->_node._probs.emplace(wids[0], prob);
+    return true;
+}
+
+bool Ngram::ConvertToBinaryFile(const char* arpaPath, const char* binaryPath) {
+    ReadFile(arpaPath);
+    LineReader lines;
+    if (!lines.Open(arpaPath, kMaxArpaLineLength)) {
+        std::cerr << "Can not open the Language Model File: " << arpaPath << std::endl;
+        return false;
+    }
+    BinaryWriter out;
+    if (!out.Create(binaryPath)) return false;
+    out.WriteBytes(g_Model_Header);
+    out.WriteInt32(_vocab->_vocabSize);
+    _vocab->WriteVocabIndex(out.File());
+    ArpaConversion conversion;
+    std::string line;
+    bool ok = true;
+    while (ok && lines.Next(line)) ok = ConvertArpaLine(line, lines, conversion, out);
+    if (!ok || lines.Failed() || !CheckConversion(conversion, arpaPath)) {
+        out.Discard();
+        return false;
+    }
+    return out.Finish();
+}
+
+bool Ngram::ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion,
+                            BinaryWriter& out) {
+    if (line.empty() || line.find("\\data\\") != std::string::npos || line.find("\\end\\") != std::string::npos) {
+        return true;
+    }
+    if (line.find("ngram ") != std::string::npos && line.find('=') != std::string::npos) {
+        std::istringstream count(line.substr(line.find('=') + 1));
+        int declared = 0;
+        if (!(count >> declared)) declared = 0;
+        conversion.declared.push_back(declared);
+        return true;
+    }
+    if (line.find("-grams:") != std::string::npos) {
+        if (++conversion.section > 1) return true;
+        conversion.orders = static_cast<int>(conversion.declared.size());
+        if (conversion.orders < 1 || conversion.orders > kMaxOrder) {
+            return lines.Fail(std::to_string(conversion.orders) + " n-gram orders declared, 1 to " +
+                              std::to_string(kMaxOrder) + " allowed");
+        }
+        out.WriteInt32(conversion.orders);
+        for (int declared : conversion.declared) out.WriteInt32(declared);
+        return true;
+    }
+    return WriteNgramRecord(line, lines, conversion, out);
+}
+
+// Records of one order: probability, word indices and, below the highest
+// order, the back-off weight. A line with the wrong number of words is not
+// written; the conversion fails at its end.
+bool Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion,
+                             BinaryWriter& out) {
+    const int order = conversion.section;
+    if (order < 1) return lines.Fail("n-gram line before the first n-gram section");
+    std::istringstream in(line);
+    std::vector<std::string> fields;
+    for (std::string field; in >> field;) fields.push_back(field);
+    const bool hasBow = fields.size() == static_cast<size_t>(order) + 2;
+    const size_t words = fields.size() - (hasBow ? 2 : 1);
+    if (conversion.written.size() <= static_cast<size_t>(order)) {
+        conversion.written.resize(order + 1, 0);
+        conversion.wrongLines.resize(order + 1, 0);
+    }
+    if (words != static_cast<size_t>(order)) {
+        std::cerr << "Error!" << std::endl;
+        ++conversion.wrongLines[order];
+        return true;
+    }
+    out.WriteDouble(LogValue(FieldValue(fields[0])));
+    for (size_t w = 1; w <= words; ++w) out.WriteInt32(IndexOf(fields[w]));
+    if (order < conversion.orders) {
+        out.WriteDouble(hasBow ? LogValue(FieldValue(fields.back())) : 0.0);
+    }
+    ++conversion.written[order];
+    return true;
+}
+
+// The reader trusts the declared counts, so the binary file is kept only
+// when every order holds exactly its declared number of records.
+bool Ngram::CheckConversion(const ArpaConversion& conversion, const char* arpaPath) {
+    if (conversion.section < 1) {
+        std::cerr << arpaPath << ": no n-gram section" << std::endl;
+        return false;
+    }
+    bool ok = true;
+    const size_t orders = std::max(static_cast<size_t>(conversion.orders) + 1, conversion.written.size());
+    for (size_t k = 1; k < orders; ++k) {
+        const int declared = k <= static_cast<size_t>(conversion.orders) ? conversion.declared[k - 1] : 0;
+        const int written = k < conversion.written.size() ? conversion.written[k] : 0;
+        const int wrong = k < conversion.wrongLines.size() ? conversion.wrongLines[k] : 0;
+        if (wrong > 0) {
+            std::cerr << arpaPath << ": " << k << "-grams: " << wrong << " lines with a wrong number of words"
+                      << std::endl;
+            ok = false;
+        } else if (written != declared) {
+            std::cerr << arpaPath << ": " << k << "-grams: " << written << " records written, " << declared
+                      << " declared" << std::endl;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,13 @@
+#include "model/SegNgramTrie.h"
+
+#include "model/Common.h"
+
+namespace Tarnel {
+
+NgramTrie* NgramTrie::findTrie(const int* keys) {
+    NgramTrie* node = this;
+    for (; *keys != Vocab_None; ++keys) node = &node->_children[*keys];
+    return node;
+}
+
+}  // namespace Tarnel

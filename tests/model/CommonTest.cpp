@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "TestFiles.h"
+#include "model/Common.h"
+#include "model/StrFun.h"
+
+namespace Tarnel {
+namespace {
+
+TEST(StringHash, KnownValues) {
+    string_hash hash;
+    EXPECT_EQ(hash(""), 0u);
+    EXPECT_EQ(hash("abc"), 3014u);
+    EXPECT_EQ(hash("\xB0\xA1"), static_cast<size_t>(UINT64_MAX - 495 + 1));
+    EXPECT_EQ(hash(std::string("ab\0cd", 5)), hash("ab"));
+}
+
+TEST(TrimLine, StripsOnlyTheFourBlanksAtBothEnds) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {" \t\r\n \n", ""},
+        {"  a b \r\n", "a b"},
+        {"\fa\f", "\fa\f"},
+        {"\t\xA1\xA1x\xA1\xA1 ", "\xA1\xA1x\xA1\xA1"},
+    };
+    for (const auto& c : cases) {
+        std::string line = c.in;
+        TrimLine(line);
+        EXPECT_EQ(line, c.out) << "input: " << c.in;
+    }
+}
+
+TEST(ToString, Integers) {
+    EXPECT_EQ(toString(-12), "-12");
+    EXPECT_EQ(toString(0), "0");
+}
+
+TEST(Common, HeaderLengthMatchesMarker) {
+    EXPECT_EQ(g_Model_Header, "#bin,model");
+    EXPECT_EQ(g_Header_Len, 10);
+    EXPECT_EQ(g_datapath, "data/");
+}
+
+TEST(IsBinaryModelFile, DecidesByTheFirstTenBytes) {
+    Testing::TempDir dir;
+    const struct {
+        const char* bytes;
+        bool binary;
+    } cases[] = {
+        {"#bin,model", true},
+        {"#bin,model\nline two of a text model\n", true},
+        {"#bin,mode", false},
+        {"", false},
+        {"text model\n2\n", false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.File("model");
+        Testing::WriteFile(path, c.bytes);
+        bool opened = false;
+        EXPECT_EQ(IsBinaryModelFile(path, opened), c.binary) << c.bytes;
+        EXPECT_TRUE(opened);
+    }
+    bool opened = true;
+    EXPECT_FALSE(IsBinaryModelFile(dir.File("missing"), opened));
+    EXPECT_FALSE(opened);
+}
+
+}  // namespace
+}  // namespace Tarnel

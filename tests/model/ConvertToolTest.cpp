@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "TestFiles.h"
+#include "model/MeModel.h"
+#include "model/SegNgram.h"
+#include "model/SegVocab.h"
+
+namespace Tarnel {
+namespace {
+
+class ConvertToolTest : public ::testing::Test {
+protected:
+    // Runs tarnel-convert with the given arguments; returns its exit status.
+    int Run(const std::string& arguments) {
+        const std::string command = std::string(TARNEL_TOOLS_DIR) + "/tarnel-convert " + arguments + " >" +
+                                    dir.File("out") + " 2>" + dir.File("err") + " </dev/null";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Err() { return Testing::ReadFile(dir.File("err")); }
+
+    Testing::TempDir dir;
+};
+
+TEST_F(ConvertToolTest, UsageErrors) {
+    EXPECT_EQ(Run(""), 2);
+    EXPECT_NE(Err().find("usage: tarnel-convert"), std::string::npos);
+    EXPECT_EQ(Run("nonsense a b"), 2);
+    EXPECT_NE(Err().find("unknown command nonsense"), std::string::npos);
+    EXPECT_EQ(Run("me only-one"), 2);
+    EXPECT_NE(Err().find("me TEXT_MODEL BINARY_MODEL"), std::string::npos);
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_NE(Testing::ReadFile(dir.File("out")).find("lm ARPA BINARY_LM"), std::string::npos);
+}
+
+TEST_F(ConvertToolTest, ConvertsBothModelKinds) {
+    const std::string text = dir.File("me.txt");
+    const std::string arpa = dir.File("lm.arpa");
+    Testing::WriteFile(text, "t\n1\nf\n2\nA\nB\n1 1\n1\n0.5\n");
+    Testing::WriteFile(arpa, "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a -0.5\n-2 b\n\\2-grams:\n-0.25 a b\n\\end\\\n");
+    ASSERT_EQ(Run("me " + text + " " + dir.File("me.bin")), 0) << Err();
+    ASSERT_EQ(Run("lm " + arpa + " " + dir.File("lm.bin")), 0) << Err();
+
+    MeModel me;
+    std::string meBinary = dir.File("me.bin");
+    bool opened = false;
+    ASSERT_TRUE(IsBinaryModelFile(meBinary, opened));
+    ASSERT_TRUE(me.LoadModel(meBinary));
+    EXPECT_EQ(me.GetTagSize(), 2);
+    Vocab vocab;
+    Ngram lm(&vocab, 2);
+    ASSERT_TRUE(lm.LoadFile(dir.File("lm.bin").c_str()));
+    EXPECT_EQ(lm.WordProb(std::vector<std::string>{"a", "b"}), -0.25);
+}
+
+TEST_F(ConvertToolTest, FailuresExitOne) {
+    EXPECT_EQ(Run("me " + dir.File("missing.txt") + " " + dir.File("me.bin")), 1);
+    EXPECT_NE(Err().find("Can not open the Model File: "), std::string::npos);
+    EXPECT_EQ(Run("lm " + dir.File("missing.arpa") + " " + dir.File("lm.bin")), 1);
+    EXPECT_FALSE(Testing::FileExists(dir.File("me.bin")));
+    EXPECT_FALSE(Testing::FileExists(dir.File("lm.bin")));
+}
+
+}  // namespace
+}  // namespace Tarnel

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestFiles.h"
+#include "model/MeModel.h"
+
+namespace Tarnel {
+namespace {
+
+typedef std::vector<std::pair<std::string, double>> Named;
+typedef std::vector<std::pair<int, double>> ById;
+
+// Features f1 (B 0.5, E -1.25) and "f 2" (S 2.0); f3 has no parameters.
+const char* const kModel =
+    "a model made for the tests\n"
+    "3\n"
+    "f1\n"
+    "  f 2 \r\n"
+    "f3\n"
+    "3\n"
+    "B\n"
+    "E\n"
+    "S\n"
+    "2 0 1\n"
+    "1 2\n"
+    "0\n"
+    "3\n"
+    "0.5\n"
+    "-1.25\n"
+    "2.0\n";
+
+double LogSoftmax(const std::vector<double>& scores, size_t tag) {
+    double sum = 0.0;
+    for (double s : scores) sum += std::exp(s);
+    return std::log10(std::exp(scores[tag]) / sum);
+}
+
+class MeModelTest : public ::testing::Test {
+protected:
+    bool Load(const std::string& text) {
+        path = dir.File("model.txt");
+        Testing::WriteFile(path, text);
+        return model.LoadModel(path);
+    }
+
+    Testing::TempDir dir;
+    std::string path;
+    MeModel model;
+};
+
+TEST_F(MeModelTest, TextModelNamesAndIds) {
+    ASSERT_TRUE(Load(kModel));
+    std::string names[] = {"f1", "f 2", "f3", "f2", " f 2 "};
+    EXPECT_EQ(model.GetFeatureId(names[0]), 0);
+    EXPECT_EQ(model.GetFeatureId(names[1]), 1);
+    EXPECT_EQ(model.GetFeatureId(names[2]), 2);
+    EXPECT_EQ(model.GetFeatureId(names[3]), -1);
+    EXPECT_EQ(model.GetFeatureId(names[4]), -1);
+    std::string s = "S";
+    EXPECT_EQ(model.GetTagId(s), 2);
+    EXPECT_EQ(model.GetTagSize(), 3);
+    int id = 1;
+    EXPECT_EQ(model.GetTag(id), "E");
+    id = -1;
+    EXPECT_EQ(model.GetTag(id), "");
+    id = 3;
+    EXPECT_EQ(model.GetTag(id), "");
+}
+
+TEST_F(MeModelTest, UnknownTagNameIsReported) {
+    ASSERT_TRUE(Load(kModel));
+    std::string empty;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(model.GetTagId(empty), -1);
+    const std::string rule = "####################################\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rule + "There is no tag named: \n" + rule);
+}
+
+TEST_F(MeModelTest, EvalMatchesTheSoftmaxOfTheSummedWeights) {
+    ASSERT_TRUE(Load(kModel));
+    ById features = {{0, 1.0}, {1, 0.5}, {2, 1.0}};
+    const std::vector<double> scores = {0.5, -1.25, 1.0};
+    for (int tag = 0; tag < 3; ++tag) EXPECT_NEAR(model.eval(features, tag), LogSoftmax(scores, tag), 1e-12);
+
+    Named named = {{"f1", 1.0}, {"f 2", 0.5}, {"f3", 1.0}, {"unknown", 7.0}};
+    Named outcomes = {{"stale", 1.0}};
+    model.eval_all(named, outcomes, false);
+    ASSERT_EQ(outcomes.size(), 3u);
+    const char* tags[] = {"B", "E", "S"};
+    for (int tag = 0; tag < 3; ++tag) {
+        EXPECT_EQ(outcomes[tag].first, tags[tag]);
+        EXPECT_EQ(outcomes[tag].second, model.eval(features, tag));
+        EXPECT_EQ(model.eval(named, tags[tag]), outcomes[tag].second);
+    }
+    model.eval_all(named, outcomes, true);
+    EXPECT_EQ(outcomes[0].first, "S");
+    EXPECT_EQ(outcomes[1].first, "B");
+    EXPECT_EQ(outcomes[2].first, "E");
+}
+
+TEST_F(MeModelTest, EmptyAndUnknownFeaturesGiveTheUniformDistribution) {
+    ASSERT_TRUE(Load(kModel));
+    ById none;
+    ById unknownIds = {{-1, 1.0}};
+    Named unknownNames = {{"nope", 1.0}};
+    std::vector<std::string> bare = {"nope", "f3"};
+    for (int tag = 0; tag < 3; ++tag) {
+        EXPECT_NEAR(model.eval(none, tag), -std::log10(3.0), 1e-12);
+        EXPECT_EQ(model.eval(unknownIds, tag), model.eval(none, tag));
+    }
+    EXPECT_EQ(model.eval(unknownNames, "E"), model.eval(none, 1));
+    EXPECT_EQ(model.eval(bare, "S"), model.eval(none, 2));
+}
+
+TEST_F(MeModelTest, ValueTwoCountsLikeTheFeatureListedTwice) {
+    ASSERT_TRUE(Load(kModel));
+    ById doubled = {{0, 2.0}};
+    ById twice = {{0, 1.0}, {0, 1.0}};
+    std::vector<std::string> bareTwice = {"f1", "f1"};
+    for (int tag = 0; tag < 3; ++tag) EXPECT_NEAR(model.eval(doubled, tag), model.eval(twice, tag), 1e-15);
+    Named fromBare;
+    model.eval_all(bareTwice, fromBare, false);
+    EXPECT_NEAR(fromBare[0].second, model.eval(twice, 0), 1e-15);
+}
+
+TEST_F(MeModelTest, TagsOutsideTheModelGiveZero) {
+    ASSERT_TRUE(Load(kModel));
+    ById features = {{0, 1.0}};
+    Named named = {{"f1", 1.0}};
+    EXPECT_EQ(model.eval(features, 3), 0.0);
+    EXPECT_EQ(model.eval(features, -1), 0.0);
+    EXPECT_EQ(model.eval(named, "X"), 0.0);
+}
+
+TEST_F(MeModelTest, HugeWeightsStayFinite) {
+    ASSERT_TRUE(Load("t\n1\nbig\n2\nA\nB\n2 0 1\n2\n1e6\n-1e6\n"));
+    ById features = {{0, 1.0}};
+    EXPECT_EQ(model.eval(features, 0), 0.0);
+    const double loser = model.eval(features, 1);
+    EXPECT_TRUE(std::isfinite(loser));
+    EXPECT_NEAR(loser, -2e6 / std::log(10.0), 1e-3);
+    Named outcomes;
+    Named named = {{"big", 1.0}};
+    model.eval_all(named, outcomes, true);
+    EXPECT_EQ(outcomes[0].first, "A");
+    EXPECT_EQ(outcomes[1].second, loser);
+}
+
+TEST_F(MeModelTest, ModelWithoutFeatures) {
+    ASSERT_TRUE(Load("t\n0\n2\nA\nB\n0\n"));
+    ById none;
+    EXPECT_NEAR(model.eval(none, 1), -std::log10(2.0), 1e-12);
+}
+
+TEST_F(MeModelTest, DuplicateNamesKeepTheirFirstId) {
+    ASSERT_TRUE(Load("t\n2\nf\nf\n3\nA\nB\nA\n1 0\n1 2\n2\n1.0\n3.0\n"));
+    std::string f = "f";
+    std::string a = "A";
+    EXPECT_EQ(model.GetFeatureId(f), 0);
+    EXPECT_EQ(model.GetTagId(a), 0);
+    EXPECT_EQ(model.GetTagSize(), 3);
+    int second = 2;
+    EXPECT_EQ(model.GetTag(second), "A");
+    // Feature id 1 has no name but its parameters still count by id.
+    ById byId = {{1, 1.0}};
+    EXPECT_NEAR(model.eval(byId, 2), LogSoftmax({0.0, 0.0, 3.0}, 2), 1e-12);
+}
+
+TEST_F(MeModelTest, MalformedTextModelsAreRefused) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"t\n-1\n0\n0\n", "negative count -1 of features"},
+        {"t\n1\nf\n2\nA\nB\n1 0\n-2\n", "negative count -2 of weights"},
+        {"t\n1\nf\n2\nA\nB\n-1\n0\n", "negative parameter count -1"},
+        {"t\n1\nf\n2\nA\nB\n1 2\n1\n0.5\n", "parameter tag id 2 outside 0 to 1"},
+        {"t\n1\nf\n2\nA\nB\n2 0 1\n1\n0.5\n", "hold 2 parameters with 2 tag ids, but 1 weights are declared"},
+        {"t\n1\nf\n2\nA\nB\n2 0\n2\n0.5\n0.5\n", "hold 2 parameters with 1 tag ids, but 2 weights"},
+        {"t\n1\nf\n2\nA\nB\n1 0\n2\n0.5\n", "file ends early in weights"},
+        {"t\n3\nf\n", "file ends early in feature names"},
+        {"t\n99999999999\n", "count of features out of range"},
+        {"", "file ends early in the first line"},
+    };
+    for (const auto& c : cases) {
+        MeModel fresh;
+        const std::string file = dir.File("bad.txt");
+        Testing::WriteFile(file, c.text);
+        std::string name = file;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(fresh.LoadModel(name)) << c.text;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.text;
+    }
+}
+
+TEST_F(MeModelTest, OddButReadableLinesFollowTheFormat) {
+    // A count line without a number counts 0; a parameter line stops at its first non-number.
+    ASSERT_TRUE(Load("t\n1\nf\n2\nA\nB\n1 1 x 4\n1\n0.25 trailing\n"));
+    ById features = {{0, 1.0}};
+    EXPECT_NEAR(model.eval(features, 1), LogSoftmax({0.0, 0.25}, 1), 1e-12);
+    MeModel noFeatures;
+    const std::string file = dir.File("none.txt");
+    Testing::WriteFile(file, "t\nno count here\n2\nA\nB\nno weights\n");
+    std::string name = file;
+    ASSERT_TRUE(noFeatures.LoadModel(name));
+    EXPECT_EQ(noFeatures.GetTagSize(), 2);
+}
+
+TEST_F(MeModelTest, MissingFileMessages) {
+    std::string missing = dir.File("missing");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(model.LoadModel(missing));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCan not open the ME model File: " + missing + "\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(model.LoadMaxEntModel(missing));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Open " + missing + " error!\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(model.LoadMaxEntBinaryModel(missing));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Model File: " + missing + "\n");
+}
+
+TEST(SpiltLine, ReadsIntegersUpToTheFirstNonNumber) {
+    MeModel model;
+    const struct {
+        const char* line;
+        std::vector<int> numbers;
+    } cases[] = {
+        {"3 0 2 5", {3, 0, 2, 5}},
+        {"2 7 x 4", {2, 7}},
+        {"  1\t-4 ", {1, -4}},
+        {"", {}},
+        {"9x 1", {}},
+        {"1 99999999999 2", {1}},
+    };
+    std::vector<int> numbers = {42};
+    for (const auto& c : cases) {
+        model.SpiltLine(c.line, &numbers);
+        EXPECT_EQ(numbers, c.numbers) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace Tarnel

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "model/SegNgram.h"
+#include "model/SegVocab.h"
+
+namespace Tarnel {
+namespace {
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+const char* const kBigrams =
+    "\\data\\\nngram 1=4\nngram 2=3\n\n"
+    "\\1-grams:\n-1.0 <s> -0.5\n-2.0 a -0.3\n-1.5 b\n-3.0 c\n\n"
+    "\\2-grams:\n-0.4 <s> a\n-0.6 a b\n-99 b c\n\\end\\\n";
+
+const char* const kTrigrams =
+    "\\data\\\nngram 1=3\nngram 2=3\nngram 3=1\n\n"
+    "\\1-grams:\n-1.0 a -0.1\n-2.0 b -0.2\n-3.0 w\n\n"
+    "\\2-grams:\n-0.5 a b -0.7\n-0.9 b w\n-0.8 b a\n\n"
+    "\\3-grams:\n-0.05 a b a\n\\end\\\n";
+
+struct Lookup {
+    std::vector<int> ngram;
+    double prob;
+    int order;
+    int depth;
+};
+
+// Every lookup through the reporting form, and through the plain form where
+// the floors of the two forms do not differ.
+void ExpectLookups(Ngram& model, const std::vector<Lookup>& lookups) {
+    for (const Lookup& q : lookups) {
+        int order = -1;
+        int depth = -1;
+        EXPECT_DOUBLE_EQ(model.WordProb(q.ngram, order, depth), q.prob);
+        EXPECT_EQ(order, q.order);
+        EXPECT_EQ(depth, q.depth);
+        if (q.order > 0) {
+            EXPECT_DOUBLE_EQ(model.WordProb(q.ngram), q.prob);
+        }
+    }
+}
+
+class NgramProbTest : public ::testing::Test {
+protected:
+    Ngram& Load(const char* arpa, int order) {
+        const std::string path = dir.File("lm.arpa");
+        Testing::WriteFile(path, arpa);
+        lm.reset(new Ngram(&vocab, order));
+        EXPECT_TRUE(lm->LoadFile(path.c_str()));
+        return *lm;
+    }
+
+    int Index(const std::string& word) { return vocab._wordToIndex.at(word); }
+
+    Testing::TempDir dir;
+    Vocab vocab;
+    std::unique_ptr<Ngram> lm;
+};
+
+TEST_F(NgramProbTest, BigramBackOff) {
+    Ngram& model = Load(kBigrams, 2);
+    const int s = Index("<s>"), a = Index("a"), b = Index("b"), c = Index("c");
+    ExpectLookups(model, {
+        {{a}, -2.0, 1, 0},
+        {{s, a}, -0.4, 2, 1},
+        {{a, c}, -0.3 + -3.0, 1, 1},
+        {{c, a}, -2.0, 1, 0},
+        {{b, c}, -kInf, 2, 1},
+        // The older word has no node under the newer one in a bigram model.
+        {{c, s, a}, -0.4, 2, 1},
+        {{b, a, c}, -0.3 + -3.0, 1, 1},
+        {{999}, -99.0, 0, 0},
+        {{a, 999}, -0.3 + -99.0, 0, 1},
+    });
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{999}), -6.69705);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{a, 999}), -0.3 - 6.69705);
+}
+
+TEST_F(NgramProbTest, WordAndTextForms) {
+    Ngram& model = Load(kBigrams, 2);
+    const int s = Index("<s>"), a = Index("a");
+    EXPECT_DOUBLE_EQ(model.WordProb(a, std::vector<int>{s}), -0.4);
+    EXPECT_DOUBLE_EQ(model.WordProb(a, std::vector<int>{}), -2.0);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::string("a"), std::vector<std::string>{"<s>"}), -0.4);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"<s>", "a"}), -0.4);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"a", "unheard"}), -0.3 - 6.69705);
+    int order = -1;
+    int depth = -1;
+    EXPECT_DOUBLE_EQ(model.WordProb(std::string("b"), std::vector<std::string>{"a"}, order, depth), -0.6);
+    EXPECT_EQ(order, 2);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"unheard", "b"}, order, depth), -1.5);
+    EXPECT_EQ(depth, 0);
+    EXPECT_DOUBLE_EQ(model.WordProb(a, std::vector<int>{s}, order, depth), -0.4);
+    EXPECT_EQ(depth, 1);
+}
+
+TEST_F(NgramProbTest, UnknownWordsFallBackOnTheUnkUnigram) {
+    Ngram& model = Load("\\data\\\nngram 1=2\n\\1-grams:\n-4.5 <unk>\n-1 a\n\\end\\\n", 2);
+    int order = -1;
+    int depth = -1;
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{12345}, order, depth), -4.5);
+    EXPECT_EQ(order, 0);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{vocab._unkIndex}, order, depth), -4.5);
+    EXPECT_EQ(order, 1);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"unheard"}), -4.5);
+}
+
+TEST_F(NgramProbTest, TrigramBackOffAddsTheWeightsOfLongerContexts) {
+    Ngram& model = Load(kTrigrams, 3);
+    const int a = Index("a"), b = Index("b"), w = Index("w");
+    ExpectLookups(model, {
+        {{a, b, a}, -0.05, 3, 2},
+        {{a, b, w}, -0.7 + -0.9, 2, 2},
+        {{a, b, b}, -0.7 + -0.2 + -2.0, 1, 2},
+        {{w, b, w}, -0.9, 2, 1},
+        {{b, a, w}, -0.1 + -3.0, 1, 1},
+    });
+}
+
+}  // namespace
+}  // namespace Tarnel

@@ -1,0 +1,87 @@
+#include "ConvertCommand.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iostream>
+
+#include "model/MeModel.h"
+#include "model/SegNgram.h"
+#include "model/SegVocab.h"
+
+namespace Tarnel {
+
+namespace {
+
+// The longest n-grams the text reader stores, so every word of the file gets its index.
+const int kLongestStoredOrder = 8;
+
+struct Subcommand {
+    const char* name;
+    const char* arguments;
+    size_t arity;
+    const char* summary;
+    bool (*run)(const std::vector<std::string>& args);
+};
+
+// Adding a subcommand is one row here.
+const Subcommand kSubcommands[] = {
+    {"me", "TEXT_MODEL BINARY_MODEL", 2, "maximum-entropy model, text form to binary form",
+     ConvertCommand::ConvertMe},
+    {"lm", "ARPA BINARY_LM", 2, "n-gram language model, ARPA text to binary form", ConvertCommand::ConvertLm},
+};
+
+const Subcommand* FindSubcommand(const std::string& name) {
+    for (const Subcommand& command : kSubcommands) {
+        if (name == command.name) return &command;
+    }
+    return nullptr;
+}
+
+int UsageError(const std::string& problem) {
+    std::cerr << problem << std::endl << ConvertCommand::Usage();
+    return ConvertCommand::kUsage;
+}
+
+}  // namespace
+
+std::string ConvertCommand::Usage() {
+    std::string text = "usage: tarnel-convert COMMAND ARGUMENTS\n";
+    for (const Subcommand& command : kSubcommands) {
+        std::string line = std::string("  ") + command.name + " " + command.arguments;
+        line.resize(std::max<size_t>(line.size() + 2, 32), ' ');
+        text += line + command.summary + "\n";
+    }
+    text += "Exit status: 0 converted, 1 conversion failed, 2 usage error.\n";
+    return text;
+}
+
+int ConvertCommand::Run(int argc, char** argv) {
+    if (argc < 2) return UsageError("tarnel-convert: no command given");
+    const std::string name = argv[1];
+    if (name == "-h" || name == "--help") {
+        std::cout << Usage();
+        return kOk;
+    }
+    const Subcommand* command = FindSubcommand(name);
+    if (command == nullptr) return UsageError("tarnel-convert: unknown command " + name);
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (args.size() != command->arity) {
+        return UsageError(std::string("tarnel-convert ") + command->name + ": expected " + command->arguments);
+    }
+    return command->run(args) ? kOk : kFailed;
+}
+
+bool ConvertCommand::ConvertMe(const std::vector<std::string>& args) {
+    std::string textPath = args[0];
+    std::string binaryPath = args[1];
+    MeModel model;
+    return model.ConvertToBinaryModel(textPath, binaryPath);
+}
+
+bool ConvertCommand::ConvertLm(const std::vector<std::string>& args) {
+    Vocab vocab;
+    Ngram model(&vocab, kLongestStoredOrder);
+    return model.ConvertToBinaryFile(args[0].c_str(), args[1].c_str());
+}
+
+}  // namespace Tarnel
