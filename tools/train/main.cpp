@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 #include "DictCommands.h"
+#include "ListsCommand.h"
 #include "MeCommands.h"
 
 namespace {
@@ -14,6 +15,8 @@ const Tarnel::TrainCommand kCommands[] = {
     {"dict", Tarnel::RunDict,
      "--out Dict [--min-word-count N] [--min-char-count N] [--min-tag-share R] [--max-tags N] CORPUS.pos..."},
     {"engdict", Tarnel::RunEngDict, "--out EngDict [--min-count N] [--min-tag-share R] [--max-tags N] CORPUS.pos..."},
+    {"charlists", Tarnel::RunCharLists, "--out DIR CORPUS.pos..."},
+    {"abbtitle", Tarnel::RunAbbtitle, "--out FILE"},
 };
 
 }  // namespace
