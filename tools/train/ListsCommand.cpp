@@ -64,17 +64,22 @@ const double kMinForeignShare = 0.05;
 // ---- English tokenizer lists ----
 
 // One-byte separators split text in the tokenizer's character pass; the
-// longer entries only keep such tokens whole.
+// longer entries only keep such tokens whole. Chosen by token F1 on English
+// web and multi-genre text: the slash, the at sign, the equals sign and the
+// ampersand join URLs, addresses and formulas and stay out.
 const char* const kSeparators[] = {
-    "(", ")", "[", "]", "{", "}", "\"", ";", ":", "!", "?", "`", "...", "--",
+    "(", ")", "[", "]", "{", "}", "\"", ";", ":", "!", "?", "`", "-", "$", "<", ">", "%", "..", "...", "....",
 };
-// Abbreviations without their final period.
+// Abbreviations without their final period. Capitalised words keep their
+// period inside a line anyway; the lower-case ones matter most.
 const char* const kAbbreviations[] = {
-    "Mr",   "Mrs",  "Ms",   "Dr",   "Prof", "Sr",   "Jr",   "St",   "Mt",   "Inc",  "Corp", "Ltd",
-    "Co",   "Bros", "Jan",  "Feb",  "Mar",  "Apr",  "Jun",  "Jul",  "Aug",  "Sep",  "Sept", "Oct",
-    "Nov",  "Dec",  "Gen",  "Gov",  "Sen",  "Rep",  "Rev",  "Col",  "Capt", "Lt",   "Sgt",  "Ave",
-    "Blvd", "Rd",   "Dept", "No",   "vs",   "etc",  "e.g",  "i.e",  "a.m",  "p.m",  "U.S",  "U.K",
-    "U.N",  "D.C",  "approx", "cf", "al",   "ca",   "viz",  "esp",  "incl", "misc",
+    "Mr",   "Mrs",  "Ms",   "Dr",   "Prof", "Sr",   "Jr",   "St",   "Mt",   "Ft",   "Inc",  "Corp", "Ltd",
+    "Co",   "Bros", "Jan",  "Feb",  "Mar",  "Apr",  "Jun",  "Jul",  "Aug",  "Sep",  "Sept", "Oct",  "Nov",
+    "Dec",  "Mon",  "Tue",  "Tues", "Wed",  "Thu",  "Thur", "Thurs", "Fri", "Sat",  "Sun",  "Gen",  "Gov",
+    "Sen",  "Rep",  "Rev",  "Col",  "Capt", "Lt",   "Sgt",  "Ave",  "Blvd", "Rd",   "Dept", "Attn", "No",
+    "Ph.D", "M.D",  "P.S",  "U.S",  "U.K",  "U.N",  "D.C",  "L.A",  "P.O",  "T.V",  "vs",   "etc",  "e.g",
+    "i.e",  "eg",   "a.m",  "p.m",  "a.k.a", "o.k", "approx", "cf", "al",   "ca",   "viz",  "esp",  "incl",
+    "misc", "ext",  "lb",   "lbs",  "oz",   "yrs",
 };
 
 // ---- Text helpers ----
