@@ -57,7 +57,7 @@ to_gbk() {
 
 # Full-width digits, letters, percent sign and decimal point as ASCII.
 to_half_width() {
-    perl -CSD -pe 'tr/０-９Ａ-Ｚａ-ｚ％．/0-9A-Za-z%./' "$1" >"$2"
+    perl -CSD -Mutf8 -pe 'tr/０-９Ａ-Ｚａ-ｚ％．/0-9A-Za-z%./' "$1" >"$2"
 }
 
 # Words of a word/TAG file (split at the last "/").
