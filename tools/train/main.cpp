@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 #include "DictCommands.h"
 #include "ListsCommand.h"
+#include "LmCommand.h"
 #include "MeCommands.h"
 
 namespace {
@@ -17,6 +18,7 @@ const Tarnel::TrainCommand kCommands[] = {
     {"engdict", Tarnel::RunEngDict, "--out EngDict [--min-count N] [--min-tag-share R] [--max-tags N] CORPUS.pos..."},
     {"charlists", Tarnel::RunCharLists, "--out DIR CORPUS.pos..."},
     {"abbtitle", Tarnel::RunAbbtitle, "--out FILE"},
+    {"seg-lm", Tarnel::RunSegLm, "--lists LIST_DIR --out LM.arpa [--dev DEV.seg] CORPUS.seg..."},
 };
 
 }  // namespace

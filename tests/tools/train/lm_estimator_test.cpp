@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "NgramEstimator.h"
+#include "model/SegNgram.h"
+#include "model/SegVocab.h"
 
 namespace Tarnel {
 namespace {
@@ -154,6 +157,30 @@ TEST(LmEstimatorTest, ArpaListsEveryUnigramAndSeenBigram) {
         "-0.144279\tc </s>\n"
         "\n\\end\\\n";
     EXPECT_EQ(text.str(), expected);
+}
+
+// The back-off form, read by the runtime loader, answers every query with
+// the interpolated probability, and loads without a warning.
+TEST(LmEstimatorTest, RuntimeLoaderReproducesTheModel) {
+    const NgramEstimator lm = Estimated({"a b c", "a b", "b c c a", "c", "a a b"});
+    const std::string path = testing::TempDir() + "lm_estimator_runtime.arpa";
+    ASSERT_TRUE(lm.WriteArpa(path));
+    Vocab vocab;
+    Ngram runtime(&vocab, 2);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(runtime.ReadFile(path.c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::remove(path.c_str());
+
+    std::vector<std::string> contexts = lm.PredictedWords();
+    contexts.push_back("<s>");
+    for (const std::string& context : contexts) {
+        for (const std::string& word : lm.PredictedWords()) {
+            const std::vector<int> bigram = {vocab._wordToIndex.at(context), vocab._wordToIndex.at(word)};
+            EXPECT_NEAR(runtime.WordProb(bigram), std::log10(lm.BigramProb(context, word)), 2e-6)
+                << context << " " << word;
+        }
+    }
 }
 
 }  // namespace
