@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <iostream>
 
+#include "CharClassCommand.h"
 #include "model/MeModel.h"
 #include "model/SegNgram.h"
 #include "model/SegVocab.h"
@@ -25,9 +27,9 @@ struct Subcommand {
 
 // Adding a subcommand is one row here.
 const Subcommand kSubcommands[] = {
-    {"me", "TEXT_MODEL BINARY_MODEL", 2, "maximum-entropy model, text form to binary form",
-     ConvertCommand::ConvertMe},
+    {"me", "TEXT_MODEL BINARY_MODEL", 2, "maximum-entropy model, text form to binary form", ConvertCommand::ConvertMe},
     {"lm", "ARPA BINARY_LM", 2, "n-gram language model, ARPA text to binary form", ConvertCommand::ConvertLm},
+    {"charclass", "LIST_DIR BINARY_SOURCE", 2, "the nine character lists to binarySource", CharClassCommand::Run},
 };
 
 const Subcommand* FindSubcommand(const std::string& name) {
@@ -35,6 +37,19 @@ const Subcommand* FindSubcommand(const std::string& name) {
         if (name == command.name) return &command;
     }
     return nullptr;
+}
+
+// The last argument of every subcommand is the file it writes; writing it
+// over one of the inputs would destroy the model being converted.
+bool OverwritesInput(const std::vector<std::string>& args) {
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        std::error_code error;
+        if (std::filesystem::equivalent(args[i], args.back(), error)) {
+            std::cerr << "tarnel-convert: the output " << args.back() << " is the input " << args[i] << std::endl;
+            return true;
+        }
+    }
+    return false;
 }
 
 int UsageError(const std::string& problem) {
@@ -68,6 +83,7 @@ int ConvertCommand::Run(int argc, char** argv) {
     if (args.size() != command->arity) {
         return UsageError(std::string("tarnel-convert ") + command->name + ": expected " + command->arguments);
     }
+    if (OverwritesInput(args)) return kFailed;
     return command->run(args) ? kOk : kFailed;
 }
 

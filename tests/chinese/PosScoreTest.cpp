@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ChineseFixtures.h"
+#include "chinese/PosScore.h"
+
+using namespace ChineseTest;
+using Tarnel::PosScore;
+
+namespace {
+
+// Character classes from the default lists, and a POS scorer over them.
+struct PosFixture {
+    PosFixture() : score(&charType) {
+        WriteCharLists(dir.Path() + "/");
+        charType.LoadTextLists(dir.Path() + "/");
+    }
+    // Loads the model and a dictionary of the given text; returns Initialize's result.
+    bool Load(const std::string& dictText, std::string* err = nullptr) {
+        std::string model = dir.File("pos.model");
+        std::string dict = dir.File("Dict");
+        WriteFile(dict, dictText);
+        testing::internal::CaptureStderr();
+        bool ok = score.Initialize(model, dict);
+        std::string messages = testing::internal::GetCapturedStderr();
+        if (err != nullptr) *err = messages;
+        return ok;
+    }
+
+    TempDir dir;
+    Tarnel::CharType charType;
+    PosScore score;
+};
+
+TEST(PosScore, FeatureTextsOfTheWindow) {
+    PosFixture f;
+    struct Case {
+        std::deque<std::string> window;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {{"B_0", "ab", "c"},
+         {"1/B_0", "2/ab", "3/c", "4/B_0/ab", "5/ab/c", "6/B_0/ab", "7/M/a", "8/M/b", "9/M/0", "10/M/0", "11/M/3",
+          "12/M/3"}},
+        {{kZhong, kComma, "E_0"},
+         {"1/" + kZhong, "2/" + kComma, "3/E_0", "4/" + kZhong + "/" + kComma, "5/" + kComma + "/E_0",
+          "6/" + kZhong + "/" + kComma, "7/S/" + kComma, "8/S/" + kComma, "9/S/1", "10/S/1", "11/S/5", "12/S/5"}},
+        {{"x", "7" + kYi + "\xB0", "y"},
+         {"1/x", "2/7" + kYi + "\xB0", "3/y", "4/x/7" + kYi + "\xB0", "5/7" + kYi + "\xB0/y", "6/x/7" + kYi + "\xB0",
+          "7/M/7", "8/M/\xB0", "9/M/0", "10/M/0", "11/M/0", "12/M/5"}},
+    };
+    const double values[] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    PosScore::FeatureTexts texts;
+    for (const Case& c : cases) {
+        PosScore::BuildFeatureTexts(&f.charType, c.window, texts);
+        ASSERT_EQ(texts.size(), 12u);
+        for (size_t i = 0; i < 12; ++i) {
+            EXPECT_EQ(texts[i].first, c.texts[i]);
+            EXPECT_EQ(texts[i].second, values[i]);
+        }
+    }
+}
+
+TEST(PosScore, PrevTagFeatureText) {
+    EXPECT_EQ(PosScore::PrevTagFeature(true, "n"), "0/B_0");
+    EXPECT_EQ(PosScore::PrevTagFeature(false, "n"), "0/n");
+    EXPECT_EQ(PosScore::PrevTagFeature(false, ""), "0/");
+}
+
+TEST(PosScore, SplitsWordsAndLines) {
+    std::vector<std::string> pieces;
+    EXPECT_EQ(PosScore::SplitWord("a" + kZhong + "\xB0", pieces), 3);
+    EXPECT_EQ(pieces, (std::vector<std::string>{"a", kZhong, "\xB0"}));
+    EXPECT_EQ(PosScore::SplitWord("", pieces), 0);
+    std::vector<std::string> fields = {"stale"};
+    PosScore::SplitLine(std::string(" a\tb\v\fc \0d", 11), fields);
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
+    PosFixture f;
+    WritePosModel(f.dir.File("pos.model"));
+    ASSERT_TRUE(f.Load("0\n0\n"));
+    std::deque<std::string> window = {"B_0", kZhong + kGuo, "E_0"};
+    PosScore::FeatureList features;
+    f.score.GenerateFeture(window, features);
+    ASSERT_EQ(features.size(), 1u);
+    EXPECT_EQ(features[0].second, 2.0);
+    EXPECT_GE(features.capacity(), 20u);
+
+    const PosScore::FeatureList before = features;
+    std::deque<int> atStart = {-1, 0};
+    std::deque<int> afterNoun = {0, 0};
+    std::deque<int> afterVerb = {1, 0};
+    const double start = f.score.GetScore(features, atStart);
+    EXPECT_EQ(features, before);
+    const double noun = f.score.GetScore(features, afterNoun);
+    const double verb = f.score.GetScore(features, afterVerb);
+    EXPECT_EQ(features, before);
+    // "0/B_0" favours n, "0/n" favours v, "0/v" is unknown.
+    EXPECT_GT(start, verb);
+    EXPECT_LT(noun, verb);
+    EXPECT_LT(start, 0.0);
+
+    int outside = 3;
+    int minusOne = -1;
+    int verbId = 1;
+    EXPECT_EQ(f.score.GetPos(outside), "");
+    EXPECT_EQ(f.score.GetPos(minusOne), "");
+    EXPECT_EQ(f.score.GetPos(verbId), "v");
+    EXPECT_EQ(f.score.GetPosSize(), 3);
+}
+
+void WriteTenTagModel(const std::string& path) {
+    WriteMeModel(path, {"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"}, {});
+}
+
+TEST(PosScore, CandidatesFromTheDictionary) {
+    PosFixture f;
+    WriteTenTagModel(f.dir.File("pos.model"));
+    std::string err;
+    ASSERT_TRUE(f.Load("2 characters\n"
+                       "A 1 t5 t2\n"
+                       "B 7 t2 t9\n"
+                       "7 words\n"
+                       "AB 4 t7 t7\n"
+                       "AB 4 t1\n"
+                       "CD 3\n"
+                       "\n"
+                       "EF 1 bogus\n"
+                       "GH 1 bogus t4\n"
+                       "CA 1 t8\n",
+                       &err));
+    EXPECT_EQ(err, "Postagger Initializing ... " + std::string(36, '#') + "\nThere is no tag named: bogus\n" +
+                       std::string(36, '#') + "\n" + std::string(36, '#') + "\nThere is no tag named: bogus\n" +
+                       std::string(36, '#') + "\ndone\n");
+    struct Case {
+        std::string word;
+        bool listed;
+        std::vector<int> tags;
+    };
+    const Case cases[] = {
+        {"AB", true, {7, 7}}, {"BA", true, {2, 5, 9}}, {"Z", false, {}},  {"CD", false, {}},
+        {"EF", false, {}},    {"GH", true, {4}},       {"CA", true, {8}}, {"DA", true, {2, 5}},
+    };
+    std::vector<int> tags = {99};
+    for (const Case& c : cases) {
+        std::string word = c.word;
+        EXPECT_EQ(f.score.GetPossiblePos(word, tags), c.listed) << c.word;
+        EXPECT_EQ(tags, c.tags) << c.word;
+    }
+}
+
+TEST(PosScore, DictionaryFailures) {
+    struct Case {
+        std::string dict;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"x\n0\n", ": a count line holds no number.\n"},
+        {"0\n", ": a count line holds no number.\n"},
+        {"1\nA 1 t1\n3\nB 1 t2\n", ": a section holds 1 of its 3 lines.\n"},
+    };
+    for (const Case& c : cases) {
+        PosFixture f;
+        WriteTenTagModel(f.dir.File("pos.model"));
+        std::string err;
+        EXPECT_FALSE(f.Load(c.dict, &err)) << c.dict;
+        EXPECT_EQ(err, "Postagger Initializing ... \nMalformed dictionary " + f.dir.File("Dict") + c.message);
+    }
+}
+
+TEST(PosScore, InitializeNeedsModelAndDictionary) {
+    PosFixture f;
+    std::string err;
+    EXPECT_FALSE(f.Load("0\n0\n", &err));
+    EXPECT_EQ(err.rfind("Postagger Initializing ... ", 0), 0u);
+    EXPECT_EQ(err.find("done"), std::string::npos);
+
+    WriteMeModel(f.dir.File("pos.model"), {}, {});
+    EXPECT_FALSE(f.Load("0\n0\n", &err));
+    EXPECT_EQ(err, "Postagger Initializing ... \nThe POS model " + f.dir.File("pos.model") + " has no tags.\n");
+
+    WriteTenTagModel(f.dir.File("pos.model"));
+    PosScore fresh(&f.charType);
+    std::string model = f.dir.File("pos.model");
+    std::string dict = f.dir.File("missing");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(fresh.Initialize(model, dict));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Postagger Initializing ... \nOpen " + dict + " error.\n");
+}
+
+}  // namespace

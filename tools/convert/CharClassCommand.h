@@ -1,0 +1,18 @@
+#ifndef TARNEL_TOOLS_CONVERT_CHARCLASSCOMMAND_H
+#define TARNEL_TOOLS_CONVERT_CHARCLASSCOMMAND_H
+
+#include <string>
+#include <vector>
+
+namespace Tarnel {
+
+// tarnel-convert charclass LIST_DIR BINARY_SOURCE: the nine character lists
+// of LIST_DIR into the binary character-class file.
+class CharClassCommand {
+public:
+    static bool Run(const std::vector<std::string>& args);
+};
+
+}  // namespace Tarnel
+
+#endif
