@@ -84,9 +84,8 @@ bool MeModel::CheckParameters(const std::string& path) {
     const size_t declared = static_cast<size_t>(_lambdaSize);
     const size_t listed = static_cast<size_t>(_featParamVec->back());
     if (listed != declared || _paramTagVec->size() != declared || _lambdasVec->size() != declared) {
-        std::cerr << path << ": the parameter lists hold " << listed << " parameters with "
-                  << _paramTagVec->size() << " tag ids, but " << _lambdaSize << " weights are declared"
-                  << std::endl;
+        std::cerr << path << ": the parameter lists hold " << listed << " parameters with " << _paramTagVec->size()
+                  << " tag ids, but " << _lambdaSize << " weights are declared" << std::endl;
         return false;
     }
     for (int tag : *_paramTagVec) {

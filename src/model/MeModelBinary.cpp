@@ -41,7 +41,6 @@ bool MeModel::ReadBinarySections(BinaryReader& in) {
     for (int f = 0; f < _featSize; ++f) {
         if (!in.ReadCount(count, kIdBytes, "parameter list")) return false;
         (*_featParamVec)[f + 1] = (*_featParamVec)[f] + count;
-        _paramTagVec->reserve(_paramTagVec->size() + static_cast<size_t>(count));
         int32_t tag = 0;
         for (int32_t k = 0; k < count; ++k) {
             if (!in.ReadInt32(tag, "parameter list")) return false;
@@ -137,13 +136,14 @@ bool MeModel::CopyParameters(LineReader& lines, BinaryWriter& out, int features,
             return lines.Fail("parameter list of " + std::to_string(count) + " holds " +
                               std::to_string(numbers.size() - 1) + " tag ids");
         }
-        if (count > INT_MAX - total) return lines.Fail("parameter lists hold more than " + std::to_string(INT_MAX) + " ids");
-        for (int n : numbers) out.WriteInt32(n);
         for (size_t k = 1; k < numbers.size(); ++k) {
             if (numbers[k] < 0 || numbers[k] >= tags) {
                 return lines.Fail("tag id " + std::to_string(numbers[k]) + " outside 0 to " + std::to_string(tags - 1));
             }
         }
+        if (count > INT_MAX - total)
+            return lines.Fail("parameter lists hold more than " + std::to_string(INT_MAX) + " ids");
+        for (int n : numbers) out.WriteInt32(n);
         total += count;
     }
     return true;

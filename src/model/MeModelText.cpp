@@ -47,7 +47,8 @@ bool MeModel::ReadTextParameters(LineReader& lines) {
         const int count = numbers.empty() ? 0 : numbers[0];
         if (count < 0) return lines.Fail("negative parameter count " + std::to_string(count));
         const int first = (*_featParamVec)[f];
-        if (count > INT_MAX - first) return lines.Fail("parameter counts add up to more than " + std::to_string(INT_MAX));
+        if (count > INT_MAX - first)
+            return lines.Fail("parameter counts add up to more than " + std::to_string(INT_MAX));
         (*_featParamVec)[f + 1] = first + count;
         if (numbers.size() > 1) _paramTagVec->insert(_paramTagVec->end(), numbers.begin() + 1, numbers.end());
     }

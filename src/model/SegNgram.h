@@ -20,11 +20,15 @@ public:
     Ngram(const Ngram&) = delete;
     Ngram& operator=(const Ngram&) = delete;
 
+    // Text (ARPA) or binary form, chosen by the first 10 bytes.
     bool LoadFile(const char* path);
     bool ReadFile(const char* path);
     bool ReadBinaryFile(const char* path);
+    // Keeps the binary file only when it holds exactly the declared records.
     bool ConvertToBinaryFile(const char* arpaPath, const char* binaryPath);
     bool ParseLogP(const char* text, double& value);
+
+    // log10 P(last word given the words before it), with back-off.
 
     double WordProb(std::vector<int> ngram);
     double WordProb(int word, std::vector<int> history);
@@ -40,6 +44,12 @@ public:
     int _order;
 
 private:
+    // Orders that a model file may declare.
+    static const int kMaxOrder = 9;
+    // The text form's log10 of zero, read as negative infinity.
+    static constexpr double kLogZero = -99.0;
+    static double LogValue(double value);
+
     struct ArpaState;
     struct ArpaConversion;
 

@@ -13,11 +13,10 @@ namespace Tarnel {
 
 namespace {
 
-const int kMaxOrder = 9;
 // Longest index list of a text n-gram, its terminator included.
 const int kMaxIndices = 9;
 const int kLineBuffer = 256;
-const double kLogZero = -99.0;
+// Numbers of at most this many digits are parsed exactly without the C library.
 const int kFastDigits = 8;
 
 bool IsBlank(const char* line) {
@@ -143,8 +142,8 @@ bool Ngram::ReadNgramLine(char* line, ArpaState& state) {
     }
     if (prob > 0.0 || std::isnan(prob)) {
         std::cerr << "warning: questionable prob \"" << words[0] << "\"\n";
-    } else if (prob == kLogZero) {
-        prob = -std::numeric_limits<double>::infinity();
+    } else {
+        prob = LogValue(prob);
     }
     bool haveBow = false;
     double bow = 0.0;
@@ -168,8 +167,8 @@ bool Ngram::ReadBackOff(const char* field, int order, const ArpaState& state, bo
     }
     if (std::isnan(bow) || bow == std::numeric_limits<double>::infinity()) {
         std::cerr << "warning: questionable bow \"" << field << "\"\n";
-    } else if (bow == kLogZero) {
-        bow = -std::numeric_limits<double>::infinity();
+    } else {
+        bow = LogValue(bow);
     }
     stored = true;
     return true;
@@ -194,11 +193,11 @@ bool Ngram::ParseLogP(const char* text, double& value) {
     int digitCount = 0;
     double scale = 1.0;
     for (; IsDigit(*p); ++p, ++digitCount) {
-        if (digitCount < kFastDigits + 1) digits = digits * 10 + (*p - '0');
+        if (digitCount < kFastDigits) digits = digits * 10 + (*p - '0');
     }
     if (*p == '.') {
         for (++p; IsDigit(*p); ++p, ++digitCount) {
-            if (digitCount < kFastDigits + 1) digits = digits * 10 + (*p - '0');
+            if (digitCount < kFastDigits) digits = digits * 10 + (*p - '0');
             scale *= 10.0;
         }
     }

@@ -14,14 +14,10 @@ namespace Tarnel {
 
 namespace {
 
-const int kMaxOrder = 9;
 const int32_t kMaxWordLength = 32;
 const size_t kMaxArpaLineLength = 255;
 // A vocabulary record holds at least its 4-byte length and its 4-byte index.
 const size_t kMinVocabRecord = 8;
-const double kLogZero = -99.0;
-
-double LogValue(double value) { return value == kLogZero ? -std::numeric_limits<double>::infinity() : value; }
 
 // Decimal text by stream extraction; 0.0 when the field does not start with a number.
 double FieldValue(const std::string& field) {
@@ -42,6 +38,8 @@ struct Ngram::ArpaConversion {
     std::vector<int> written;
     std::vector<int> wrongLines;
 };
+
+double Ngram::LogValue(double value) { return value == kLogZero ? -std::numeric_limits<double>::infinity() : value; }
 
 bool Ngram::ReadBinaryFile(const char* path) {
     BinaryReader in;
@@ -127,8 +125,7 @@ bool Ngram::ConvertToBinaryFile(const char* arpaPath, const char* binaryPath) {
     return out.Finish();
 }
 
-bool Ngram::ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion,
-                            BinaryWriter& out) {
+bool Ngram::ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out) {
     if (line.empty() || line.find("\\data\\") != std::string::npos || line.find("\\end\\") != std::string::npos) {
         return true;
     }

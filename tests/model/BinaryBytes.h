@@ -23,9 +23,7 @@ inline std::string Int32Bytes(int32_t value) { return LittleEndianBytes<uint32_t
 
 inline std::string DoubleBytes(double value) { return LittleEndianBytes<uint64_t>(value); }
 
-inline std::string NameBytes(const std::string& name) {
-    return Int32Bytes(static_cast<int32_t>(name.size())) + name;
-}
+inline std::string NameBytes(const std::string& name) { return Int32Bytes(static_cast<int32_t>(name.size())) + name; }
 
 }  // namespace Testing
 }  // namespace Tarnel

@@ -53,10 +53,7 @@ TEST(IsBinaryModelFile, DecidesByTheFirstTenBytes) {
         const char* bytes;
         bool binary;
     } cases[] = {
-        {"#bin,model", true},
-        {"#bin,model\nline two of a text model\n", true},
-        {"#bin,mode", false},
-        {"", false},
+        {"#bin,model", true},       {"#bin,model\nline two of a text model\n", true}, {"#bin,mode", false}, {"", false},
         {"text model\n2\n", false},
     };
     for (const auto& c : cases) {

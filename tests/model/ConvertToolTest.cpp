@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -43,7 +42,8 @@ TEST_F(ConvertToolTest, ConvertsBothModelKinds) {
     const std::string text = dir.File("me.txt");
     const std::string arpa = dir.File("lm.arpa");
     Testing::WriteFile(text, "t\n1\nf\n2\nA\nB\n1 1\n1\n0.5\n");
-    Testing::WriteFile(arpa, "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a -0.5\n-2 b\n\\2-grams:\n-0.25 a b\n\\end\\\n");
+    Testing::WriteFile(arpa,
+                       "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a -0.5\n-2 b\n\\2-grams:\n-0.25 a b\n\\end\\\n");
     ASSERT_EQ(Run("me " + text + " " + dir.File("me.bin")), 0) << Err();
     ASSERT_EQ(Run("lm " + arpa + " " + dir.File("lm.bin")), 0) << Err();
 
@@ -65,6 +65,13 @@ TEST_F(ConvertToolTest, FailuresExitOne) {
     EXPECT_EQ(Run("lm " + dir.File("missing.arpa") + " " + dir.File("lm.bin")), 1);
     EXPECT_FALSE(Testing::FileExists(dir.File("me.bin")));
     EXPECT_FALSE(Testing::FileExists(dir.File("lm.bin")));
+
+    const std::string text = dir.File("me.txt");
+    const std::string model = "t\n0\n1\nA\n0\n";
+    Testing::WriteFile(text, model);
+    EXPECT_EQ(Run("me " + text + " " + dir.File(".") + "/me.txt"), 1);
+    EXPECT_NE(Err().find("is the input"), std::string::npos);
+    EXPECT_EQ(Testing::ReadFile(text), model);
 }
 
 }  // namespace

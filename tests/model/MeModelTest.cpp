@@ -229,11 +229,7 @@ TEST(SpiltLine, ReadsIntegersUpToTheFirstNonNumber) {
         const char* line;
         std::vector<int> numbers;
     } cases[] = {
-        {"3 0 2 5", {3, 0, 2, 5}},
-        {"2 7 x 4", {2, 7}},
-        {"  1\t-4 ", {1, -4}},
-        {"", {}},
-        {"9x 1", {}},
+        {"3 0 2 5", {3, 0, 2, 5}}, {"2 7 x 4", {2, 7}}, {"  1\t-4 ", {1, -4}}, {"", {}}, {"9x 1", {}},
         {"1 99999999999 2", {1}},
     };
     std::vector<int> numbers = {42};

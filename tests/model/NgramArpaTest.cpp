@@ -52,7 +52,8 @@ TEST_F(NgramArpaTest, ErrorsAndWarnings) {
         {data + "\\1-grams:\nabc a\n", false, "bad prob \"abc\"\n"},
         {data + "\\1-grams:\n-1 a xyz\n", false, "bad bow \"xyz\"\n"},
         {data + "\\1-grams:\n0.5 a\n-1 b inf\n\\end\\\n", true,
-         "warning: questionable prob \"0.5\"\nwarning: questionable bow \"inf\"\nwarning: 0 2-grams read, expected 1\n"},
+         "warning: questionable prob \"0.5\"\nwarning: questionable bow \"inf\"\nwarning: 0 2-grams read, expected "
+         "1\n"},
         {data + "\\1-grams:\n-1 a\n-1 b\n\\2-grams:\n-1 a b -0.5\n\\end\\\n", true,
          "ignoring non-zero bow \"-0.5\" for maximal ngram\n"},
         {data + "\\1-grams:\n-1 a\n-1 b\n\\2-grams:\n-1 a b 0.0\n\\end\\\n", true, ""},

@@ -84,7 +84,8 @@ TEST_F(NgramBinaryTest, ConvertedModelAnswersLikeTheArpaFile) {
 }
 
 TEST_F(NgramBinaryTest, BinaryLayout) {
-    Testing::WriteFile(arpaPath, "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a -0.5\n-99 b 0\n\\2-grams:\n-0.25 a b\n");
+    Testing::WriteFile(arpaPath,
+                       "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a -0.5\n-99 b 0\n\\2-grams:\n-0.25 a b\n");
     ASSERT_TRUE(Convert());
     BinaryReader in;
     ASSERT_TRUE(in.Open(binaryPath));
@@ -100,13 +101,14 @@ TEST_F(NgramBinaryTest, BinaryLayout) {
         ASSERT_TRUE(in.ReadLength(length, 32, "w") && in.ReadBytes(length, word, "w") && in.ReadInt32(index, "i"));
         records[word] = index;
     }
-    EXPECT_EQ(records, (std::map<std::string, int>{{"NULL", 0}, {"<unk>", 1}, {"<s>", 2}, {"</s>", 3}, {"a", 4}, {"b", 5}}));
+    EXPECT_EQ(records,
+              (std::map<std::string, int>{{"NULL", 0}, {"<unk>", 1}, {"<s>", 2}, {"</s>", 3}, {"a", 4}, {"b", 5}}));
     std::string rest;
     ASSERT_TRUE(in.ReadBytes(in.Remaining(), rest, "rest"));
-    EXPECT_EQ(rest, Int32Bytes(2) + Int32Bytes(2) + Int32Bytes(1) +                      // orders and counts
-                        DoubleBytes(-1.0) + Int32Bytes(4) + DoubleBytes(-0.5) +          // a
-                        DoubleBytes(-kInf) + Int32Bytes(5) + DoubleBytes(0.0) +          // b
-                        DoubleBytes(-0.25) + Int32Bytes(4) + Int32Bytes(5));             // a b
+    EXPECT_EQ(rest, Int32Bytes(2) + Int32Bytes(2) + Int32Bytes(1) +              // orders and counts
+                        DoubleBytes(-1.0) + Int32Bytes(4) + DoubleBytes(-0.5) +  // a
+                        DoubleBytes(-kInf) + Int32Bytes(5) + DoubleBytes(0.0) +  // b
+                        DoubleBytes(-0.25) + Int32Bytes(4) + Int32Bytes(5));     // a b
 }
 
 TEST_F(NgramBinaryTest, SectionsAreNumberedByTheirHeaders) {
@@ -150,7 +152,8 @@ TEST_F(NgramBinaryTest, CorruptFilesAreRefused) {
         {header + Int32Bytes(0x40000000), "count 1073741824 of vocabulary exceeds"},
         {header + Int32Bytes(-2), "negative count -2 of vocabulary"},
         {header + Int32Bytes(1) + NameBytes(std::string(33, 'w')) + Int32Bytes(4), "length 33 of vocabulary word"},
-        {header + vocab + Int32Bytes(1) + Int32Bytes(0x7FFFFFFF) + DoubleBytes(-1.0), "file ends early in n-gram records"},
+        {header + vocab + Int32Bytes(1) + Int32Bytes(0x7FFFFFFF) + DoubleBytes(-1.0),
+         "file ends early in n-gram records"},
     };
     for (const auto& c : cases) {
         bool ok = true;
@@ -200,8 +203,8 @@ TEST_F(NgramBinaryTest, ConverterReportsUnopenableFiles) {
     Ngram converter(&vocab, 2);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(converter.ConvertToBinaryFile(missing.c_str(), binaryPath.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Can not open the Language File: " + missing + "\nCan not open the Language Model File: " + missing + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Language File: " + missing +
+                                                          "\nCan not open the Language Model File: " + missing + "\n");
     const std::string unwritable = dir.File("no/such/dir/lm.bin");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(converter.ConvertToBinaryFile(arpaPath.c_str(), unwritable.c_str()));

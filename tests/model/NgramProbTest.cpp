@@ -67,17 +67,17 @@ TEST_F(NgramProbTest, BigramBackOff) {
     Ngram& model = Load(kBigrams, 2);
     const int s = Index("<s>"), a = Index("a"), b = Index("b"), c = Index("c");
     ExpectLookups(model, {
-        {{a}, -2.0, 1, 0},
-        {{s, a}, -0.4, 2, 1},
-        {{a, c}, -0.3 + -3.0, 1, 1},
-        {{c, a}, -2.0, 1, 0},
-        {{b, c}, -kInf, 2, 1},
-        // The older word has no node under the newer one in a bigram model.
-        {{c, s, a}, -0.4, 2, 1},
-        {{b, a, c}, -0.3 + -3.0, 1, 1},
-        {{999}, -99.0, 0, 0},
-        {{a, 999}, -0.3 + -99.0, 0, 1},
-    });
+                             {{a}, -2.0, 1, 0},
+                             {{s, a}, -0.4, 2, 1},
+                             {{a, c}, -0.3 + -3.0, 1, 1},
+                             {{c, a}, -2.0, 1, 0},
+                             {{b, c}, -kInf, 2, 1},
+                             // The older word has no node under the newer one in a bigram model.
+                             {{c, s, a}, -0.4, 2, 1},
+                             {{b, a, c}, -0.3 + -3.0, 1, 1},
+                             {{999}, -99.0, 0, 0},
+                             {{a, 999}, -0.3 + -99.0, 0, 1},
+                         });
     EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{999}), -6.69705);
     EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{a, 999}), -0.3 - 6.69705);
 }
@@ -115,12 +115,12 @@ TEST_F(NgramProbTest, TrigramBackOffAddsTheWeightsOfLongerContexts) {
     Ngram& model = Load(kTrigrams, 3);
     const int a = Index("a"), b = Index("b"), w = Index("w");
     ExpectLookups(model, {
-        {{a, b, a}, -0.05, 3, 2},
-        {{a, b, w}, -0.7 + -0.9, 2, 2},
-        {{a, b, b}, -0.7 + -0.2 + -2.0, 1, 2},
-        {{w, b, w}, -0.9, 2, 1},
-        {{b, a, w}, -0.1 + -3.0, 1, 1},
-    });
+                             {{a, b, a}, -0.05, 3, 2},
+                             {{a, b, w}, -0.7 + -0.9, 2, 2},
+                             {{a, b, b}, -0.7 + -0.2 + -2.0, 1, 2},
+                             {{w, b, w}, -0.9, 2, 1},
+                             {{b, a, w}, -0.1 + -3.0, 1, 1},
+                         });
 }
 
 }  // namespace

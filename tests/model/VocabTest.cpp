@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "BinaryBytes.h"
+#include "TestFiles.h"
 #include "model/BinaryReader.h"
 #include "model/Common.h"
 #include "model/SegVocab.h"
-#include "TestFiles.h"
 
 namespace Tarnel {
 namespace {
@@ -143,7 +143,8 @@ TEST(Vocab, WriteVocabIndexWritesEveryRecord) {
                     in.ReadInt32(index, "index"));
         records[word] = index;
     }
-    EXPECT_EQ(records, (std::map<std::string, int>{{"NULL", 0}, {"<unk>", 1}, {"<s>", 2}, {"</s>", 3}, {"\xB0\xA1", 4}}));
+    EXPECT_EQ(records,
+              (std::map<std::string, int>{{"NULL", 0}, {"<unk>", 1}, {"<s>", 2}, {"</s>", 3}, {"\xB0\xA1", 4}}));
 
     FILE* readOnly = std::fopen(path.c_str(), "rb");
     ASSERT_NE(readOnly, nullptr);
