@@ -60,11 +60,15 @@ int UsageError(const std::string& problem) {
 }  // namespace
 
 std::string ConvertCommand::Usage() {
-    std::string text = "usage: tarnel-convert COMMAND ARGUMENTS\n";
+    std::vector<std::string> synopses;
+    size_t width = 0;
     for (const Subcommand& command : kSubcommands) {
-        std::string line = std::string("  ") + command.name + " " + command.arguments;
-        line.resize(std::max<size_t>(line.size() + 2, 32), ' ');
-        text += line + command.summary + "\n";
+        synopses.push_back(std::string("  ") + command.name + " " + command.arguments);
+        width = std::max(width, synopses.back().size());
+    }
+    std::string text = "usage: tarnel-convert COMMAND ARGUMENTS\n";
+    for (size_t i = 0; i < synopses.size(); ++i) {
+        text += synopses[i] + std::string(width + 2 - synopses[i].size(), ' ') + kSubcommands[i].summary + "\n";
     }
     text += "Exit status: 0 converted, 1 conversion failed, 2 usage error.\n";
     return text;
