@@ -135,15 +135,20 @@ class Inputs:
 
 # ---------------------------------------------------------------- running
 
-def peak_rss_kb(time_file):
+def time_figures(time_file):
+    """Peak memory (kB) and processor seconds (user + system) from /usr/bin/time -v."""
+    rss, cpu = None, 0.0
     try:
         with open(time_file) as handle:
             for line in handle:
+                value = line.rsplit(":", 1)[-1].strip()
                 if "Maximum resident set size" in line:
-                    return int(line.rsplit(":", 1)[1])
+                    rss = int(value)
+                elif "User time (seconds)" in line or "System time (seconds)" in line:
+                    cpu += float(value)
     except (OSError, ValueError):
-        pass
-    return None
+        return None, None
+    return rss, (cpu if rss is not None else None)
 
 
 def run_measured(cmd, cwd, env, time_file):
@@ -162,7 +167,8 @@ def run_measured(cmd, cwd, env, time_file):
                 pass
             break
     stderr = proc.stderr.decode("utf-8", "replace").strip().splitlines()
-    return {"rc": proc.returncode, "wall": wall, "report": report, "rss_kb": peak_rss_kb(time_file),
+    rss, cpu = time_figures(time_file)
+    return {"rc": proc.returncode, "wall": wall, "report": report, "rss_kb": rss, "cpu": cpu,
             "error": stderr[-1] if stderr and proc.returncode != 0 else ""}
 
 
@@ -455,9 +461,11 @@ def speed_row(system, task, dataset, info, in_path, one_path, runs, out_dir):
             return row
         report = result["report"] or {}
         row["runs"].append({"wall": result["wall"], "seconds": report.get("seconds"),
-                            "load_seconds": report.get("load_seconds"), "rss_kb": result["rss_kb"]})
+                            "load_seconds": report.get("load_seconds"), "rss_kb": result["rss_kb"],
+                            "cpu": result["cpu"]})
     wall = median(r["wall"] for r in row["runs"])
     row["wall_seconds"] = wall
+    row["cpu_seconds"] = median(r["cpu"] for r in row["runs"])
     row["peak_rss_mb"] = max((r["rss_kb"] or 0) for r in row["runs"]) / 1024.0 or None
     if system.kind == "tarnel":
         loads = []
@@ -550,11 +558,14 @@ def main():
     scorer = Scorer(os.path.join(args.build, "tarnel-eval"), args.work)
     if not scorer.available():
         notes.append("tarnel-eval was not built: no accuracy figures.")
+    load_before = os.getloadavg()[0]
     accuracy = run_accuracy(systems, inputs, scorer, args.work, notes)
     speed = run_speed(systems, inputs, args.runs, args.work, notes)
+    machine = machine_info()
+    machine["load_average"] = [round(load_before, 2), round(os.getloadavg()[0], 2)]
     results = {
         "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"),
-        "machine": machine_info(),
+        "machine": machine,
         "versions": versions,
         "tarnel": tarnel_info(args.repo),
         "runs": args.runs,

@@ -55,6 +55,8 @@ def machine_section(results):
         "| memory | %s GiB |" % m.get("memory_gb"),
         "| OS | %s, kernel %s |" % (m.get("os"), m.get("kernel")),
         "| date | %s |" % results["date"],
+        "| load average (1 min) | %s at the start, %s at the end (other work on the machine shows here) |" % tuple(
+            m.get("load_average") or ("?", "?")),
         "| tarnel commit | %s |" % (results["tarnel"].get("commit") or "unknown"),
         "| compiler | %s |" % (v.get("g++") or "unknown"),
         "| peers | jieba %s, @node-rs/jieba %s (node %s), NLTK %s, Lingua::EN::Tagger %s |" % (
@@ -96,22 +98,23 @@ def speed_section(results):
         "process minus the same process on a one-line input (the *load* column). *Whole process* is the wall time of "
         "the complete command, start-up, loading and output included. Throughput counts the same units for every tool: "
         "characters of the input for Chinese, gold tokens of the input for English. Peak memory is "
-        "`/usr/bin/time -v` \"Maximum resident set size\" (largest of the runs)." % results["runs"],
+        "`/usr/bin/time -v` \"Maximum resident set size\" (largest of the runs); *CPU s* is the whole process's user + "
+        "system time from the same tool, which a busy machine inflates less than the wall time." % results["runs"],
         "",
-        "| system | task | what runs | processing | whole process | processing s | load s | wall s | peak RSS MB |",
-        "|---|---|---|---|---|---|---|---|---|",
+        "| system | task | what runs | processing | whole process | processing s | load s | wall s | CPU s | peak RSS MB |",
+        "|---|---|---|---|---|---|---|---|---|---|",
     ]
     for unit, title in (("chars", "chars/s"), ("tokens", "tokens/s")):
         for row in by_order([r for r in results["speed"] if r.get("unit") == unit]):
             what = results["systems"].get(row["system"], {}).get("tasks", {}).get(row["task"], "")
             if "error" in row:
-                lines.append("| %s | %s | %s | failed: %s | | | | | |" % (
+                lines.append("| %s | %s | %s | failed: %s | | | | | | |" % (
                     label(results, row["system"]), row["task"], what, row["error"]))
                 continue
-            lines.append("| %s | %s | %s | %s %s | %s %s | %s | %s | %s | %s |" % (
+            lines.append("| %s | %s | %s | %s %s | %s %s | %s | %s | %s | %s | %s |" % (
                 label(results, row["system"]), row["task"], what, rate(row.get("throughput")), title,
                 rate(row.get("throughput_wall")), title, fmt(row.get("seconds")), fmt(row.get("load_seconds")),
-                fmt(row.get("wall_seconds")), fmt(row.get("peak_rss_mb"), 0)))
+                fmt(row.get("wall_seconds")), fmt(row.get("cpu_seconds")), fmt(row.get("peak_rss_mb"), 0)))
     lines += ["", "![throughput](%s)" % SPEED_PLOT, ""]
     return lines
 
@@ -205,6 +208,33 @@ def accuracy_section(results):
     return lines
 
 
+def method_section(results):
+    return [
+        "## Method",
+        "",
+        "- Every tool runs single-threaded, one process per run, one sentence per line, on the same text: UTF-8 for "
+        "the peers, the same text converted once to GBK for tarnel's Chinese tasks (English is the same bytes for all).",
+        "- Peer harnesses (`bench/compare/peer_jieba.py`, `peer_nltk.py`, `peer_lingua.pl`, `node/peer_jiebars.js`) "
+        "load their model, read the whole file, then time only the loop that processes the lines and formats the "
+        "output in the common form (space-separated words; word/TAG); the file is written after the timed loop. "
+        "Their *load* time is measured in-process from before the import of the tool to the end of a warm-up call "
+        "(`import nltk` alone takes about half a second; jieba reads its prefix dictionary from its cache file).",
+        "- tarnel is timed as the whole command, which loads its models, then reads, processes and writes (flushing "
+        "each line); its load time is the same command on a one-line input, and the processing time is the difference.",
+        "- Inputs are generated once per run in a work folder; conversion happens before any timing.",
+        "- Accuracy runs are separate, untimed runs on the dev sets, done before the timed runs (they also warm "
+        "the file cache and the tools' own caches).",
+        "",
+        "Reproduce:",
+        "",
+        "```",
+        "bash bench/compare/setup.sh                       # once: Debian packages and npm ci",
+        "bash bench/compare/run.sh /work/shared/corpora    # about 10 minutes; --runs N for more runs",
+        "```",
+        "",
+    ]
+
+
 def notes_section(results):
     lines = ["## Notes", ""]
     lines += ["- " + note for note in results["notes"]] or ["- none"]
@@ -225,7 +255,7 @@ def write_markdown(results, path, have_plots):
         "",
     ]
     lines += machine_section(results) + inputs_section(results) + speed_section(results)
-    lines += accuracy_section(results) + notes_section(results)
+    lines += accuracy_section(results) + method_section(results) + notes_section(results)
     text = "\n".join(lines) + "\n"
     if not have_plots:
         text = text.replace("![throughput](%s)" % SPEED_PLOT, "(plots need python3-matplotlib)")
@@ -242,12 +272,17 @@ def plot_speed(results, plt, path):
         rows = [r for r in by_order(r for r in results["speed"] if r.get("unit") == unit) if r.get("throughput")]
         names = ["%s %s" % (r["system"], r["task"]) for r in rows]
         positions = range(len(rows))
-        axis.barh([p + 0.2 for p in positions], [r["throughput"] for r in rows], 0.4, label="processing")
-        axis.barh([p - 0.2 for p in positions], [r["throughput_wall"] for r in rows], 0.4, label="whole process")
+        for offset, key, name in ((0.2, "throughput", "processing"), (-0.2, "throughput_wall", "whole process")):
+            values = [r[key] for r in rows]
+            drawn = axis.barh([p + offset for p in positions], values, 0.4, label=name)
+            for bar, value in zip(drawn, values):
+                axis.annotate(" " + rate(value), (bar.get_width(), bar.get_y() + bar.get_height() / 2),
+                              va="center", fontsize=7)
         axis.set_yticks(list(positions))
         axis.set_yticklabels(names)
         axis.invert_yaxis()
         axis.set_xscale("log")
+        axis.margins(x=0.15)
         axis.set_title(title)
         axis.grid(axis="x", which="both", alpha=0.3)
     axes[1].legend(loc="lower right")
@@ -256,39 +291,55 @@ def plot_speed(results, plt, path):
     plt.close(figure)
 
 
-ACCURACY_BARS = [
+CHINESE_BARS = [
     ("PD seg F1", "seg", "pd", "seg_f1"),
     ("PD seg+POS F1", "segpos", "pd", "segpos_f1"),
     ("GSD seg F1", "seg", "gsd", "seg_f1"),
     ("GSD seg+POS F1", "segpos", "gsd", "segpos_f1"),
+]
+ENGLISH_BARS = [
     ("EWT tok F1", "tok", "ewt", "tok_f1"),
     ("EWT tok+POS F1", "tokpos", "ewt", "segpos_f1"),
+    ("EWT tagging gold tokens", "tag", "ewt", "pos_accuracy"),
 ]
 
 
-def english_tok_f1(results, system):
-    value = score(results, system, "tok", "ewt", "tok_f1")
-    return value if value is not None else score(results, system, "tokpos", "ewt", "tok_f1")
+def bar_value(results, system, task, dataset, name):
+    """The figure in %, and whether it is a tok+POS F1 standing in for a tag accuracy."""
+    if name == "tok_f1" and score(results, system, task, dataset, name) is None:
+        task = "tokpos"
+    row = accuracy_of(results, system, task, dataset)
+    starred = bool(row and row.get("retokenized"))
+    value = score(results, system, task, dataset, "segpos_f1" if starred else name)
+    return (0.0 if value is None else 100.0 * value), starred
+
+
+def plot_group(results, axis, bars, title):
+    systems = systems_with(results, {bar[1] for bar in bars})
+    width = 0.8 / max(1, len(systems))
+    for index, system in enumerate(systems):
+        values = [bar_value(results, system, task, dataset, name) for _, task, dataset, name in bars]
+        drawn = axis.bar([p + index * width for p in range(len(bars))], [v for v, _ in values], width,
+                         label=label(results, system))
+        for bar, (value, starred) in zip(drawn, values):
+            if value:
+                axis.annotate("%.1f%s" % (value, "*" if starred else ""),
+                              (bar.get_x() + bar.get_width() / 2, bar.get_height()),
+                              ha="center", va="bottom", fontsize=7)
+    axis.set_xticks([p + width * (len(systems) - 1) / 2 for p in range(len(bars))])
+    axis.set_xticklabels([bar[0] for bar in bars], fontsize=8)
+    axis.set_ylabel("%")
+    axis.set_ylim(0, 105)
+    axis.set_title(title)
+    axis.grid(axis="y", alpha=0.3)
+    if systems:
+        axis.legend(loc="lower right", fontsize=8)
 
 
 def plot_accuracy(results, plt, path):
-    systems = [s for s in ORDER if any(r["system"] == s and r["scores"] for r in results["accuracy"])]
-    figure, axis = plt.subplots(figsize=(12, 4.5))
-    width = 0.8 / max(1, len(systems))
-    for index, system in enumerate(systems):
-        values = []
-        for _, task, dataset, name in ACCURACY_BARS:
-            value = english_tok_f1(results, system) if name == "tok_f1" else score(results, system, task, dataset, name)
-            values.append(100.0 * value if value is not None else 0.0)
-        axis.bar([p + index * width for p in range(len(ACCURACY_BARS))], values, width,
-                 label=label(results, system))
-    axis.set_xticks([p + width * (len(systems) - 1) / 2 for p in range(len(ACCURACY_BARS))])
-    axis.set_xticklabels([bar[0] for bar in ACCURACY_BARS])
-    axis.set_ylabel("%")
-    axis.set_ylim(0, 100)
-    axis.set_title("Accuracy on the dev sets (peers use their own standards and tagsets)")
-    axis.grid(axis="y", alpha=0.3)
-    axis.legend(loc="lower left")
+    figure, axes = plt.subplots(1, 2, figsize=(13, 4.5), gridspec_kw={"width_ratios": [4, 3]})
+    plot_group(results, axes[0], CHINESE_BARS, "Chinese (peers: jieba standard and tagset)")
+    plot_group(results, axes[1], ENGLISH_BARS, "English (* tok+POS F1: the tool re-tokenized the gold tokens)")
     figure.tight_layout()
     figure.savefig(path, dpi=100)
     plt.close(figure)
