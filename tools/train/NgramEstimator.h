@@ -2,6 +2,7 @@
 #define TARNEL_TOOLS_TRAIN_NGRAMESTIMATOR_H
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <unordered_map>
 #include <utility>
