@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 // GB bytes of the characters the evaluation tests use.
@@ -25,6 +27,19 @@ inline std::string WriteEvalFile(const std::string& name, const std::string& tex
     const std::string path = testing::TempDir() + "eval_" + test + "_" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
+}
+
+// Writes text to path, creating its directory.
+inline void WriteTestFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string ReadTestFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace Tarnel

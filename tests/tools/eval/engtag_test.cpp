@@ -2,25 +2,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
+
+#include "EvalTestText.h"
 
 namespace Tarnel {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs tarnel-engtag in dir with the given arguments; returns its exit status.
 int RunEngtag(const fs::path& dir, const std::string& args) {
@@ -45,20 +36,20 @@ protected:
 
 // A two-tag model: "the" is DT and "dog" NN by their current-word features.
 TEST_F(EngtagTest, TagsTokenizedText) {
-    Write(_dir / "data/binaryEngPosModel", "tiny\n2\n2/the\n2/dog\n2\nDT\nNN\n1 0\n1 1\n2\n5\n5\n");
-    Write(_dir / "data/EngDict", "0\n");
-    Write(_dir / "data/abbtitle", "0\n0\n");
-    Write(_dir / "in.txt", "the dog\n\ndog the\n");
-    ASSERT_EQ(RunEngtag(_dir, "in.txt out.txt"), 0) << Read(_dir / "stderr.txt");
-    EXPECT_EQ(Read(_dir / "out.txt"), "the/DT dog/NN \ndog/NN the/DT \n");
+    WriteTestFile(_dir / "data/binaryEngPosModel", "tiny\n2\n2/the\n2/dog\n2\nDT\nNN\n1 0\n1 1\n2\n5\n5\n");
+    WriteTestFile(_dir / "data/EngDict", "0\n");
+    WriteTestFile(_dir / "data/abbtitle", "0\n0\n");
+    WriteTestFile(_dir / "in.txt", "the dog\n\ndog the\n");
+    ASSERT_EQ(RunEngtag(_dir, "in.txt out.txt"), 0) << ReadTestFile(_dir / "stderr.txt");
+    EXPECT_EQ(ReadTestFile(_dir / "out.txt"), "the/DT dog/NN \ndog/NN the/DT \n");
 }
 
 TEST_F(EngtagTest, FailsWithoutModelsOrArguments) {
-    Write(_dir / "in.txt", "the dog\n");
+    WriteTestFile(_dir / "in.txt", "the dog\n");
     EXPECT_EQ(RunEngtag(_dir, "in.txt out.txt"), 1);
-    EXPECT_NE(Read(_dir / "stderr.txt").find("Initialize error\n"), std::string::npos);
+    EXPECT_NE(ReadTestFile(_dir / "stderr.txt").find("Initialize error\n"), std::string::npos);
     EXPECT_EQ(RunEngtag(_dir, "in.txt"), 2);
-    EXPECT_EQ(Read(_dir / "stderr.txt"), "usage: tarnel-engtag IN OUT\n");
+    EXPECT_EQ(ReadTestFile(_dir / "stderr.txt"), "usage: tarnel-engtag IN OUT\n");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
+
+#include "EvalTestText.h"
 
 namespace Tarnel {
 namespace {
@@ -29,18 +29,6 @@ namespace fs = std::filesystem;
 #define WIDE_NINE "\xA3\xB9"
 #define WIDE_PERCENT "\xA3\xA5"
 #define WIDE_POINT "\xA3\xAE"
-
-void Write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const char* const kConllu =
     "# sent_id = 1\n"
@@ -66,17 +54,17 @@ protected:
         const fs::path zh = _dir / "corpora/zh";
         const std::string pd = WIDE_ONE_UTF8 WIDE_NINE_UTF8 NIAN_UTF8 "/t " SHUO_UTF8 "/v " WIDE_ONE_UTF8
                                    WIDE_POINT_UTF8 WIDE_NINE_UTF8 WIDE_PERCENT_UTF8 "/m\n";
-        Write(zh / "pd1998/train.pos.utf8", pd);
-        Write(zh / "pd1998/dev.pos.utf8", pd);
-        Write(zh / "gsdsimp/train.pos.utf8", HAO_UTF8 "/JJ\n");
-        Write(zh / "gsdsimp/dev.pos.utf8", HAO_UTF8 "/JJ " EMOJI_UTF8 "/SFN\n" SHUO_UTF8 "/VV\n");
-        Write(zh / "nlpcc2016-weibo/train.seg.utf8", HAO_UTF8 "\n");
-        Write(zh / "nlpcc2016-weibo/dev.seg.utf8", HAO_UTF8 " " SHUO_UTF8 "\n");
+        WriteTestFile(zh / "pd1998/train.pos.utf8", pd);
+        WriteTestFile(zh / "pd1998/dev.pos.utf8", pd);
+        WriteTestFile(zh / "gsdsimp/train.pos.utf8", HAO_UTF8 "/JJ\n");
+        WriteTestFile(zh / "gsdsimp/dev.pos.utf8", HAO_UTF8 "/JJ " EMOJI_UTF8 "/SFN\n" SHUO_UTF8 "/VV\n");
+        WriteTestFile(zh / "nlpcc2016-weibo/train.seg.utf8", HAO_UTF8 "\n");
+        WriteTestFile(zh / "nlpcc2016-weibo/dev.seg.utf8", HAO_UTF8 " " SHUO_UTF8 "\n");
         for (const char* english : {"ewt", "gum"}) {
             const fs::path en = _dir / "corpora/en" / english;
-            Write(en / "train.pos.txt", "Hi/UH\n");
-            Write(en / "dev.pos.txt", "I/PRP ca/MD n't/RB go/VB ./.\nHi/UH\n");
-            Write(en / "dev.conllu", kConllu);
+            WriteTestFile(en / "train.pos.txt", "Hi/UH\n");
+            WriteTestFile(en / "dev.pos.txt", "I/PRP ca/MD n't/RB go/VB ./.\nHi/UH\n");
+            WriteTestFile(en / "dev.conllu", kConllu);
         }
     }
     void TearDown() override { fs::remove_all(_dir); }
@@ -88,13 +76,13 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string Out(const std::string& name) const { return Read(_dir / "out" / name); }
+    std::string Out(const std::string& name) const { return ReadTestFile(_dir / "out" / name); }
 
     fs::path _dir;
 };
 
 TEST_F(PrepareCorporaTest, WritesGbkHalfWidthAndEnglishFiles) {
-    ASSERT_EQ(Prepare(), 0) << Read(_dir / "stderr.txt");
+    ASSERT_EQ(Prepare(), 0) << ReadTestFile(_dir / "stderr.txt");
     EXPECT_EQ(Out("pd-dev.pos"), WIDE_ONE WIDE_NINE NIAN "/t " SHUO "/v " WIDE_ONE WIDE_POINT WIDE_NINE WIDE_PERCENT
                                  "/m\n");
     EXPECT_EQ(Out("pd-dev.seg"), WIDE_ONE WIDE_NINE NIAN " " SHUO " " WIDE_ONE WIDE_POINT WIDE_NINE WIDE_PERCENT "\n");
@@ -109,7 +97,7 @@ TEST_F(PrepareCorporaTest, WritesGbkHalfWidthAndEnglishFiles) {
     EXPECT_EQ(Out("ewt-train.pos"), "Hi/UH\n");
     EXPECT_EQ(Out("gum-dev.raw"), "I can't go.\nHi\n");
     EXPECT_EQ(Out("gum-dev.tok"), "I ca n't go .\nHi\n");
-    const std::string report = Read(_dir / "stderr.txt");
+    const std::string report = ReadTestFile(_dir / "stderr.txt");
     EXPECT_NE(report.find("gsd-dev.pos: 2 lines, 1 dropped (not GBK)\n"), std::string::npos) << report;
     EXPECT_NE(report.find("pd-train.pos: 1 lines, 0 dropped (not GBK)\n"), std::string::npos) << report;
 }
@@ -117,7 +105,7 @@ TEST_F(PrepareCorporaTest, WritesGbkHalfWidthAndEnglishFiles) {
 TEST_F(PrepareCorporaTest, MissingCorpusFails) {
     fs::remove(_dir / "corpora/zh/gsdsimp/dev.pos.utf8");
     EXPECT_EQ(Prepare(), 1);
-    EXPECT_NE(Read(_dir / "stderr.txt").find("Cannot read " + (_dir / "corpora/zh/gsdsimp/dev.pos.utf8").string()),
+    EXPECT_NE(ReadTestFile(_dir / "stderr.txt").find("Cannot read " + (_dir / "corpora/zh/gsdsimp/dev.pos.utf8").string()),
               std::string::npos);
 }
 
