@@ -169,7 +169,7 @@ def run_measured(cmd, cwd, env, time_file):
     stderr = proc.stderr.decode("utf-8", "replace").strip().splitlines()
     rss, cpu = time_figures(time_file)
     return {"rc": proc.returncode, "wall": wall, "report": report, "rss_kb": rss, "cpu": cpu,
-            "error": stderr[-1] if stderr and proc.returncode != 0 else ""}
+            "error": stderr[-1][:300] if stderr and proc.returncode != 0 else ""}
 
 
 class System:
@@ -320,7 +320,7 @@ class Scorer:
         proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         if proc.returncode != 0:
             message = proc.stderr.decode("utf-8", "replace").strip().splitlines()
-            return None, (message[-1] if message else "tarnel-eval exited %d" % proc.returncode)
+            return None, (message[-1][:300] if message else "tarnel-eval exited %d" % proc.returncode)
         figures = {}
         for line in proc.stdout.decode("utf-8", "replace").splitlines():
             parts = line.split()
@@ -389,11 +389,12 @@ def run_accuracy(systems, inputs, scorer, work, notes):
             row["aligned_lines"] = changed
             sys_gbk = os.path.join(scorer.dir, "%s.%s.%s.gbk" % (system.name, task, dataset))
             write_lines(sys_gbk, restored, "gbk")
+            row_modes = modes
             if task in ("tag", "pos") and untagged(restored) != inputs.sets[dataset]["gold_words"]:
                 # The tool re-tokenized the gold tokens: only a joint figure is fair.
-                modes = ["segpos"]
+                row_modes = ["segpos"]
                 row["retokenized"] = True
-            score_modes(row, modes, inputs, dataset, scorer, sys_gbk, notes)
+            score_modes(row, row_modes, inputs, dataset, scorer, sys_gbk, notes)
     return rows
 
 

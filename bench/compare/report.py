@@ -9,6 +9,7 @@ import sys
 SPEED_PLOT = "bench_speed.png"
 ACCURACY_PLOT = "bench_accuracy.png"
 ORDER = ["tarnel", "jieba", "jieba-rs", "nltk", "lingua"]
+COLORS = {system: "C%d" % index for index, system in enumerate(ORDER)}
 DATASET_NAMES = {"pd": "People's Daily dev", "gsd": "GSDSimp dev", "ewt": "EWT dev"}
 
 
@@ -237,11 +238,13 @@ def method_section(results):
 
 def notes_section(results):
     lines = ["## Notes", ""]
-    lines += ["- " + note for note in results["notes"]] or ["- none"]
+    lines += ["- " + note for note in results["notes"]]
     aligned = [r for r in results["accuracy"] if r.get("aligned_lines")]
     if aligned:
         lines.append("- Lines realigned onto the input characters before scoring: " + ", ".join(
             "%s %s %s %d" % (r["system"], r["task"], r["dataset"], r["aligned_lines"]) for r in aligned) + ".")
+    if len(lines) == 2:
+        lines.append("- none")
     return lines + [""]
 
 
@@ -296,6 +299,7 @@ CHINESE_BARS = [
     ("PD seg+POS F1", "segpos", "pd", "segpos_f1"),
     ("GSD seg F1", "seg", "gsd", "seg_f1"),
     ("GSD seg+POS F1", "segpos", "gsd", "segpos_f1"),
+    ("PD tagging gold words", "pos", "pd", "pos_accuracy"),
 ]
 ENGLISH_BARS = [
     ("EWT tok F1", "tok", "ewt", "tok_f1"),
@@ -320,7 +324,7 @@ def plot_group(results, axis, bars, title):
     for index, system in enumerate(systems):
         values = [bar_value(results, system, task, dataset, name) for _, task, dataset, name in bars]
         drawn = axis.bar([p + index * width for p in range(len(bars))], [v for v, _ in values], width,
-                         label=label(results, system))
+                         label=label(results, system), color=COLORS.get(system))
         for bar, (value, starred) in zip(drawn, values):
             if value:
                 axis.annotate("%.1f%s" % (value, "*" if starred else ""),
@@ -333,11 +337,11 @@ def plot_group(results, axis, bars, title):
     axis.set_title(title)
     axis.grid(axis="y", alpha=0.3)
     if systems:
-        axis.legend(loc="lower right", fontsize=8)
+        axis.legend(loc="upper center", bbox_to_anchor=(0.5, -0.08), ncol=len(systems), fontsize=8, frameon=False)
 
 
 def plot_accuracy(results, plt, path):
-    figure, axes = plt.subplots(1, 2, figsize=(13, 4.5), gridspec_kw={"width_ratios": [4, 3]})
+    figure, axes = plt.subplots(1, 2, figsize=(13, 5), gridspec_kw={"width_ratios": [4, 3]})
     plot_group(results, axes[0], CHINESE_BARS, "Chinese (peers: jieba standard and tagset)")
     plot_group(results, axes[1], ENGLISH_BARS, "English (* tok+POS F1: the tool re-tokenized the gold tokens)")
     figure.tight_layout()
