@@ -19,6 +19,19 @@ trap 'rm -rf "$work"' EXIT
 cd "$root"
 ran=0
 
+# run_tarnel IN OUT TASK: keeps tarnel's banner and progress out of the demo
+# unless it fails.
+run_tarnel() {
+    if ! "$tarnel" -i "$1" -o "$2" -t "$3" >"$work/log" 2>&1; then
+        cat "$work/log"
+        exit 1
+    fi
+}
+
+show_time() {
+    grep "^It takes" "$work/log" || true
+}
+
 if have_models "${chinese_models[@]}"; then
     cat >"$work/zh.utf8" <<'TEXT'
 今天上午，我们在图书馆讨论了新的研究计划。
@@ -27,10 +40,10 @@ if have_models "${chinese_models[@]}"; then
 2011年全国科技大会在上海举行。
 TEXT
     iconv -f UTF-8 -t GBK "$work/zh.utf8" >"$work/zh.gbk"
-    "$tarnel" -i "$work/zh.gbk" -o "$work/zh.out" -t segpos
-    echo
     echo "== Chinese: segmentation and POS tagging (tarnel -t segpos) =="
+    run_tarnel "$work/zh.gbk" "$work/zh.out" segpos
     iconv -f GBK -t UTF-8 "$work/zh.out"
+    show_time
     echo
     ran=1
 else
@@ -43,10 +56,10 @@ Mr. Brown said he'd arrive in Boston on Monday.
 We can't finish the report before Friday, so we'll send it next week.
 The old bridge over the river isn't safe for heavy trucks.
 TEXT
-    "$tarnel" -i "$work/en.txt" -o "$work/en.out" -t tokpos
-    echo
     echo "== English: tokenization and POS tagging (tarnel -t tokpos) =="
+    run_tarnel "$work/en.txt" "$work/en.out" tokpos
     cat "$work/en.out"
+    show_time
     echo
     ran=1
 else
