@@ -48,13 +48,17 @@ public:
         }
     }
 
+    // Only the two stages in use hold whole states; the back-pointers of
+    // every stage are kept as (prev, tag), so long sentences stay small.
     void Viterbi(std::vector<int>& tags) {
         tags.clear();
-        std::vector<PosStage> stages;
-        stages.reserve(_lattice.size());
+        _traces.clear();
+        _traceStart.clear();
+        _before.clear();
         for (size_t i = 0; i < _lattice.size(); ++i) {
             PosNode& node = _lattice[i];
-            std::vector<PosState> cur;
+            std::vector<PosState>& cur = _current;
+            cur.clear();
             if (i == 0) {
                 cur.reserve(node.alts.size());
                 for (const PosAlt& alt : node.alts) {
@@ -67,7 +71,7 @@ public:
                     cur.push_back(s);
                 }
             } else {
-                const std::vector<PosState>& before = stages.back().states;
+                const std::vector<PosState>& before = _before;
                 cur.reserve(node.alts.size() * before.size());
                 for (size_t j = 0; j < before.size(); ++j) {
                     for (const PosAlt& alt : node.alts) {
@@ -85,14 +89,15 @@ public:
             Recombine(cur);
             std::sort(cur.begin(), cur.end(), cmp_pos_state);
             if (cur.size() > static_cast<size_t>(kBeam)) cur.resize(kBeam);
-            stages.push_back(PosStage());
-            stages.back().states.swap(cur);
+            _traceStart.push_back(_traces.size());
+            for (const PosState& state : cur) _traces.push_back(Trace{state.prev, state.alt->tag});
+            _before.swap(cur);
         }
         int k = 0;
-        for (size_t s = stages.size(); s-- > 0;) {
-            const PosState& state = stages[s].states.at(k);
-            tags.push_back(state.alt->tag);
-            k = state.prev;
+        for (size_t s = _traceStart.size(); s-- > 0;) {
+            const Trace& trace = _traces.at(_traceStart[s] + static_cast<size_t>(k));
+            tags.push_back(trace.tag);
+            k = trace.prev;
         }
         std::reverse(tags.begin(), tags.end());
     }
@@ -109,6 +114,11 @@ public:
     }
 
 private:
+    struct Trace {
+        int prev;
+        int tag;
+    };
+
     static bool SizeMismatch() {
         std::cerr << "The size of context are not the same!" << std::endl;
         return false;
@@ -148,6 +158,10 @@ private:
     int _posSize;
     std::vector<PosNode> _lattice;
     Scorer* _scorer;
+    std::vector<PosState> _before;
+    std::vector<PosState> _current;
+    std::vector<Trace> _traces;
+    std::vector<size_t> _traceStart;
 };
 
 }  // namespace Tarnel
