@@ -10,6 +10,7 @@ import json
 import os
 import platform
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -29,6 +30,8 @@ TARNEL_DATA = {
 }
 
 INSTALL_HINT = "run: bash bench/compare/setup.sh"
+# A run that takes longer than this is stopped and reported as failed.
+RUN_TIMEOUT = 1800
 
 
 def log(message):
@@ -155,18 +158,26 @@ def run_measured(cmd, cwd, env, time_file):
     """Runs cmd under /usr/bin/time -v when present; returns a result dict."""
     full = (["/usr/bin/time", "-v", "-o", time_file] if os.path.exists("/usr/bin/time") else []) + cmd
     start = time.perf_counter()
-    proc = subprocess.run(full, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL)
+    # Its own process group, so that a stuck tool is stopped with its time wrapper.
+    proc = subprocess.Popen(full, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            stdin=subprocess.DEVNULL, start_new_session=True)
+    try:
+        stdout, stderr = proc.communicate(timeout=RUN_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.communicate()
+        return {"rc": -1, "wall": time.perf_counter() - start, "report": None, "rss_kb": None, "cpu": None,
+                "error": "no result after %d s" % RUN_TIMEOUT}
     wall = time.perf_counter() - start
     report = None
-    for line in reversed(proc.stdout.decode("utf-8", "replace").splitlines()):
+    for line in reversed(stdout.decode("utf-8", "replace").splitlines()):
         if line.startswith("{"):
             try:
                 report = json.loads(line)
             except ValueError:
                 pass
             break
-    stderr = proc.stderr.decode("utf-8", "replace").strip().splitlines()
+    stderr = stderr.decode("utf-8", "replace").strip().splitlines()
     rss, cpu = time_figures(time_file)
     return {"rc": proc.returncode, "wall": wall, "report": report, "rss_kb": rss, "cpu": cpu,
             "error": stderr[-1][:300] if stderr and proc.returncode != 0 else ""}
