@@ -13,7 +13,7 @@ namespace Tarnel {
 // Filled once from the nine text lists or from their binary form, then read.
 class CharType {
 public:
-    typedef std::unordered_map<std::string, int, string_hash> ClassMap;
+    typedef std::unordered_map<std::string, int, StringKeyHash> ClassMap;
 
     // Longest key the binary form holds.
     static const int kMaxKeyLength = 256;

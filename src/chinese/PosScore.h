@@ -20,7 +20,7 @@ class PosScore {
 public:
     typedef std::vector<std::pair<int, double>> FeatureList;
     typedef std::vector<std::pair<std::string, double>> FeatureTexts;
-    typedef std::unordered_map<std::string, int, string_hash> RowIndex;
+    typedef std::unordered_map<std::string, int, StringKeyHash> RowIndex;
     typedef std::vector<std::vector<int>> Rows;
 
     explicit PosScore(CharType* charType);

@@ -73,7 +73,7 @@ double SegScore::GetScore(const int* words, int count) {
 }
 
 int SegScore::GetWordIndex(const std::string& token) const {
-    std::unordered_map<std::string, int, string_hash>::const_iterator it = _vocab->_wordToIndex.find(token);
+    std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _vocab->_wordToIndex.find(token);
     return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;
 }
 

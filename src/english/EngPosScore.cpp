@@ -54,7 +54,7 @@ void AddFlagText(const std::string& w1, const char* number, const char* bytes, E
 }  // namespace
 
 EngPosScore::EngPosScore()
-    : _wordIndex(new std::unordered_map<std::string, int, string_hash>()),
+    : _wordIndex(new std::unordered_map<std::string, int, StringKeyHash>()),
       _wordTags(new std::vector<std::vector<int>>()),
       _model(new MeModel()),
       _sentenceStartFeatureId(-1),

@@ -43,7 +43,7 @@ private:
     int PrevTagFeatureId(const std::deque<int>& context) const;
     void AddDictLine(std::string& line, std::vector<std::string>& fields);
 
-    std::unordered_map<std::string, int, string_hash>* _wordIndex;
+    std::unordered_map<std::string, int, StringKeyHash>* _wordIndex;
     std::vector<std::vector<int>>* _wordTags;
     MeModel* _model;
     // Scratch texts of GenerateFeture, kept to reuse their storage.

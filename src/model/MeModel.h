@@ -21,7 +21,7 @@ bool cmp_outcome(const std::pair<std::string, double>& a, const std::pair<std::s
 // one run of (tag, weight) parameters per feature. Loaded once, then read.
 class MeModel {
 public:
-    typedef std::unordered_map<std::string, int, string_hash> NameMap;
+    typedef std::unordered_map<std::string, int, StringKeyHash> NameMap;
 
     MeModel();
     ~MeModel();

@@ -77,7 +77,7 @@ double Ngram::TextProb(const std::string& word, const std::vector<std::string>& 
 }
 
 int Ngram::IndexOf(const std::string& word) {
-    std::unordered_map<std::string, int, string_hash>::const_iterator it = _vocab->_wordToIndex.find(word);
+    std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _vocab->_wordToIndex.find(word);
     return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;
 }
 

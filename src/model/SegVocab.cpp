@@ -56,7 +56,7 @@ int Vocab::GetAndInsertWordsIndics(char** words, std::vector<int>& wids, int max
 }
 
 int Vocab::IndexOrInsert(const char* word) {
-    std::pair<std::unordered_map<std::string, int, string_hash>::iterator, bool> added =
+    std::pair<std::unordered_map<std::string, int, StringKeyHash>::iterator, bool> added =
         _wordToIndex.emplace(word, _vocabSize);
     if (added.second) {
         _indexToWord.emplace(_vocabSize, word);
@@ -66,7 +66,7 @@ int Vocab::IndexOrInsert(const char* word) {
 }
 
 int Vocab::IndexOrUnknown(const char* word) const {
-    std::unordered_map<std::string, int, string_hash>::const_iterator it = _wordToIndex.find(word);
+    std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _wordToIndex.find(word);
     return it == _wordToIndex.end() ? _unkIndex : it->second;
 }
 

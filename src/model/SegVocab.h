@@ -27,7 +27,7 @@ public:
 
     int _vocabSize;
     std::unordered_map<int, std::string> _indexToWord;
-    std::unordered_map<std::string, int, string_hash> _wordToIndex;
+    std::unordered_map<std::string, int, StringKeyHash> _wordToIndex;
     int _nullIndex;
     int _unkIndex;
     int _bosIndex;

@@ -2,6 +2,7 @@
 #define TARNEL_MODEL_STRFUN_H
 
 #include <cstddef>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,14 @@ std::string toString(const T& value) {
 // Hash of every string-keyed map: h = 5h + (signed byte), up to the first zero byte.
 struct string_hash {
     size_t operator()(const std::string& s) const;
+};
+
+// Hash of the string-keyed maps. string_hash sends many GB byte strings to one
+// value (the 878,598 features of a trained segmentation model share 18,286
+// values), so loads and lookups would walk long chains, and a crafted model
+// could make loading quadratic; this hash mixes every byte.
+struct StringKeyHash {
+    size_t operator()(const std::string& s) const { return std::hash<std::string>()(s); }
 };
 
 // True when the file at path begins with g_Model_Header; opened tells whether it could be read.
