@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Rebuilds every data file of tarnel from the annotated corpora, then
+# evaluates the result.
+#
+#   tools/train-models.sh [--set pd|gsd] [--tune] CORPORA_DIR OUT_DIR
+#
+#   --set pd    (default) People's Daily Chinese models plus the English
+#               models (EWT + GUM): the set shipped in data/.
+#   --set gsd   the openly licensed Chinese set trained on UD GSDSimp, plus
+#               the same English models: the set shipped in models/gsdsimp/.
+#   --tune      train on the training splits only, so that the figures on
+#               the development splits are honest. Without it the Chinese
+#               models are trained on train + dev, as shipped.
+#
+# The figures go to standard output, one "set name value" line each; the
+# trainer options are the ones chosen on the development sets (see
+# data/README.md) and can be overridden with SEG_OPTIONS, POS_OPTIONS,
+# DICT_OPTIONS, ENG_OPTIONS and ENGDICT_OPTIONS.
+# Environment: BUILD_DIR (default build-train), THREADS (default: nproc).
+set -euo pipefail
+
+set_name=pd
+tune=0
+while [ $# -gt 2 ]; do
+    case $1 in
+        --set) set_name=$2; shift 2 ;;
+        --tune) tune=1; shift ;;
+        *) break ;;
+    esac
+done
+if [ $# -ne 2 ] || { [ "$set_name" != pd ] && [ "$set_name" != gsd ]; }; then
+    echo "usage: $0 [--set pd|gsd] [--tune] CORPORA_DIR OUT_DIR" >&2
+    exit 2
+fi
+corpora=$(cd "$1" && pwd)
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build-train}
+threads=${THREADS:-$(nproc)}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C
+
+step() { printf '== %s (%s)\n' "$1" "$(date +%T)" >&2; }
+
+step "build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$threads" >/dev/null
+train=$build/tarnel-train
+convert=$build/tarnel-convert
+evaluate=$build/tarnel-eval
+
+step "corpora"
+bash "$root/tools/prepare-corpora.sh" "$corpora" "$work/c"
+c=$work/c
+
+# Training files per set. The half-width copy of People's Daily teaches the
+# models the ASCII digits and letters of real text.
+if [ "$set_name" = pd ]; then
+    zh_pos="$c/pd-train.pos $c/pdhalf-train.pos"
+    zh_seg="$c/pd-train.seg $c/pdhalf-train.seg"
+    if [ $tune -eq 0 ]; then
+        zh_pos="$zh_pos $c/pd-dev.pos $c/pdhalf-dev.pos"
+        zh_seg="$zh_seg $c/pd-dev.seg $c/pdhalf-dev.seg"
+    fi
+    zh_dev=pd
+else
+    zh_pos="$c/gsd-train.pos"
+    zh_seg="$c/gsd-train.seg"
+    if [ $tune -eq 0 ]; then
+        zh_pos="$zh_pos $c/gsd-dev.pos"
+        zh_seg="$zh_seg $c/gsd-dev.seg"
+    fi
+    zh_dev=gsd
+fi
+en_pos="$c/ewt-train.pos $c/gum-train.pos"
+if [ $tune -eq 0 ]; then
+    en_pos="$en_pos $c/ewt-dev.pos $c/gum-dev.pos"
+fi
+
+lists=$out
+step "character lists"
+# shellcheck disable=SC2086
+"$train" charlists --out "$lists" $zh_pos
+"$convert" charclass "$lists" "$out/binarySource" >/dev/null
+"$train" abbtitle --out "$out/abbtitle"
+
+step "segmentation LM"
+# shellcheck disable=SC2086
+"$train" seg-lm --lists "$lists" --out "$work/seg.arpa" --dev "$c/$zh_dev-dev.seg" $zh_seg
+"$convert" lm "$work/seg.arpa" "$out/binarySegLM" >/dev/null
+
+step "segmentation model"
+# shellcheck disable=SC2086
+"$train" seg-me --lists "$lists" --out "$work/seg.txt" --threads "$threads" \
+    ${SEG_OPTIONS:---l2 4 --iters 400} $zh_seg
+"$convert" me "$work/seg.txt" "$out/binarySegModel" >/dev/null
+
+step "Chinese POS model and dictionary"
+# shellcheck disable=SC2086
+"$train" pos-me --lists "$lists" --out "$work/pos.txt" --threads "$threads" \
+    ${POS_OPTIONS:---l2 4 --iters 200} $zh_pos
+"$convert" me "$work/pos.txt" "$out/binaryPosModel" >/dev/null
+# shellcheck disable=SC2086
+"$train" dict --out "$out/Dict" ${DICT_OPTIONS:-} $zh_pos
+
+step "English POS model and dictionary"
+# shellcheck disable=SC2086
+"$train" eng-me --out "$work/eng.txt" --threads "$threads" ${ENG_OPTIONS:---l2 4 --iters 200} $en_pos
+"$convert" me "$work/eng.txt" "$out/binaryEngPosModel" >/dev/null
+# shellcheck disable=SC2086
+"$train" engdict --out "$out/EngDict" ${ENGDICT_OPTIONS:-} $en_pos
+
+step "evaluation"
+run=$work/run
+mkdir -p "$run"
+ln -s "$out" "$run/data"
+tarnel() { (cd "$run" && "$build/tarnel" -i "$1" -o "$2" -t "$3" >/dev/null 2>"$work/tarnel.err") || {
+    cat "$work/tarnel.err" >&2
+    return 1
+}; }
+figures() { sed "s/^/$1 /"; }
+if [ $tune -eq 1 ]; then
+    echo "# development figures (models trained on the training splits)"
+else
+    echo "# figures on the development splits, which are part of the training data here"
+fi
+dev_sets=$zh_dev
+[ "$set_name" = pd ] && dev_sets="pd pdhalf"
+for d in $dev_sets; do
+    tarnel "$c/$d-dev.raw" "$work/$d.seg.out" seg
+    "$evaluate" seg --gold "$c/$d-dev.seg" --sys "$work/$d.seg.out" --train-words "$c/$d-train.seg" | figures "$d"
+    tarnel "$c/$d-dev.seg" "$work/$d.pos.out" pos
+    "$evaluate" pos --gold "$c/$d-dev.pos" --sys "$work/$d.pos.out" | figures "$d"
+    tarnel "$c/$d-dev.raw" "$work/$d.segpos.out" segpos
+    "$evaluate" segpos --gold "$c/$d-dev.pos" --sys "$work/$d.segpos.out" | figures "$d"
+done
+for d in ewt gum; do
+    awk '{ line = ""; for (i = 1; i <= NF; i++) { w = $i; sub(/\/[^\/]*$/, "", w); line = line (i > 1 ? " " : "") w } print line }' \
+        "$c/$d-dev.pos" >"$work/$d.words"
+    (cd "$run" && "$build/tarnel-engtag" "$work/$d.words" "$work/$d.tag.out" >/dev/null 2>&1)
+    "$evaluate" pos --gold "$c/$d-dev.pos" --sys "$work/$d.tag.out" | figures "$d"
+    tarnel "$c/$d-dev.raw" "$work/$d.tok.out" tok
+    "$evaluate" tok --gold "$c/$d-dev.tok" --sys "$work/$d.tok.out" | figures "$d"
+done
+step "done"
