@@ -27,6 +27,18 @@ double FieldValue(const std::string& field) {
     return value;
 }
 
+// The reader refuses longer vocabulary words, so the converter must not write them.
+bool WordsFit(const Vocab& vocab, const char* arpaPath) {
+    for (const auto& entry : vocab._wordToIndex) {
+        if (entry.first.size() > static_cast<size_t>(kMaxWordLength)) {
+            std::cerr << arpaPath << ": the word " << entry.first << " is longer than " << kMaxWordLength
+                      << " bytes" << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // What the converter has seen so far: the declared counts, the section it is
@@ -104,6 +116,7 @@ bool Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders) {
 
 bool Ngram::ConvertToBinaryFile(const char* arpaPath, const char* binaryPath) {
     ReadFile(arpaPath);
+    if (!WordsFit(*_vocab, arpaPath)) return false;
     LineReader lines;
     if (!lines.Open(arpaPath, kMaxArpaLineLength)) {
         std::cerr << "Can not open the Language Model File: " << arpaPath << std::endl;
