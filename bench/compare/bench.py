@@ -277,30 +277,52 @@ def make_systems(args, notes):
                           lambda t, i, o: ["perl", os.path.join(HERE, "peer_lingua.pl"), t, i, o], HERE,
                           missing=missing))
 
-    systems.append(tarnel_system(args, notes))
+    speed_tarnel = tarnel_system(args, os.path.join(args.repo, "data"), args.repo)
+    accuracy_tarnel = speed_tarnel
+    if args.accuracy_models:
+        accuracy_tarnel = tarnel_system(args, args.accuracy_models, accuracy_folder(args))
+    report_missing(speed_tarnel, accuracy_tarnel, notes)
     versions["python"] = probe([python, "--version"])
     versions["perl"] = probe(["perl", "-e", "print $^V"])
     versions["g++"] = (probe(["g++", "--version"]) or "").split("\n")[0] or None
-    return systems, versions
+    return systems + [speed_tarnel], systems + [accuracy_tarnel], versions
 
 
-def tarnel_system(args, notes):
+def accuracy_folder(args):
+    """A working folder whose data/ is the model folder scored for accuracy."""
+    folder = os.path.join(args.work, "tarnel-accuracy")
+    os.makedirs(folder, exist_ok=True)
+    link = os.path.join(folder, "data")
+    if os.path.islink(link) or os.path.exists(link):
+        os.remove(link)
+    os.symlink(args.accuracy_models, link)
+    return folder
+
+
+def report_missing(speed_tarnel, accuracy_tarnel, notes):
+    if accuracy_tarnel is speed_tarnel:
+        scopes = [(speed_tarnel, "")]
+    else:
+        scopes = [(speed_tarnel, " (speed)"), (accuracy_tarnel, " (accuracy)")]
+    for system, scope in scopes:
+        for task in sorted(system.missing):
+            notes.append("tarnel %s skipped%s: %s." % (task, scope, system.missing[task]))
+
+
+def tarnel_system(args, data, cwd):
     tarnel = os.path.join(args.build, "tarnel")
     engtag = os.path.join(args.build, "tarnel-engtag")
-    data = os.path.join(args.repo, "data")
     missing = {}
     for task, files in TARNEL_DATA.items():
         absent = [f for f in files if not os.path.exists(os.path.join(data, f))]
         if not os.path.exists(tarnel):
             missing[task] = "tarnel was not built"
         elif absent:
-            missing[task] = "data/" + ", data/".join(absent) + " missing"
+            missing[task] = ", ".join(absent) + " missing in " + data
     if not os.path.exists(engtag):
         missing["tag"] = "tarnel-engtag was not built"
     elif "tokpos" in missing:
         missing["tag"] = missing["tokpos"]
-    for task in sorted(missing):
-        notes.append("tarnel %s skipped: %s." % (task, missing[task]))
 
     def command(task, in_path, out_path):
         if task == "tag":
@@ -309,7 +331,7 @@ def tarnel_system(args, notes):
 
     tasks = {"seg": "-t seg", "segpos": "-t segpos", "pos": "-t pos on gold words", "tok": "-t tok",
              "tokpos": "-t tokpos", "tag": "tarnel-engtag on gold tokens"}
-    return System("tarnel", "tarnel", "tarnel", tasks, command, args.repo, in_suffix="gbk",
+    return System("tarnel", "tarnel", "tarnel", tasks, command, cwd, in_suffix="gbk",
                   out_encoding="gbk", missing=missing)
 
 
@@ -521,15 +543,24 @@ def machine_info():
     return info
 
 
-def tarnel_info(repo):
-    data = os.path.join(repo, "data")
+def data_files(folder):
     files = {}
-    if os.path.isdir(data):
-        for name in sorted(os.listdir(data)):
-            path = os.path.join(data, name)
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            path = os.path.join(folder, name)
             if os.path.isfile(path):
                 files[name] = os.path.getsize(path)
-    return {"commit": probe(["git", "-C", repo, "rev-parse", "--short", "HEAD"]), "data_files": files}
+    return files
+
+
+def tarnel_info(args):
+    info = {"commit": probe(["git", "-C", args.repo, "rev-parse", "--short", "HEAD"]),
+            "data_files": data_files(os.path.join(args.repo, "data")),
+            "accuracy_models": args.accuracy_models or "data/",
+            "accuracy_models_note": args.accuracy_note}
+    if args.accuracy_models:
+        info["accuracy_data_files"] = data_files(args.accuracy_models)
+    return info
 
 
 # ---------------------------------------------------------------- main
@@ -545,12 +576,21 @@ def parse_args():
     parser.add_argument("--en-mb", type=float, default=2.0, help="minimum size of the English speed text, MB")
     parser.add_argument("--nltk-data", default=os.environ.get("NLTK_DATA"))
     parser.add_argument("--results", default=os.path.join(HERE, "results", "latest.json"))
+    parser.add_argument("--accuracy-models", help="folder of tarnel data files to score for accuracy "
+                        "(default: REPO/data, the shipped models, also used for speed)")
+    parser.add_argument("--accuracy-note", help="how the --accuracy-models were trained, for the report")
     args = parser.parse_args()
     args.corpora = os.path.abspath(args.corpora)
     args.repo = os.path.abspath(args.repo)
     args.build = os.path.abspath(args.build or os.path.join(args.repo, "build-bench"))
     if not args.nltk_data:
         args.nltk_data = os.path.join(os.path.dirname(args.corpora), "peers", "nltk_data")
+    if args.accuracy_models:
+        args.accuracy_models = os.path.abspath(args.accuracy_models)
+    if not args.accuracy_note:
+        args.accuracy_note = ("models in " + args.accuracy_models if args.accuracy_models else
+                              "the shipped data/ models: tools/train-models.sh trains them on the training and the "
+                              "development splits, so tarnel's dev figures are not held out")
     if args.runs < 1:
         parser.error("--runs must be at least 1")
     return args
@@ -562,7 +602,7 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     log("preparing inputs in " + args.work)
     inputs = Inputs(args.corpora, args.work, args.zh_mb, args.en_mb)
-    systems, versions = make_systems(args, notes)
+    systems, accuracy_systems, versions = make_systems(args, notes)
     for system in systems:
         if system.kind == "peer":
             for task, why in sorted(system.missing.items()):
@@ -571,7 +611,7 @@ def main():
     if not scorer.available():
         notes.append("tarnel-eval was not built: no accuracy figures.")
     load_before = os.getloadavg()[0]
-    accuracy = run_accuracy(systems, inputs, scorer, args.work, notes)
+    accuracy = run_accuracy(accuracy_systems, inputs, scorer, args.work, notes)
     speed = run_speed(systems, inputs, args.runs, args.work, notes)
     machine = machine_info()
     machine["load_average"] = [round(load_before, 2), round(os.getloadavg()[0], 2)]
@@ -579,7 +619,7 @@ def main():
         "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"),
         "machine": machine,
         "versions": versions,
-        "tarnel": tarnel_info(args.repo),
+        "tarnel": tarnel_info(args),
         "runs": args.runs,
         "inputs": inputs.summary(),
         "systems": {s.name: {"label": s.label, "tasks": s.tasks} for s in systems},

@@ -202,6 +202,9 @@ def accuracy_section(results):
         "drop markup, or cannot encode a character), so that every system is scored on the same text.",
         "",
     ]
+    note = results["tarnel"].get("accuracy_models_note")
+    if note and any(row["system"] == "tarnel" and row["scores"] for row in results["accuracy"]):
+        lines += ["**tarnel's accuracy rows use " + note + ".**", ""]
     if not any(row["scores"] for row in results["accuracy"]):
         return lines + ["No accuracy figures in this run (see the notes).", ""]
     lines += chinese_section(results) + english_section(results)

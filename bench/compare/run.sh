@@ -2,8 +2,11 @@
 # Side-by-side benchmark of tarnel and its peers (jieba, jieba-rs, NLTK,
 # Lingua::EN::Tagger): speed, load time, peak memory and accuracy.
 #
-#   bash bench/compare/run.sh CORPORA_DIR [--runs N] [--zh-mb MB] [--en-mb MB] [--work DIR]
+#   bash bench/compare/run.sh CORPORA_DIR [--tuned] [--runs N] [--zh-mb MB] [--en-mb MB] [--work DIR]
 #
+# --tuned first trains models on the training splits only (tools/train-models.sh
+# --tune) and scores those for tarnel's accuracy, so that its dev figures are
+# held out; speed is always measured with the shipped data/ models.
 # Installs nothing: see bench/compare/setup.sh. Writes
 # bench/compare/results/latest.json and regenerates docs/BENCHMARKS.md and
 # its plots. Tools that are missing are skipped with a note.
@@ -13,12 +16,17 @@ REPO="$(cd "$HERE/../.." && pwd)"
 BUILD="$REPO/build-bench"
 
 if [ $# -lt 1 ] || [ ! -d "$1/zh/pd1998" ] || [ ! -d "$1/en/ewt" ]; then
-    echo "usage: bash bench/compare/run.sh CORPORA_DIR [--runs N] [--zh-mb MB] [--en-mb MB] [--work DIR]" >&2
+    echo "usage: bash bench/compare/run.sh CORPORA_DIR [--tuned] [--runs N] [--zh-mb MB] [--en-mb MB] [--work DIR]" >&2
     echo "CORPORA_DIR must hold zh/pd1998, zh/gsdsimp and en/ewt" >&2
     exit 2
 fi
 CORPORA="$(cd "$1" && pwd)"
 shift
+tuned=0
+pass=()
+for arg in "$@"; do
+    if [ "$arg" = --tuned ]; then tuned=1; else pass+=("$arg"); fi
+done
 
 PY=/usr/bin/python3
 [ -x "$PY" ] || PY="$(command -v python3)"
@@ -59,5 +67,19 @@ else
     echo "CMake configure failed (see $LOG): tarnel rows are skipped" >&2
 fi
 
-"$PY" "$HERE/bench.py" "$CORPORA" --repo "$REPO" --build "$BUILD" "$@" || exit 1
+if [ $tuned -eq 1 ]; then
+    # Models trained without the dev splits, so that tarnel's dev figures are held out.
+    TUNED="$BUILD/tuned-models"
+    echo "Training held-out models into $TUNED (tools/train-models.sh --tune)" >&2
+    rm -rf "$TUNED"
+    if BUILD_DIR="$REPO/build-bench-train" bash "$REPO/tools/train-models.sh" --tune "$CORPORA" "$TUNED" \
+        >"$BUILD/tuned-models.log" 2>&1; then
+        pass+=(--accuracy-models "$TUNED" --accuracy-note \
+            "models trained on the training splits only (tools/train-models.sh --tune), so the dev figures are held out")
+    else
+        echo "Training failed (see $BUILD/tuned-models.log): scoring the shipped data/ models" >&2
+    fi
+fi
+
+"$PY" "$HERE/bench.py" "$CORPORA" --repo "$REPO" --build "$BUILD" "${pass[@]}" || exit 1
 "$PY" "$HERE/report.py" "$HERE/results/latest.json" "$REPO/docs"
