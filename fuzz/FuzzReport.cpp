@@ -1,0 +1,14 @@
+#include "FuzzReport.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Tarnel {
+
+int FuzzReport::Check(const std::string& problem, size_t size) {
+    if (problem.empty()) return 0;
+    std::fprintf(stderr, "\n==tarnel== check failed on an input of %zu bytes: %s\n", size, problem.c_str());
+    std::abort();
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets and runs every one of them for SECONDS_PER_TARGET
+# seconds (default 60), several at a time, then prints the executions per target.
+# Environment: TARNEL_FUZZ_BUILD (build dir, default build-fuzz at the repo root),
+# TARNEL_FUZZ_PARALLEL (targets run at once, default: the number of cores),
+# TARNEL_FUZZ_TARGETS (space-separated subset of the target names),
+# TARNEL_FUZZ_FORK (fuzzing processes per target, default 1).
+# Exits 1 when any target found a crash; its input lands in <build>/fuzz-artifacts/<target>/.
+set -euo pipefail
+
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TARNEL_FUZZ_BUILD:-$root/build-fuzz}
+parallel=${TARNEL_FUZZ_PARALLEL:-$(nproc)}
+fork=${TARNEL_FUZZ_FORK:-1}
+
+# Loaders get whole small files; the tagging searches cost the most per byte,
+# so their inputs stay short (long lines are the end-to-end tests' job).
+declare -A max_len=(
+  [me_text]=4096 [me_binary]=4096 [arpa]=4096 [lm_binary]=4096 [binary_source]=4096
+  [char_list]=2048 [dict]=1024 [engdict]=1024 [abbtitle]=2048
+  [seg]=2048 [segpos]=512 [pos]=1024 [tok]=4096 [tokpos]=512)
+targets=${TARNEL_FUZZ_TARGETS:-"me_text me_binary arpa lm_binary binary_source char_list dict engdict abbtitle seg segpos pos tok tokpos"}
+
+cmake -S "$root" -B "$build" -DTARNEL_FUZZ=ON -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target fuzz_all -j"$(nproc)" >/dev/null
+
+logs=$build/fuzz-logs
+mkdir -p "$logs"
+
+run_target() {
+  local target=$1
+  local corpus=$build/fuzz-corpus/$target
+  local artifacts=$build/fuzz-artifacts/$target/
+  mkdir -p "$corpus" "$artifacts"
+  # Paths are absolute: the targets change into their own scratch directory.
+  # The analysers keep scratch buffers that grow, which would trigger a leak
+  # scan after most inputs; leaks are still reported when the process exits.
+  local mode=()
+  if [ "$fork" -gt 1 ]; then mode=(-fork="$fork"); fi
+  "$build/fuzz/fuzz_$target" "${mode[@]}" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+    -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$artifacts" \
+    "$corpus" "$root/fuzz/corpus/$target" >"$logs/$target.log" 2>&1
+}
+
+# A single process reports its final count; fork mode reports running totals as "#N:".
+executions() {
+  local log=$1
+  local runs
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [ -z "$runs" ]; then runs=$(sed -n 's/^#\([0-9]*\): .*/\1/p' "$log" | tail -1); fi
+  echo "${runs:-?}"
+}
+
+pids=()
+names=()
+for target in $targets; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do sleep 0.5; done
+  run_target "$target" &
+  pids+=($!)
+  names+=("$target")
+done
+
+failed=0
+for i in "${!pids[@]}"; do
+  target=${names[$i]}
+  if wait "${pids[$i]}"; then status=ok; else status=CRASH; failed=1; fi
+  printf '%-14s %12s executions  %s\n' "$target" "$(executions "$logs/$target.log")" "$status"
+  if [ "$status" = CRASH ]; then
+    grep -E 'ERROR|check failed|SUMMARY|Test unit written' "$logs/$target.log" | head -5 | sed 's/^/    /'
+  fi
+done
+exit $failed

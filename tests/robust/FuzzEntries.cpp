@@ -1,0 +1,599 @@
+#include "robust/FuzzEntries.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "chinese/SegScore.h"
+#include "chinese/Segmentor.h"
+#include "english/EngPosScore.h"
+#include "english/EngPosTagger.h"
+#include "model/Common.h"
+#include "model/MeModel.h"
+#include "model/SegNgram.h"
+#include "model/SegVocab.h"
+#include "robust/CerrCapture.h"
+#include "robust/FuzzWorkspace.h"
+#include "robust/TextOracle.h"
+#include "robust/TinyModels.h"
+
+namespace Tarnel {
+
+namespace {
+
+const int kProbeFeatures = 16;
+const int kProbeTags = 64;
+// The tag search recombines every pair of its (beam x tags) candidates, so
+// larger tag sets would make each run far too slow to fuzz.
+const int kSearchTags = 12;
+const size_t kProbeIndices = 12;
+const size_t kProbeWords = 12;
+
+// Sentences that reach every lattice rule: known words, digit and letter runs,
+// a letter run across an apostrophe, parentheses, punctuation, a log-zero bigram.
+const std::vector<std::string>& ChineseProbes() {
+    static const std::vector<std::string> probes = {
+        "\xCE\xD2\xB5\xC4\xD6\xD0\xB9\xFA\xC8\xCB\xC3\xF1",
+        "123\xC4\xEA abc'd e-f (\xCE\xD2)\xA3\xAC\xB5\xC4\xB5\xC4\xB5\xC4",
+        "\xCD\xF5\xC3\xF7\xCB\xB9\xBF\xCB\xD2\xBB\xB0\xD9\xA3\xB0\xA3\xC1\xA1\xA1x"};
+    return probes;
+}
+
+const std::vector<std::string>& EnglishProbes() {
+    static const std::vector<std::string> probes = {"Mr. Smith can't go to the U.S. today, etc.",
+                                                    "``Hello'' (world) ; I'm here! 'quoted' dogs' wanna",
+                                                    "Paris. Zurich. A. empty the go"};
+    return probes;
+}
+
+std::string Bytes(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+// A loader that refuses its input must say why.
+std::string Refused(const CerrCapture& messages, const std::string& loader) {
+    return messages.Text().empty() ? loader + " failed without a message" : "";
+}
+
+bool StartsWithMarker(const std::string& bytes) { return bytes.compare(0, g_Model_Header.size(), g_Model_Header) == 0; }
+
+bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) line += word + " ";
+    return line;
+}
+
+std::vector<std::string> FirstWords(const std::string& text) {
+    std::vector<std::string> words = TextOracle::Words(text);
+    if (words.size() > kProbeWords) words.resize(kProbeWords);
+    return words;
+}
+
+std::vector<std::string> TagNames(MeModel& model) {
+    std::vector<std::string> names;
+    for (int tag = 0; tag < model.GetTagSize(); ++tag) names.push_back(model.GetTag(tag));
+    return names;
+}
+
+// --- Maximum-entropy models ---
+
+// Log probabilities of every tag (and of the ids just outside) given the
+// first feature ids; a distribution of finite values must sum to one.
+std::string EvaluateMe(MeModel& model, std::vector<double>& values) {
+    std::vector<std::pair<int, double>> features;
+    for (int id = 0; id < kProbeFeatures; ++id) features.emplace_back(id, 1.0);
+    const int tags = model.GetTagSize();
+    values.clear();
+    for (int tag = -1; tag <= std::min(tags, kProbeTags); ++tag) values.push_back(model.eval(features, tag));
+    if (values.front() != 0.0) return "eval of tag -1 is not 0";
+    if (tags > kProbeTags) return "";
+    if (values.back() != 0.0) return "eval of the tag after the last is not 0";
+    double sum = 0.0;
+    for (size_t k = 1; k + 1 < values.size(); ++k) {
+        if (!std::isfinite(values[k])) return "";
+        sum += std::pow(10.0, values[k]);
+    }
+    if (tags > 0 && std::fabs(sum - 1.0) > 1e-6) return "tag probabilities sum to " + std::to_string(sum);
+    std::vector<std::pair<std::string, double>> none;
+    std::vector<std::pair<std::string, double>> outcomes;
+    model.eval_all(none, outcomes, false);
+    if (static_cast<int>(outcomes.size()) != tags) return "eval_all gives a wrong number of outcomes";
+    return "";
+}
+
+std::string TagWithModel(const std::string& modelPath, const std::vector<std::string>& tags) {
+    PosScore scorer(&FuzzWorkspace::Get().CharClasses());
+    std::string model = modelPath;
+    std::string dict = FuzzWorkspace::Get().DataPath("Dict");
+    if (!scorer.Initialize(model, dict)) return "";
+    PosTagger tagger(&scorer, 2);
+    tagger.Initialize();
+    for (const std::string& probe : ChineseProbes()) {
+        std::string line = probe;
+        std::string tagged;
+        tagger.TagSentence(line, tagged);
+        const std::string problem = TextOracle::CheckTagged(TextOracle::Words(probe), tagged, tags);
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+std::string SegmentWith(const std::string& lmPath, const std::string& mePath) {
+    CharType& classes = FuzzWorkspace::Get().CharClasses();
+    SegScore scorer(&classes);
+    std::string lm = lmPath;
+    std::string me = mePath;
+    if (!scorer.Initialize(lm, me)) return "";
+    Segmentor segmentor(&scorer, &classes, 0.3, 2);
+    if (!segmentor.Initialize()) return "";
+    for (const std::string& probe : ChineseProbes()) {
+        std::string line = probe;
+        std::string segmented;
+        segmentor.SegSentence(line, segmented);
+        const std::string problem = TextOracle::CheckSegmented(probe, segmented);
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+// A loaded model must evaluate sanely and drive both searches.
+std::string UseMe(MeModel& model, const std::string& path) {
+    std::vector<double> values;
+    std::string problem = EvaluateMe(model, values);
+    if (problem.empty() && model.GetTagSize() <= kSearchTags) problem = TagWithModel(path, TagNames(model));
+    if (problem.empty()) problem = SegmentWith(FuzzWorkspace::Get().DataPath("binarySegLM"), path);
+    return problem;
+}
+
+// The binary form written from a text model must load and evaluate the same.
+std::string CompareWithConverted(std::string& textPath, MeModel& text) {
+    std::string binaryPath = FuzzWorkspace::Get().Path("me.bin");
+    std::remove(binaryPath.c_str());
+    MeModel converter;
+    if (!converter.ConvertToBinaryModel(textPath, binaryPath)) {
+        if (std::filesystem::exists(binaryPath)) return "a failed conversion left its output behind";
+        return "";
+    }
+    MeModel binary;
+    if (!binary.LoadModel(binaryPath)) return "the converted binary model does not load";
+    std::vector<double> textValues;
+    std::vector<double> binaryValues;
+    EvaluateMe(text, textValues);
+    EvaluateMe(binary, binaryValues);
+    if (TagNames(text) != TagNames(binary)) return "the converted model has other tags";
+    for (size_t k = 0; k < textValues.size(); ++k) {
+        if (!SameValue(textValues[k], binaryValues[k])) return "the converted model evaluates differently";
+    }
+    return "";
+}
+
+// --- Language models ---
+
+std::vector<int> ProbeIndices(Vocab& vocab) {
+    std::vector<int> indices;
+    for (int i = 0; i < vocab._vocabSize && indices.size() < kProbeIndices; ++i) indices.push_back(i);
+    for (const auto& entry : vocab._indexToWord) {
+        if (indices.size() >= 2 * kProbeIndices) break;
+        indices.push_back(entry.first);
+    }
+    return indices;
+}
+
+std::string CheckReports(const std::vector<int>& ngram, int order, int depth) {
+    const int length = static_cast<int>(ngram.size());
+    if (order < 0 || order > length || depth < 0 || depth > length - 1) {
+        return "WordProb reports order " + std::to_string(order) + " and depth " + std::to_string(depth) +
+               " for an n-gram of " + std::to_string(length);
+    }
+    return "";
+}
+
+std::string QueryLm(Ngram& lm, Vocab& vocab) {
+    const std::vector<int> indices = ProbeIndices(vocab);
+    for (size_t a = 0; a < indices.size(); ++a) {
+        for (size_t b = 0; b < indices.size(); ++b) {
+            const std::vector<std::vector<int>> ngrams = {
+                {indices[a]}, {indices[b], indices[a]}, {indices[(a + b) % indices.size()], indices[b], indices[a]}};
+            for (const std::vector<int>& ngram : ngrams) {
+                int order = 0;
+                int depth = 0;
+                lm.WordProb(ngram);
+                lm.WordProb(ngram, order, depth);
+                const std::string problem = CheckReports(ngram, order, depth);
+                if (!problem.empty()) return problem;
+            }
+        }
+        const auto word = vocab._indexToWord.find(indices[a]);
+        if (word != vocab._indexToWord.end()) lm.WordProb(word->second, std::vector<std::string>{"<s>", word->second});
+    }
+    return "";
+}
+
+std::string UseLm(Ngram& lm, Vocab& vocab, const std::string& path, int order) {
+    std::string problem = QueryLm(lm, vocab);
+    if (problem.empty() && order == 2) {
+        problem = SegmentWith(path, FuzzWorkspace::Get().DataPath("binarySegModel"));
+    }
+    return problem;
+}
+
+// A conversion either leaves a binary that loads or no file at all.
+std::string ConvertArpa(const std::string& arpaPath, int order) {
+    const std::string binaryPath = FuzzWorkspace::Get().Path("lm.bin");
+    std::remove(binaryPath.c_str());
+    CerrCapture messages;
+    Vocab vocab;
+    Ngram converter(&vocab, order);
+    if (!converter.ConvertToBinaryFile(arpaPath.c_str(), binaryPath.c_str())) {
+        if (std::filesystem::exists(binaryPath)) return "a failed LM conversion left its output behind";
+        return Refused(messages, "the LM converter");
+    }
+    Vocab binaryVocab;
+    Ngram binary(&binaryVocab, order);
+    if (!binary.LoadFile(binaryPath.c_str())) return "the converted binary LM does not load";
+    return QueryLm(binary, binaryVocab);
+}
+
+// --- Character classes ---
+
+struct ClassEntry {
+    std::string key;
+    int32_t value;
+};
+
+typedef std::vector<std::vector<ClassEntry>> ClassSections;
+
+bool ReadInt32At(const std::string& bytes, size_t& pos, int32_t& value) {
+    if (bytes.size() - pos < 4) return false;
+    uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes[pos + i]);
+    value = static_cast<int32_t>(bits);
+    pos += 4;
+    return true;
+}
+
+// Four counted sections of (length 0..256, key, value); false when truncated or a length is out of range.
+bool ParseClassFile(const std::string& bytes, ClassSections& sections) {
+    size_t pos = 0;
+    sections.assign(4, std::vector<ClassEntry>());
+    for (std::vector<ClassEntry>& section : sections) {
+        int32_t count = 0;
+        if (!ReadInt32At(bytes, pos, count)) return false;
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t length = 0;
+            ClassEntry entry;
+            if (!ReadInt32At(bytes, pos, length) || length < 0 || length > 256) return false;
+            if (bytes.size() - pos < static_cast<size_t>(length)) return false;
+            entry.key = bytes.substr(pos, static_cast<size_t>(length));
+            pos += static_cast<size_t>(length);
+            if (!ReadInt32At(bytes, pos, entry.value)) return false;
+            section.push_back(entry);
+        }
+    }
+    return true;
+}
+
+int FirstValue(const std::vector<ClassEntry>& section, const std::string& key) {
+    for (const ClassEntry& entry : section) {
+        if (entry.key == key) return entry.value;
+    }
+    return -1;
+}
+
+std::string CheckClasses(CharType& classes, const ClassSections& sections) {
+    for (const ClassEntry& entry : sections[0]) {
+        if (classes.GetPuncType(entry.key) != 1) return "a punctuation key was lost";
+    }
+    for (const ClassEntry& entry : sections[1]) {
+        if (classes.GetCharType(entry.key) != FirstValue(sections[1], entry.key)) return "a class code was lost";
+    }
+    for (const ClassEntry& entry : sections[2]) {
+        if (classes.GetCNameType(entry.key) != FirstValue(sections[2], entry.key)) return "a name code was lost";
+    }
+    for (const ClassEntry& entry : sections[3]) {
+        if (classes.GetFNameType(entry.key) != 1) return "a foreign-name key was lost";
+    }
+    return "";
+}
+
+bool SameAnswers(CharType& a, CharType& b, const std::string& key) {
+    return a.GetPuncType(key) == b.GetPuncType(key) && a.GetCharType(key) == b.GetCharType(key) &&
+           a.GetCNameType(key) == b.GetCNameType(key) && a.GetFNameType(key) == b.GetFNameType(key);
+}
+
+// Writing the classes and reading them back answers every lookup the same.
+std::string RoundTrip(CharType& classes, const std::vector<std::string>& keys) {
+    const std::string path = FuzzWorkspace::Get().Path("classes.bin");
+    if (!classes.WriteBinaryFile(path)) return "";
+    CharType reread;
+    if (!reread.LoadBinaryFile(path)) return "written character classes do not load";
+    for (const std::string& key : keys) {
+        if (!SameAnswers(classes, reread, key)) return "written character classes answer differently";
+    }
+    return "";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+// The entries a one-section list announces; false when its count line holds no number.
+bool ListedEntries(const std::string& text, std::vector<std::string>& entries, bool& complete) {
+    const std::vector<std::string> lines = Lines(text);
+    int count = 0;
+    entries.clear();
+    complete = true;
+    if (lines.size() < 2 || !(std::istringstream(lines[1]) >> count)) return false;
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<size_t>(i) + 2 >= lines.size()) {
+            complete = false;
+            break;
+        }
+        entries.push_back(lines[static_cast<size_t>(i) + 2]);
+    }
+    return true;
+}
+
+std::string CheckList(const CharType::ClassMap& map, const std::vector<std::string>& entries, bool counted,
+                      bool complete, const CerrCapture& messages) {
+    if (!counted && !map.empty()) return "a list without a count loaded entries";
+    for (const std::string& entry : entries) {
+        const auto found = map.find(entry);
+        if (found == map.end() || found->second != 2) return "a listed entry was lost";
+    }
+    for (const auto& entry : map) {
+        if (!entry.first.empty() && std::find(entries.begin(), entries.end(), entry.first) == entries.end()) {
+            return "an entry outside the announced count was loaded";
+        }
+    }
+    if ((!counted || !complete) && messages.Text().empty()) return "a malformed list gave no message";
+    return "";
+}
+
+std::string LoadNineLists(const std::string& text, const std::vector<std::string>& entries) {
+    const std::string dir = FuzzWorkspace::Get().Path("lists/");
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"Punc", "ANum", "CNum1", "CNum2", "EChar", "Date", "CFamilyName", "CGivenName",
+                             "ForeignName"}) {
+        TinyModels::WriteFile(dir + name, text);
+    }
+    CharType classes;
+    classes.LoadTextLists(dir);
+    for (const std::string& entry : entries) {
+        if (classes.GetPuncType(entry) != 1 || classes.GetCharType(entry) != 0 || classes.GetFNameType(entry) != 1) {
+            return "the nine lists lost an entry";
+        }
+    }
+    return RoundTrip(classes, entries);
+}
+
+// --- Sentences ---
+
+std::string TagChineseWords(PosTagger& tagger, const std::vector<std::string>& words) {
+    std::string line = JoinWords(words);
+    std::string tagged;
+    tagger.TagSentence(line, tagged);
+    return TextOracle::CheckTagged(words, tagged, TinyModels::ChineseTags());
+}
+
+std::string TokenizeAll(EngToken& tokenizer, const std::vector<std::string>& lines) {
+    for (const std::string& probe : lines) {
+        std::string line = probe;
+        std::string tokens;
+        tokenizer.TokenizeSentence(line, tokens);
+        const std::string problem = TextOracle::CheckTokenized(probe, tokens);
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string FuzzEntries::MeText(const uint8_t* data, size_t size) {
+    std::string path = FuzzWorkspace::Get().WriteInput("me.txt", "", data, size);
+    CerrCapture messages;
+    MeModel model;
+    if (!model.LoadModel(path)) return Refused(messages, "the ME loader");
+    std::string problem = UseMe(model, path);
+    if (problem.empty() && !StartsWithMarker(Bytes(data, size))) problem = CompareWithConverted(path, model);
+    return problem;
+}
+
+std::string FuzzEntries::MeBinary(const uint8_t* data, size_t size) {
+    std::string path = FuzzWorkspace::Get().WriteInput("me.bin", g_Model_Header, data, size);
+    CerrCapture messages;
+    MeModel model;
+    if (!model.LoadModel(path)) return Refused(messages, "the binary ME loader");
+    return UseMe(model, path);
+}
+
+std::string FuzzEntries::Arpa(const uint8_t* data, size_t size) {
+    const int order = size > 0 ? 1 + data[0] % 3 : 2;
+    const size_t skip = size > 0 ? 1 : 0;
+    const std::string path = FuzzWorkspace::Get().WriteInput("lm.arpa", "", data + skip, size - skip);
+    std::string problem;
+    {
+        CerrCapture messages;
+        Vocab vocab;
+        Ngram lm(&vocab, order);
+        problem = lm.LoadFile(path.c_str()) ? UseLm(lm, vocab, path, order) : Refused(messages, "the ARPA reader");
+    }
+    if (problem.empty() && !StartsWithMarker(Bytes(data + skip, size - skip))) problem = ConvertArpa(path, order);
+    return problem;
+}
+
+std::string FuzzEntries::LmBinary(const uint8_t* data, size_t size) {
+    const std::string path = FuzzWorkspace::Get().WriteInput("lm.bin", g_Model_Header, data, size);
+    CerrCapture messages;
+    Vocab vocab;
+    Ngram lm(&vocab, 2);
+    if (!lm.LoadFile(path.c_str())) return Refused(messages, "the binary LM reader");
+    return UseLm(lm, vocab, path, 2);
+}
+
+std::string FuzzEntries::BinarySource(const uint8_t* data, size_t size) {
+    const std::string path = FuzzWorkspace::Get().WriteInput("classes", "", data, size);
+    ClassSections sections;
+    const bool wellFormed = ParseClassFile(Bytes(data, size), sections);
+    CerrCapture messages;
+    CharType classes;
+    const bool loaded = classes.LoadBinaryFile(path);
+    if (loaded != wellFormed) {
+        return loaded ? "a malformed character-class file loaded" : "a well-formed character-class file was refused";
+    }
+    if (!loaded) return Refused(messages, "the character-class reader");
+    std::string problem = CheckClasses(classes, sections);
+    if (!problem.empty()) return problem;
+    std::vector<std::string> keys = {"", "B_0", "E_0"};
+    for (const std::vector<ClassEntry>& section : sections)
+        for (const ClassEntry& entry : section) keys.push_back(entry.key);
+    return RoundTrip(classes, keys);
+}
+
+std::string FuzzEntries::CharList(const uint8_t* data, size_t size) {
+    const std::string text = Bytes(data, size);
+    const std::string path = FuzzWorkspace::Get().WriteInput("list", "", data, size);
+    std::vector<std::string> entries;
+    bool complete = true;
+    const bool counted = ListedEntries(text, entries, complete);
+    CerrCapture messages;
+    CharType classes;
+    CharType::ClassMap map;
+    classes.BuildCharacterType(2, path, &map);
+    std::string problem = CheckList(map, entries, counted, complete, messages);
+    if (problem.empty() && counted && complete) problem = LoadNineLists(text, entries);
+    return problem;
+}
+
+std::string FuzzEntries::Dict(const uint8_t* data, size_t size) {
+    FuzzWorkspace& workspace = FuzzWorkspace::Get();
+    std::string dict = workspace.WriteInput("Dict", "", data, size);
+    std::string model = workspace.DataPath("binaryPosModel");
+    CerrCapture messages;
+    PosScore scorer(&workspace.CharClasses());
+    if (!scorer.Initialize(model, dict)) return Refused(messages, "the POS dictionary loader");
+    const std::vector<std::string> words = FirstWords(Bytes(data, size));
+    std::vector<int> tags;
+    for (std::string word : words) {
+        scorer.GetPossiblePos(word, tags);
+        for (int tag : tags) {
+            if (tag < 0 || tag >= scorer.GetPosSize()) return "the dictionary offers tag id " + std::to_string(tag);
+        }
+    }
+    if (words.empty()) return "";
+    PosTagger tagger(&scorer, 2);
+    tagger.Initialize();
+    return TagChineseWords(tagger, words);
+}
+
+std::string FuzzEntries::EngDict(const uint8_t* data, size_t size) {
+    FuzzWorkspace& workspace = FuzzWorkspace::Get();
+    std::string dict = workspace.WriteInput("EngDict", "", data, size);
+    std::string model = workspace.DataPath("binaryEngPosModel");
+    CerrCapture messages;
+    EngPosScore scorer;
+    if (!scorer.Initialize(model, dict)) return Refused(messages, "the English dictionary loader");
+    const std::vector<std::string> words = FirstWords(Bytes(data, size));
+    if (words.empty()) return "";
+    EngPosTagger tagger(2);
+    tagger.Initialize(&workspace.Tokenizer(), &scorer);
+    std::string line = JoinWords(words);
+    std::string tagged;
+    tagger.TagSentence(line, tagged, true);
+    return TextOracle::CheckTagged(words, tagged, TinyModels::EnglishTags());
+}
+
+std::string FuzzEntries::AbbTitle(const uint8_t* data, size_t size) {
+    FuzzWorkspace& workspace = FuzzWorkspace::Get();
+    const std::string dir = workspace.Path("abbtitle-scene");
+    std::filesystem::create_directories(dir + "/data");
+    workspace.WriteInput("abbtitle-scene/data/abbtitle", "", data, size);
+    CerrCapture messages;
+    EngToken tokenizer;
+    if (chdir(dir.c_str()) != 0) return "cannot enter " + dir;
+    const bool loaded = tokenizer.Initialize();
+    if (chdir(workspace.Path("").c_str()) != 0) return "cannot return to the workspace";
+    if (!loaded) return Refused(messages, "the abbtitle loader");
+    std::vector<std::string> lines = EnglishProbes();
+    std::vector<std::string> own = Lines(Bytes(data, size));
+    if (own.size() > 8) own.resize(8);
+    lines.insert(lines.end(), own.begin(), own.end());
+    return TokenizeAll(tokenizer, lines);
+}
+
+std::string FuzzEntries::Seg(const uint8_t* data, size_t size) {
+    const std::string input = Bytes(data, size);
+    std::string line = input;
+    std::string segmented;
+    FuzzWorkspace::Get().Chinese().SegmentSentence(line, segmented);
+    return TextOracle::CheckSegmented(input, segmented);
+}
+
+std::string FuzzEntries::SegPos(const uint8_t* data, size_t size) {
+    ZLPSegPos& chinese = FuzzWorkspace::Get().Chinese();
+    const std::string input = Bytes(data, size);
+    std::string line = input;
+    std::string segmented;
+    chinese.SegmentSentence(line, segmented);
+    line = input;
+    std::string tagged;
+    chinese.TagSentence(line, tagged);
+    std::string problem =
+        TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, TinyModels::ChineseTags());
+    if (!problem.empty()) return problem;
+    line = input;
+    std::string again;
+    if (!chinese.SegPosSentence(line, again, true)) return "SegPosSentence refused a line";
+    return again == tagged ? "" : "SegPosSentence and TagSentence disagree";
+}
+
+std::string FuzzEntries::Pos(const uint8_t* data, size_t size) {
+    const std::string input = Bytes(data, size);
+    std::string line = input;
+    std::string tagged;
+    FuzzWorkspace::Get().ChineseTagger().TagSentence(line, tagged);
+    return TextOracle::CheckTagged(TextOracle::Words(TextOracle::Trimmed(input)), tagged,
+                                   TinyModels::ChineseTags());
+}
+
+std::string FuzzEntries::Tok(const uint8_t* data, size_t size) {
+    return TokenizeAll(FuzzWorkspace::Get().Tokenizer(), {Bytes(data, size)});
+}
+
+std::string FuzzEntries::TokPos(const uint8_t* data, size_t size) {
+    const bool tokenized = size > 0 && (data[0] & 1) != 0;
+    const std::string input = size > 0 ? Bytes(data + 1, size - 1) : "";
+    std::string words = input;
+    if (!tokenized) {
+        std::string line = input;
+        FuzzWorkspace::Get().Tokenizer().TokenizeSentence(line, words);
+    }
+    std::string line = input;
+    std::string tagged;
+    FuzzWorkspace::Get().English().EngTagSentence(line, tagged, tokenized);
+    return TextOracle::CheckTagged(TextOracle::Words(TextOracle::Trimmed(words)), tagged,
+                                   TinyModels::EnglishTags());
+}
+
+FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
+    static const std::map<std::string, Entry> entries = {
+        {"me_text", MeText}, {"me_binary", MeBinary},         {"arpa", Arpa}, {"lm_binary", LmBinary},
+        {"binary_source", BinarySource}, {"char_list", CharList}, {"dict", Dict}, {"engdict", EngDict},
+        {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"pos", Pos},
+        {"tok", Tok},           {"tokpos", TokPos}};
+    const auto found = entries.find(name);
+    return found == entries.end() ? nullptr : found->second;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,94 @@
+#include "robust/FuzzWorkspace.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "robust/CerrCapture.h"
+#include "robust/TinyModels.h"
+
+namespace Tarnel {
+
+namespace {
+
+// Loading the fixtures must work; anything else makes every later check meaningless.
+void Require(bool loaded, const char* what, const std::string& messages) {
+    if (loaded) return;
+    std::cerr << "The tiny " << what << " models did not load:\n" << messages << std::endl;
+    std::abort();
+}
+
+}  // namespace
+
+FuzzWorkspace& FuzzWorkspace::Get() {
+    static FuzzWorkspace workspace;
+    return workspace;
+}
+
+FuzzWorkspace::FuzzWorkspace() : _dir("tarnel-fuzz") {
+    Require(!_dir.Path().empty(), "scratch directory for the", "");
+    TinyModels::WriteAll(_dir.File("data"), TinyModels::Form::Binary);
+    Require(chdir(_dir.Path().c_str()) == 0, "working directory of the", "");
+}
+
+std::string FuzzWorkspace::WriteInput(const std::string& name, const std::string& prefix, const uint8_t* data,
+                                      size_t size) const {
+    const std::string path = Path(name);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << prefix;
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+ZLPSegPos& FuzzWorkspace::Chinese() {
+    if (!_chinese) {
+        CerrCapture messages;
+        _chinese.reset(new ZLPSegPos());
+        Require(_chinese->Initialize(true), "Chinese", messages.Text());
+    }
+    return *_chinese;
+}
+
+ZLPEngPos& FuzzWorkspace::English() {
+    if (!_english) {
+        CerrCapture messages;
+        _english.reset(new ZLPEngPos());
+        Require(_english->Initialize(true), "English", messages.Text());
+    }
+    return *_english;
+}
+
+EngToken& FuzzWorkspace::Tokenizer() {
+    if (!_tokenizer) {
+        CerrCapture messages;
+        _tokenizer.reset(new EngToken());
+        Require(_tokenizer->Initialize(), "tokenizer", messages.Text());
+    }
+    return *_tokenizer;
+}
+
+CharType& FuzzWorkspace::CharClasses() {
+    if (!_charClasses) {
+        CerrCapture messages;
+        _charClasses.reset(new CharType());
+        Require(_charClasses->LoadBinaryFile(DataPath("binarySource")), "character class", messages.Text());
+    }
+    return *_charClasses;
+}
+
+PosTagger& FuzzWorkspace::ChineseTagger() {
+    if (!_posTagger) {
+        CerrCapture messages;
+        _posScore.reset(new PosScore(&CharClasses()));
+        std::string model = DataPath("binaryPosModel");
+        std::string dict = DataPath("Dict");
+        Require(_posScore->Initialize(model, dict), "Chinese POS", messages.Text());
+        _posTagger.reset(new PosTagger(_posScore.get(), 2));
+        _posTagger->Initialize();
+    }
+    return *_posTagger;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,26 @@
+#ifndef TARNEL_TESTS_ROBUST_TEMPDIR_H
+#define TARNEL_TESTS_ROBUST_TEMPDIR_H
+
+#include <string>
+
+namespace Tarnel {
+
+// A fresh directory under the system temp directory, removed with everything
+// in it when the object dies.
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix);
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return _path; }
+    std::string File(const std::string& name) const { return _path + "/" + name; }
+
+private:
+    std::string _path;
+};
+
+}  // namespace Tarnel
+
+#endif

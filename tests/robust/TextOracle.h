@@ -1,0 +1,31 @@
+#ifndef TARNEL_TESTS_ROBUST_TEXTORACLE_H
+#define TARNEL_TESTS_ROBUST_TEXTORACLE_H
+
+#include <string>
+#include <vector>
+
+namespace Tarnel {
+
+// What the analysers must have kept of their input, computed independently
+// of them. Each check returns "" when the output is consistent, else a
+// one-line description of the first problem.
+class TextOracle {
+public:
+    // Strips " \t\r\n" at both ends.
+    static std::string Trimmed(const std::string& text);
+    // The white-space-separated words of text before its first zero byte.
+    static std::vector<std::string> Words(const std::string& text);
+
+    // Segmentation keeps every byte of the trimmed line in order, except
+    // white space and full-width spaces, and ends every word with one space.
+    static std::string CheckSegmented(const std::string& input, const std::string& output);
+    // Tokenizing keeps every non-blank byte before the first zero byte, in order.
+    static std::string CheckTokenized(const std::string& input, const std::string& output);
+    // output is word + "/" + tag + " " for every word, each tag one of tags.
+    static std::string CheckTagged(const std::vector<std::string>& words, const std::string& output,
+                                   const std::vector<std::string>& tags);
+};
+
+}  // namespace Tarnel
+
+#endif
