@@ -57,13 +57,20 @@ bash "$root/tools/prepare-corpora.sh" "$corpora" "$work/c"
 c=$work/c
 
 # Training files per set. The half-width copy of People's Daily teaches the
-# models the ASCII digits and letters of real text.
+# ME models the ASCII digits and letters of real text. The LM and the name
+# lists see one copy only: doubled counts would leave Kneser-Ney without the
+# singletons its discounts need and shift the lists' count thresholds, and
+# the LM's tokens for digits and letters are class codes anyway.
 if [ "$set_name" = pd ]; then
     zh_pos="$c/pd-train.pos $c/pdhalf-train.pos"
     zh_seg="$c/pd-train.seg $c/pdhalf-train.seg"
+    zh_lm="$c/pd-train.seg"
+    zh_names="$c/pd-train.pos"
     if [ $tune -eq 0 ]; then
         zh_pos="$zh_pos $c/pd-dev.pos $c/pdhalf-dev.pos"
         zh_seg="$zh_seg $c/pd-dev.seg $c/pdhalf-dev.seg"
+        zh_lm="$zh_lm $c/pd-dev.seg"
+        zh_names="$zh_names $c/pd-dev.pos"
     fi
     zh_dev=pd
 else
@@ -73,6 +80,8 @@ else
         zh_pos="$zh_pos $c/gsd-dev.pos"
         zh_seg="$zh_seg $c/gsd-dev.seg"
     fi
+    zh_lm=$zh_seg
+    zh_names=$zh_pos
     zh_dev=gsd
 fi
 en_pos="$c/ewt-train.pos $c/gum-train.pos"
@@ -83,13 +92,13 @@ fi
 lists=$out
 step "character lists"
 # shellcheck disable=SC2086
-"$train" charlists --out "$lists" $zh_pos
+"$train" charlists --out "$lists" $zh_names
 "$convert" charclass "$lists" "$out/binarySource" >/dev/null
 "$train" abbtitle --out "$out/abbtitle"
 
 step "segmentation LM"
 # shellcheck disable=SC2086
-"$train" seg-lm --lists "$lists" --out "$work/seg.arpa" --dev "$c/$zh_dev-dev.seg" $zh_seg
+"$train" seg-lm --lists "$lists" --out "$work/seg.arpa" --dev "$c/$zh_dev-dev.seg" $zh_lm
 "$convert" lm "$work/seg.arpa" "$out/binarySegLM" >/dev/null
 
 step "segmentation model"
