@@ -31,11 +31,12 @@ struct MeJob {
     // Defaults chosen on the development sets.
     int cutoff;
     double l2Sigma2;
+    int iterations;
 };
 
-const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0};
-const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 1, 4.0};
-const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 4.0};
+const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0, 400};
+const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200};
+const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200};
 
 std::vector<std::string> OptionNames(const MeJob& job) {
     std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads"};
@@ -51,17 +52,17 @@ bool ReadTrainerOptions(const Arguments& args, const MeJob& job, MeTrainerOption
         std::cerr << "Give --l1 or --l2, not both" << std::endl;
         return false;
     }
+    if (job.chinese && args.Has("lists") == args.Has("binary-lists")) {
+        std::cerr << "Give exactly one of --lists and --binary-lists" << std::endl;
+        return false;
+    }
     return args.GetInt("cutoff", job.cutoff, 1, cutoff) && args.GetPositive("l2", job.l2Sigma2, options.l2Sigma2) &&
-           args.GetPositive("l1", 0.0, options.l1) && args.GetInt("iters", options.maxIterations, 1, options.maxIterations) &&
+           args.GetPositive("l1", 0.0, options.l1) && args.GetInt("iters", job.iterations, 1, options.maxIterations) &&
            args.GetInt("threads", 0, 0, options.threads);
 }
 
 // The directory form names the nine lists as directory + list name.
 bool LoadCharClasses(const Arguments& args, CharType& charType) {
-    if (args.Has("lists") == args.Has("binary-lists")) {
-        std::cerr << "Give exactly one of --lists and --binary-lists" << std::endl;
-        return false;
-    }
     if (args.Has("binary-lists")) {
         return charType.LoadBinaryFile(args.GetString("binary-lists", ""));
     }

@@ -9,12 +9,16 @@ namespace {
 // Adding a subcommand is one line here.
 const Tarnel::TrainCommand kCommands[] = {
     {"seg-me", Tarnel::RunSegMe,
-     "--lists LIST_DIR | --binary-lists FILE --out MODEL.txt [ME options] CORPUS.seg..."},
+     "(--lists LIST_DIR | --binary-lists FILE) --out MODEL.txt [--cutoff N] [--l2 SIGMA2 | --l1 C] [--iters N] "
+     "[--threads N] CORPUS.seg..."},
     {"pos-me", Tarnel::RunPosMe,
-     "--lists LIST_DIR | --binary-lists FILE --out MODEL.txt [ME options] CORPUS.pos..."},
-    {"eng-me", Tarnel::RunEngMe, "--out MODEL.txt [ME options] CORPUS.pos..."},
+     "(--lists LIST_DIR | --binary-lists FILE) --out MODEL.txt [--cutoff N] [--l2 SIGMA2 | --l1 C] [--iters N] "
+     "[--threads N] CORPUS.pos..."},
+    {"eng-me", Tarnel::RunEngMe,
+     "--out MODEL.txt [--cutoff N] [--l2 SIGMA2 | --l1 C] [--iters N] [--threads N] CORPUS.pos..."},
     {"dict", Tarnel::RunDict,
-     "--out Dict [--min-word-count N] [--min-char-count N] [--min-tag-share R] [--max-tags N] CORPUS.pos..."},
+     "--out Dict [--min-word-count N] [--word-tag-share R] [--min-char-count N] [--char-tag-share R] "
+     "[--char-tags words|single] [--max-tags N] CORPUS.pos..."},
     {"engdict", Tarnel::RunEngDict, "--out EngDict [--min-count N] [--min-tag-share R] [--max-tags N] CORPUS.pos..."},
     {"charlists", Tarnel::RunCharLists, "--out DIR CORPUS.pos..."},
     {"abbtitle", Tarnel::RunAbbtitle, "--out FILE"},

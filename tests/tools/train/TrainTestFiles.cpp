@@ -1,5 +1,7 @@
 #include "TrainTestFiles.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -61,6 +63,32 @@ std::vector<std::string> Words(const std::string& line) {
         words.push_back(word);
     }
     return words;
+}
+
+void WriteCharLists(const TempDir& dir) {
+    const char* const empty[] = {"ANum", "CNum1", "CNum2", "EChar", "Date", "CGivenName", "ForeignName"};
+    for (const char* name : empty) {
+        WriteFile(dir.Path(name), "empty list\n0\n");
+    }
+    WriteFile(dir.Path("CFamilyName"), "section A\n0\nsection B\n0\n");
+    WriteFile(dir.Path("Punc"), "punctuation\n2\n" + kComma + "\n" + kPeriod + "\n");
+}
+
+int RunQuietly(int (*command)(const std::vector<std::string>&), const std::vector<std::string>& args,
+               std::string& messages) {
+    testing::internal::CaptureStderr();
+    const int status = command(args);
+    messages = testing::internal::GetCapturedStderr();
+    return status;
+}
+
+std::vector<std::string> ModelFeatureNames(const std::string& path) {
+    const std::vector<std::string> lines = ReadLines(path);
+    const size_t count = lines.size() > 1 ? std::stoul(lines[1]) : 0;
+    if (lines.size() < count + 2) {
+        return std::vector<std::string>();
+    }
+    return std::vector<std::string>(lines.begin() + 2, lines.begin() + 2 + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace TrainTest

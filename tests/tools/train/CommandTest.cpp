@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandTable.h"
+#include "DictCommands.h"
+#include "MeCommands.h"
+#include "TrainTestFiles.h"
+
+namespace Tarnel {
+namespace {
+
+using namespace TrainTest;
+
+// 中国 ns twice and n once; 人民 n; 的 u; 好 a.
+std::string DictCorpus() {
+    return kZhong + kGuo + "/ns " + kRen + kMin + "/n " + kDe + "/u " + kZhong + kGuo + "/ns\n" + kZhong + kGuo +
+           "/n " + kHao + "/a\n";
+}
+
+TEST(CommandTest, DictListsCharactersThenWordsWithTheirTags) {
+    // Byte order of the keys: de B5C4, guo B9FA, hao BAC3, min C3F1, ren C8CB, zhong D6D0.
+    const std::string chars = "6\n" + kDe + " 1 u\n" + kGuo + " 3 ns n\n" + kHao + " 1 a\n" + kMin + " 1 n\n" + kRen +
+                              " 1 n\n" + kZhong + " 3 ns n\n";
+    const std::string words =
+        "4\n" + kDe + " 1 u\n" + kHao + " 1 a\n" + kRen + kMin + " 1 n\n" + kZhong + kGuo + " 3 ns n\n";
+    const struct {
+        std::vector<std::string> options;
+        std::string dict;
+    } cases[] = {
+        {{}, chars + words},
+        {{"--char-tags", "single"}, "2\n" + kDe + " 1 u\n" + kHao + " 1 a\n" + words},
+        {{"--min-word-count", "2"}, chars + "1\n" + kZhong + kGuo + " 3 ns n\n"},
+        {{"--word-tag-share", "0.5"}, chars + "4\n" + kDe + " 1 u\n" + kHao + " 1 a\n" + kRen + kMin + " 1 n\n" +
+                                          kZhong + kGuo + " 3 ns\n"},
+        {{"--min-char-count", "2", "--char-tag-share", "0.5"},
+         "2\n" + kGuo + " 3 ns\n" + kZhong + " 3 ns\n" + words},
+        {{"--max-tags", "1"}, "6\n" + kDe + " 1 u\n" + kGuo + " 3 ns\n" + kHao + " 1 a\n" + kMin + " 1 n\n" + kRen +
+                                  " 1 n\n" + kZhong + " 3 ns\n" + "4\n" + kDe + " 1 u\n" + kHao + " 1 a\n" + kRen +
+                                  kMin + " 1 n\n" + kZhong + kGuo + " 3 ns\n"},
+    };
+    TempDir dir;
+    WriteFile(dir.Path("corpus.pos"), DictCorpus());
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--out", dir.Path("Dict"), dir.Path("corpus.pos")});
+        std::string messages;
+        ASSERT_EQ(RunQuietly(RunDict, args, messages), kCommandOk) << messages;
+        EXPECT_EQ(ReadFile(dir.Path("Dict")), c.dict) << args[0];
+    }
+}
+
+TEST(CommandTest, EngDictListsTokensCaseSensitively) {
+    TempDir dir;
+    WriteFile(dir.Path("a.pos"), "The/DT run/NN ./.\nthe/DT run/VBP ./.\n");
+    WriteFile(dir.Path("b.pos"), "run/VB\n");
+    const struct {
+        std::vector<std::string> options;
+        std::string dict;
+    } cases[] = {
+        {{}, "4\n. 2 .\nThe 1 DT\nrun 3 NN VB VBP\nthe 1 DT\n"},
+        {{"--min-count", "2"}, "2\n. 2 .\nrun 3 NN VB VBP\n"},
+        {{"--min-tag-share", "0.5"}, "4\n. 2 .\nThe 1 DT\nrun 3 NN\nthe 1 DT\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--out", dir.Path("EngDict"), dir.Path("a.pos"), dir.Path("b.pos")});
+        std::string messages;
+        ASSERT_EQ(RunQuietly(RunEngDict, args, messages), kCommandOk) << messages;
+        EXPECT_EQ(ReadFile(dir.Path("EngDict")), c.dict);
+    }
+}
+
+TEST(CommandTest, BadCommandLinesAndFilesFailWithAMessage) {
+    TempDir dir;
+    WriteFile(dir.Path("corpus.pos"), "a/DT\n");
+    const std::string corpus = dir.Path("corpus.pos");
+    const std::string out = dir.Path("out");
+    const struct {
+        int (*command)(const std::vector<std::string>&);
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {RunEngMe, {corpus}, kCommandUsage, "Missing --out\n"},
+        {RunEngMe, {"--out", out}, kCommandUsage, "No corpus given\n"},
+        {RunEngMe, {"--out", out, "--lists", "x", corpus}, kCommandUsage, "Unknown option --lists\n"},
+        {RunEngMe, {"--out", out, corpus, "--iters"}, kCommandUsage, "Option --iters needs a value\n"},
+        {RunEngMe, {"--out", out, "--cutoff", "0", corpus}, kCommandUsage,
+         "--cutoff needs an integer of at least 1, not \"0\"\n"},
+        {RunEngMe, {"--out", out, "--l2", "-1", corpus}, kCommandUsage, "--l2 needs a number above 0, not \"-1\"\n"},
+        {RunEngMe, {"--out", out, "--l1", "1", "--l2", "1", corpus}, kCommandUsage, "Give --l1 or --l2, not both\n"},
+        {RunPosMe, {"--out", out, corpus}, kCommandUsage, "Give exactly one of --lists and --binary-lists\n"},
+        {RunSegMe, {"--out", out, "--binary-lists", dir.Path("none"), corpus}, kCommandFailed,
+         "Can not open the Model File: " + dir.Path("none") + "\n"},
+        {RunEngMe, {"--out", out, dir.Path("none")}, kCommandFailed, "Cannot open " + dir.Path("none") + "\n"},
+        {RunDict, {"--out", out, "--char-tags", "all", corpus}, kCommandUsage,
+         "--char-tags is \"words\" or \"single\", not \"all\"\n"},
+        {RunDict, {"--out", out, "--word-tag-share", "2", corpus}, kCommandUsage,
+         "--word-tag-share needs a number from 0 to 1, not \"2\"\n"},
+        {RunEngDict, {"--out", dir.Path("no/such/dir"), corpus}, kCommandFailed,
+         corpus + ": 1 sentences\nCannot write " + dir.Path("no/such/dir") + "\n"},
+    };
+    for (const auto& c : cases) {
+        std::string messages;
+        EXPECT_EQ(RunQuietly(c.command, c.args, messages), c.status) << c.message;
+        EXPECT_EQ(messages, c.message);
+    }
+}
+
+TEST(CommandTest, UnwritableModelLeavesNoFile) {
+    TempDir dir;
+    WriteFile(dir.Path("corpus.pos"), "a/DT b/NN\n");
+    std::string messages;
+    const std::string out = dir.Path("missing/model.txt");
+    EXPECT_EQ(RunQuietly(RunEngMe, {"--out", out, dir.Path("corpus.pos")}, messages), kCommandFailed);
+    EXPECT_NE(messages.find("Cannot write " + out + "\n"), std::string::npos);
+}
+
+int Succeed(const std::vector<std::string>& args) { return args.size() == 2 ? kCommandOk : kCommandUsage; }
+
+TEST(CommandTest, DispatcherRunsTheNamedSubcommand) {
+    const TrainCommand table[] = {{"one", Succeed, "A B"}};
+    const struct {
+        std::vector<const char*> argv;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"tarnel-train", "one", "a", "b"}, kCommandOk, ""},
+        {{"tarnel-train", "one", "a"}, kCommandUsage, "usage: tarnel-train one A B\n"},
+        {{"tarnel-train", "two"}, kCommandUsage, "Unknown subcommand: two\nusage:\n  tarnel-train one A B\n"},
+        {{"tarnel-train"}, kCommandUsage, "usage:\n  tarnel-train one A B\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv;
+        for (const char* word : c.argv) {
+            argv.push_back(const_cast<char*>(word));
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunTrainCommand(table, 1, static_cast<int>(argv.size()), argv.data()), c.status);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+    }
+}
+
+}  // namespace
+}  // namespace Tarnel

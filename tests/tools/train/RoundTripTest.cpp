@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DictCommands.h"
+#include "MeCommands.h"
+#include "TrainTestFiles.h"
+#include "WordWindow.h"
+#include "chinese/CharType.h"
+#include "chinese/ChineseText.h"
+#include "chinese/PosScore.h"
+#include "chinese/PosTagger.h"
+#include "chinese/SegScore.h"
+#include "chinese/Segmentor.h"
+#include "english/EngPosScore.h"
+#include "english/EngPosTagger.h"
+
+namespace Tarnel {
+namespace {
+
+using namespace TrainTest;
+
+// Trains on sentences written to a corpus file and returns the model path.
+std::string Train(int (*command)(const std::vector<std::string>&), const TempDir& dir,
+                  const std::vector<std::string>& sentences, const std::vector<std::string>& options) {
+    std::string corpus;
+    for (const std::string& sentence : sentences) {
+        corpus += sentence + "\n";
+    }
+    WriteFile(dir.Path("corpus"), corpus);
+    std::vector<std::string> args = options;
+    const std::string model = dir.Path("model.txt");
+    args.insert(args.end(), {"--out", model, "--l2", "100", "--cutoff", "1", dir.Path("corpus")});
+    std::string messages;
+    EXPECT_EQ(RunQuietly(command, args, messages), 0) << messages;
+    return model;
+}
+
+std::string Untagged(const std::string& tagged) {
+    std::string words;
+    for (const std::string& token : Words(tagged)) {
+        words += token.substr(0, token.rfind('/')) + " ";
+    }
+    return words;
+}
+
+std::set<std::string> AsSet(const std::vector<std::string>& names) { return std::set<std::string>(names.begin(), names.end()); }
+
+// Segmented sentences over a handful of characters; the same characters
+// begin, continue and end words in different sentences.
+std::vector<std::string> SegSentences() {
+    return {kZhong + kGuo + " " + kRen + kMin + " " + kHen + " " + kHao + " " + kPeriod,
+            kRen + kMin + " " + kDe + " " + kZhong + kGuo,
+            kHao + " " + kZhong + kGuo + kRen + " " + kComma + " " + kHen + " " + kHao,
+            kHen + " " + kHao + " " + kDe + " " + kRen + kMin + kPeriod};
+}
+
+TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
+    TempDir dir;
+    WriteCharLists(dir);
+    std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.Path("")});
+    // A unigram LM that knows no token leaves the choice to the tag model.
+    std::string lm = dir.Path("lm.arpa");
+    WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
+
+    CharType charType;
+    charType.LoadTextLists(dir.Path(""));
+    SegScore score(&charType);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(score.Initialize(lm, model));
+    testing::internal::GetCapturedStderr();
+    Segmentor segmentor(&score, &charType, 0.3, 2);
+    ASSERT_TRUE(segmentor.Initialize());
+    for (const std::string& sentence : SegSentences()) {
+        std::string line;
+        for (const std::string& word : Words(sentence)) {
+            line += word;
+        }
+        std::string out;
+        segmentor.SegSentence(line, out);
+        EXPECT_EQ(out, sentence + " ");
+    }
+}
+
+TEST(RoundTripTest, SegmentationFeaturesAreTheSegmentersOwn) {
+    TempDir dir;
+    WriteCharLists(dir);
+    const std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.Path("")});
+    CharType charType;
+    charType.LoadTextLists(dir.Path(""));
+    std::vector<std::string> expected;
+    std::vector<std::string> chars;
+    std::vector<std::pair<std::string, double>> features;
+    for (const std::string& sentence : SegSentences()) {
+        std::string text;
+        for (const std::string& word : Words(sentence)) {
+            text += word;
+        }
+        SplitCharacters(text, chars);
+        for (size_t i = 0; i < chars.size(); ++i) {
+            SegScore::BuildFeatures(&charType, i == 0 ? "B_0" : chars[i - 1], chars[i],
+                                    i + 1 == chars.size() ? "E_0" : chars[i + 1], features);
+            for (const auto& feature : features) {
+                expected.push_back(feature.first);
+            }
+        }
+    }
+    EXPECT_EQ(AsSet(ModelFeatureNames(model)), AsSet(expected));
+}
+
+// 很 d 好 a (very good) against 好 d 大 ... (the same character as an adverb).
+std::vector<std::string> PosSentences() {
+    const std::string kDa = "\xB4\xF3";
+    return {kZhong + kGuo + "/ns " + kRen + kMin + "/n " + kHen + "/d " + kHao + "/a " + kPeriod + "/w",
+            kRen + kMin + "/n " + kHao + "/d " + kDa + "/a",
+            kHao + "/a " + kDe + "/u " + kRen + kMin + "/n",
+            kZhong + kGuo + "/ns " + kHen + "/d " + kDa + "/a " + kComma + "/w " + kHao + "/d " + kHao + "/a"};
+}
+
+TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
+    TempDir dir;
+    WriteCharLists(dir);
+    std::string model = Train(RunPosMe, dir, PosSentences(), {"--lists", dir.Path("")});
+    std::string dict = dir.Path("Dict");
+    std::string messages;
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dict, dir.Path("corpus")}, messages), 0) << messages;
+
+    CharType charType;
+    charType.LoadTextLists(dir.Path(""));
+    PosScore score(&charType);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(score.Initialize(model, dict));
+    testing::internal::GetCapturedStderr();
+    PosTagger tagger(&score, 2);
+    ASSERT_TRUE(tagger.Initialize());
+    for (const std::string& sentence : PosSentences()) {
+        std::string input = Untagged(sentence);
+        std::string output;
+        tagger.TagSentence(input, output);
+        EXPECT_EQ(output, sentence + " ");
+    }
+}
+
+TEST(RoundTripTest, ChinesePosFeaturesAreTheTaggersOwn) {
+    TempDir dir;
+    WriteCharLists(dir);
+    const std::string model = Train(RunPosMe, dir, PosSentences(), {"--lists", dir.Path("")});
+    CharType charType;
+    charType.LoadTextLists(dir.Path(""));
+    std::vector<std::string> expected;
+    std::deque<std::string> window;
+    std::vector<std::pair<std::string, double>> texts;
+    for (const std::string& sentence : PosSentences()) {
+        const std::vector<std::string> words = Words(Untagged(sentence));
+        const std::vector<std::string> tokens = Words(sentence);
+        for (size_t i = 0; i < words.size(); ++i) {
+            FillWordWindow(words, i, window);
+            PosScore::BuildFeatureTexts(&charType, window, texts);
+            for (const auto& text : texts) {
+                expected.push_back(text.first);
+            }
+            const std::string prevTag = i == 0 ? "" : tokens[i - 1].substr(tokens[i - 1].rfind('/') + 1);
+            expected.push_back(PosScore::PrevTagFeature(i == 0, prevTag));
+        }
+    }
+    EXPECT_EQ(AsSet(ModelFeatureNames(model)), AsSet(expected));
+    EXPECT_EQ(AsSet(expected).count("0/B_0"), 1u);
+}
+
+// "runs" is a verb after a pronoun or noun and a plural noun after "the".
+std::vector<std::string> EngSentences() {
+    return {"The/DT dog/NN runs/VBZ ./.", "She/PRP runs/VBZ fast/RB ./.", "The/DT runs/NNS end/VBP ./.",
+            "Mid-1990s/CD sales/NNS fell/VBD"};
+}
+
+TEST(RoundTripTest, EnglishPosModelGivesBackItsTrainingTags) {
+    TempDir dir;
+    std::string model = Train(RunEngMe, dir, EngSentences(), {});
+    std::string dict = dir.Path("EngDict");
+    std::string messages;
+    ASSERT_EQ(RunQuietly(RunEngDict, {"--out", dict, dir.Path("corpus")}, messages), 0) << messages;
+
+    EngPosScore score;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(score.Initialize(model, dict));
+    testing::internal::GetCapturedStderr();
+    EngPosTagger tagger(2);
+    ASSERT_TRUE(tagger.Initialize(nullptr, &score));
+    for (const std::string& sentence : EngSentences()) {
+        std::string input = Untagged(sentence);
+        std::string output;
+        tagger.TagSentence(input, output, true);
+        EXPECT_EQ(output, sentence + " ");
+    }
+}
+
+TEST(RoundTripTest, EnglishPosFeaturesAreTheTaggersOwn) {
+    TempDir dir;
+    const std::string model = Train(RunEngMe, dir, EngSentences(), {});
+    std::vector<std::string> expected;
+    std::deque<std::string> window;
+    std::vector<std::pair<std::string, double>> texts;
+    for (const std::string& sentence : EngSentences()) {
+        const std::vector<std::string> words = Words(Untagged(sentence));
+        const std::vector<std::string> tokens = Words(sentence);
+        for (size_t i = 0; i < words.size(); ++i) {
+            FillWordWindow(words, i, window);
+            EngPosScore::BuildFeatureTexts(window, texts);
+            for (const auto& text : texts) {
+                expected.push_back(text.first);
+            }
+            expected.push_back(
+                EngPosScore::PrevTagFeature(i == 0 ? "" : tokens[i - 1].substr(tokens[i - 1].rfind('/') + 1)));
+        }
+    }
+    EXPECT_EQ(AsSet(ModelFeatureNames(model)), AsSet(expected));
+    EXPECT_EQ(AsSet(expected).count("0/"), 1u);
+}
+
+}  // namespace
+}  // namespace Tarnel
