@@ -50,6 +50,30 @@ std::string Untagged(const std::string& tagged) {
 
 std::set<std::string> AsSet(const std::vector<std::string>& names) { return std::set<std::string>(names.begin(), names.end()); }
 
+// Every feature text a tagger builds over the windows of the tagged
+// sentences, with the previous-tag text formed from the gold tags.
+template <class BuildTexts, class PrevTagText>
+std::set<std::string> TaggerFeatureTexts(const std::vector<std::string>& sentences, BuildTexts buildTexts,
+                                         PrevTagText prevTagText) {
+    std::set<std::string> expected;
+    std::deque<std::string> window;
+    std::vector<std::pair<std::string, double>> texts;
+    for (const std::string& sentence : sentences) {
+        const std::vector<std::string> words = Words(Untagged(sentence));
+        const std::vector<std::string> tokens = Words(sentence);
+        for (size_t i = 0; i < words.size(); ++i) {
+            FillWordWindow(words, i, window);
+            buildTexts(window, texts);
+            for (const auto& text : texts) {
+                expected.insert(text.first);
+            }
+            const std::string prevTag = i == 0 ? "" : tokens[i - 1].substr(tokens[i - 1].rfind('/') + 1);
+            expected.insert(prevTagText(i == 0, prevTag));
+        }
+    }
+    return expected;
+}
+
 // Segmented sentences over a handful of characters; the same characters
 // begin, continue and end words in different sentences.
 std::vector<std::string> SegSentences() {
@@ -151,24 +175,14 @@ TEST(RoundTripTest, ChinesePosFeaturesAreTheTaggersOwn) {
     const std::string model = Train(RunPosMe, dir, PosSentences(), {"--lists", dir.Path("")});
     CharType charType;
     charType.LoadTextLists(dir.Path(""));
-    std::vector<std::string> expected;
-    std::deque<std::string> window;
-    std::vector<std::pair<std::string, double>> texts;
-    for (const std::string& sentence : PosSentences()) {
-        const std::vector<std::string> words = Words(Untagged(sentence));
-        const std::vector<std::string> tokens = Words(sentence);
-        for (size_t i = 0; i < words.size(); ++i) {
-            FillWordWindow(words, i, window);
+    const std::set<std::string> expected = TaggerFeatureTexts(
+        PosSentences(),
+        [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
             PosScore::BuildFeatureTexts(&charType, window, texts);
-            for (const auto& text : texts) {
-                expected.push_back(text.first);
-            }
-            const std::string prevTag = i == 0 ? "" : tokens[i - 1].substr(tokens[i - 1].rfind('/') + 1);
-            expected.push_back(PosScore::PrevTagFeature(i == 0, prevTag));
-        }
-    }
-    EXPECT_EQ(AsSet(ModelFeatureNames(model)), AsSet(expected));
-    EXPECT_EQ(AsSet(expected).count("0/B_0"), 1u);
+        },
+        [](bool atStart, const std::string& prevTag) { return PosScore::PrevTagFeature(atStart, prevTag); });
+    EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected);
+    EXPECT_EQ(expected.count("0/B_0"), 1u);
 }
 
 // "runs" is a verb after a pronoun or noun and a plural noun after "the".
@@ -201,24 +215,14 @@ TEST(RoundTripTest, EnglishPosModelGivesBackItsTrainingTags) {
 TEST(RoundTripTest, EnglishPosFeaturesAreTheTaggersOwn) {
     TempDir dir;
     const std::string model = Train(RunEngMe, dir, EngSentences(), {});
-    std::vector<std::string> expected;
-    std::deque<std::string> window;
-    std::vector<std::pair<std::string, double>> texts;
-    for (const std::string& sentence : EngSentences()) {
-        const std::vector<std::string> words = Words(Untagged(sentence));
-        const std::vector<std::string> tokens = Words(sentence);
-        for (size_t i = 0; i < words.size(); ++i) {
-            FillWordWindow(words, i, window);
+    const std::set<std::string> expected = TaggerFeatureTexts(
+        EngSentences(),
+        [](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
             EngPosScore::BuildFeatureTexts(window, texts);
-            for (const auto& text : texts) {
-                expected.push_back(text.first);
-            }
-            expected.push_back(
-                EngPosScore::PrevTagFeature(i == 0 ? "" : tokens[i - 1].substr(tokens[i - 1].rfind('/') + 1)));
-        }
-    }
-    EXPECT_EQ(AsSet(ModelFeatureNames(model)), AsSet(expected));
-    EXPECT_EQ(AsSet(expected).count("0/"), 1u);
+        },
+        [](bool, const std::string& prevTag) { return EngPosScore::PrevTagFeature(prevTag); });
+    EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected);
+    EXPECT_EQ(expected.count("0/"), 1u);
 }
 
 }  // namespace
