@@ -277,10 +277,12 @@ def make_systems(args, notes):
                           lambda t, i, o: ["perl", os.path.join(HERE, "peer_lingua.pl"), t, i, o], HERE,
                           missing=missing))
 
-    speed_tarnel = tarnel_system(args, os.path.join(args.repo, "data"), args.repo)
+    shipped = os.path.join(args.repo, "data")
+    speed_tarnel = tarnel_system(args, args.speed_models or shipped, models_folder(args, "speed", args.speed_models))
     accuracy_tarnel = speed_tarnel
-    if args.accuracy_models:
-        accuracy_tarnel = tarnel_system(args, args.accuracy_models, accuracy_folder(args))
+    if args.accuracy_models != args.speed_models:
+        accuracy_tarnel = tarnel_system(args, args.accuracy_models or shipped,
+                                        models_folder(args, "accuracy", args.accuracy_models))
     report_missing(speed_tarnel, accuracy_tarnel, notes)
     versions["python"] = probe([python, "--version"])
     versions["perl"] = probe(["perl", "-e", "print $^V"])
@@ -288,14 +290,16 @@ def make_systems(args, notes):
     return systems + [speed_tarnel], systems + [accuracy_tarnel], versions
 
 
-def accuracy_folder(args):
-    """A working folder whose data/ is the model folder scored for accuracy."""
-    folder = os.path.join(args.work, "tarnel-accuracy")
+def models_folder(args, purpose, models):
+    """Where tarnel runs: the repository, or a folder whose data/ is the given model folder."""
+    if not models:
+        return args.repo
+    folder = os.path.join(args.work, "tarnel-" + purpose)
     os.makedirs(folder, exist_ok=True)
     link = os.path.join(folder, "data")
     if os.path.islink(link) or os.path.exists(link):
         os.remove(link)
-    os.symlink(args.accuracy_models, link)
+    os.symlink(models, link)
     return folder
 
 
@@ -557,9 +561,12 @@ def tarnel_info(args):
     info = {"commit": probe(["git", "-C", args.repo, "rev-parse", "--short", "HEAD"]),
             "data_files": data_files(os.path.join(args.repo, "data")),
             "accuracy_models": args.accuracy_models or "data/",
-            "accuracy_models_note": args.accuracy_note}
+            "accuracy_models_note": args.accuracy_note,
+            "speed_models": args.speed_models or "data/"}
     if args.accuracy_models:
         info["accuracy_data_files"] = data_files(args.accuracy_models)
+    if args.speed_models:
+        info["speed_data_files"] = data_files(args.speed_models)
     return info
 
 
@@ -579,6 +586,7 @@ def parse_args():
     parser.add_argument("--accuracy-models", help="folder of tarnel data files to score for accuracy "
                         "(default: REPO/data, the shipped models, also used for speed)")
     parser.add_argument("--accuracy-note", help="how the --accuracy-models were trained, for the report")
+    parser.add_argument("--speed-models", help="folder of tarnel data files to time (default: REPO/data)")
     args = parser.parse_args()
     args.corpora = os.path.abspath(args.corpora)
     args.repo = os.path.abspath(args.repo)
@@ -587,6 +595,8 @@ def parse_args():
         args.nltk_data = os.path.join(os.path.dirname(args.corpora), "peers", "nltk_data")
     if args.accuracy_models:
         args.accuracy_models = os.path.abspath(args.accuracy_models)
+    if args.speed_models:
+        args.speed_models = os.path.abspath(args.speed_models)
     if not args.accuracy_note:
         args.accuracy_note = ("models in " + args.accuracy_models if args.accuracy_models else
                               "the shipped data/ models: tools/train-models.sh trains them on the training and the "

@@ -96,11 +96,12 @@ def speed_section(results):
         "",
         "Median of %d run(s) on the speed texts. *Processing* leaves out start-up and model loading: for the peers it is "
         "the harness's own monotonic timing of its processing loop; for tarnel it is the whole `tarnel -i IN -o OUT -t TASK` "
-        "process minus the same process on a one-line input (the *load* column). *Whole process* is the wall time of "
+        "process minus the same process on a one-line input (the *load* column), run with the models in %s. *Whole process* is the wall time of "
         "the complete command, start-up, loading and output included. Throughput counts the same units for every tool: "
         "characters of the input for Chinese, gold tokens of the input for English. Peak memory is "
         "`/usr/bin/time -v` \"Maximum resident set size\" (largest of the runs); *CPU s* is the whole process's user + "
-        "system time from the same tool, which a busy machine inflates less than the wall time." % results["runs"],
+        "system time from the same tool, which a busy machine inflates less than the wall time." % (
+            results["runs"], results["tarnel"].get("speed_models", "data/")),
         "",
         "| system | task | what runs | processing | whole process | processing s | load s | wall s | CPU s | peak RSS MB |",
         "|---|---|---|---|---|---|---|---|---|---|",
@@ -195,8 +196,9 @@ def accuracy_section(results):
         "Scored with `tarnel-eval` against the dev sets. **The peers follow their own segmentation standards and "
         "tagsets, with the models and dictionaries they ship; their figures are reported as they are, with no mapping.** "
         "jieba and jieba-rs use jieba's dictionary standard and its ICTCLAS-style tagset (close to, but not the same "
-        "as, the PKU tags of People's Daily, and unrelated to the GSD XPOS tags, so their GSD seg+POS figures are "
-        "near zero by construction). NLTK's tagger gives Penn Treebank tags, as EWT's XPOS does; Lingua::EN::Tagger "
+        "as, the PKU tags of People's Daily). tarnel's Chinese models here are trained on People's Daily (PKU "
+        "standard and tags), so for every system GSDSimp is a text of another standard, and GSD seg+POS is near "
+        "zero by construction (GSD XPOS tags). NLTK's tagger gives Penn Treebank tags, as EWT's XPOS does; Lingua::EN::Tagger "
         "gives its own Penn-derived tags (upper-cased here: PP, PPC, PPL, PPR, PPS, DET, LRB, ... differ from PTB). "
         "Before scoring, each output is aligned back onto the exact input characters (tools rewrite quotes as `` and '', "
         "drop markup, or cannot encode a character), so that every system is scored on the same text.",
