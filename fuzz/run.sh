@@ -4,7 +4,8 @@
 # Environment: TARNEL_FUZZ_BUILD (build dir, default build-fuzz at the repo root),
 # TARNEL_FUZZ_PARALLEL (targets run at once, default: the number of cores),
 # TARNEL_FUZZ_TARGETS (space-separated subset of the target names),
-# TARNEL_FUZZ_FORK (fuzzing processes per target, default 1).
+# TARNEL_FUZZ_FORK (fuzzing processes per target, default 1),
+# TARNEL_FUZZ_RUNS (stop a target after this many executions; the seconds stay a cap).
 # Exits 1 when any target found a crash; its input lands in <build>/fuzz-artifacts/<target>/.
 set -euo pipefail
 
@@ -39,6 +40,7 @@ run_target() {
   # scan after most inputs; leaks are still reported when the process exits.
   local mode=()
   if [ "$fork" -gt 1 ]; then mode=(-fork="$fork"); fi
+  if [ -n "${TARNEL_FUZZ_RUNS:-}" ]; then mode+=(-runs="$TARNEL_FUZZ_RUNS"); fi
   "$build/fuzz/fuzz_$target" "${mode[@]}" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
     -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$artifacts" \
     "$corpus" "$root/fuzz/corpus/$target" >"$logs/$target.log" 2>&1

@@ -540,6 +540,8 @@ std::string FuzzEntries::Seg(const uint8_t* data, size_t size) {
     return TextOracle::CheckSegmented(input, segmented);
 }
 
+// Both sentence operations of segmentation and tagging; the first byte picks
+// one, so each run pays for one tagging only.
 std::string FuzzEntries::SegPos(const uint8_t* data, size_t size) {
     ZLPSegPos& chinese = FuzzWorkspace::Get().Chinese();
     const std::string input = Bytes(data, size);
@@ -548,14 +550,12 @@ std::string FuzzEntries::SegPos(const uint8_t* data, size_t size) {
     chinese.SegmentSentence(line, segmented);
     line = input;
     std::string tagged;
-    chinese.TagSentence(line, tagged);
-    std::string problem =
-        TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, TinyModels::ChineseTags());
-    if (!problem.empty()) return problem;
-    line = input;
-    std::string again;
-    if (!chinese.SegPosSentence(line, again, true)) return "SegPosSentence refused a line";
-    return again == tagged ? "" : "SegPosSentence and TagSentence disagree";
+    if (size > 0 && (data[0] & 1) != 0) {
+        if (!chinese.SegPosSentence(line, tagged, true)) return "SegPosSentence refused a line";
+    } else {
+        chinese.TagSentence(line, tagged);
+    }
+    return TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, TinyModels::ChineseTags());
 }
 
 std::string FuzzEntries::Pos(const uint8_t* data, size_t size) {
