@@ -28,6 +28,17 @@ inline void SplitCharacters(const std::string& text, std::vector<std::string>& c
     chars.resize(count);
 }
 
+// Slots of a per-character table: one for every one-byte and every
+// two-byte character.
+const int kCharacterSlots = 256 + 65536;
+
+// The table slot of a character of one or two bytes; -1 for any other string.
+inline int CharacterSlot(const std::string& ch) {
+    if (ch.size() == 1) return static_cast<unsigned char>(ch[0]);
+    if (ch.size() == 2) return 256 + (static_cast<unsigned char>(ch[0]) << 8) + static_cast<unsigned char>(ch[1]);
+    return -1;
+}
+
 // Calls onToken(begin, length) for every white-space-separated token of
 // text[0, end).
 template <class OnToken>

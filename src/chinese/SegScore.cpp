@@ -1,5 +1,6 @@
 #include "chinese/SegScore.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "chinese/ChineseText.h"
@@ -8,8 +9,27 @@ namespace Tarnel {
 
 namespace {
 
-const int kFeatureCount = 10;
+const size_t kFeatureCount = 10;
+const double kValues[kFeatureCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+// Templates 4 to 6 join two characters.
+const size_t kFirstPair = 3;
+const size_t kPairFeatures = 3;
+// Characters whose lookups are overlapped.
+const size_t kBlock = 64;
 const double kUnknownTokenPenalty = 2.0;
+
+const char* const kStartPad = "B_0";
+const char* const kEndPad = "E_0";
+const int kStartPadSlot = kCharacterSlots;
+const int kEndPadSlot = kCharacterSlots + 1;
+
+// Templates 7 to 10 hold one or three class codes; codes 0 to 9 are cached.
+const int kFirstCodeTemplate = 7;
+const int kCodeTemplates = 4;
+const int kCodeCombinations = 1000;
+const int kNotLookedUp = -2;
+
+bool IsDigitCode(int code) { return code >= 0 && code <= 9; }
 
 }  // namespace
 
@@ -38,10 +58,9 @@ void SegScore::BuildFeatures(CharType* charType, const std::string& prev, const 
                              const std::string& next, NamedValues& features) {
     static const char* const kPrefixes[kFeatureCount] = {"1/", "2/", "3/", "4/", "5/",
                                                          "6/", "7/", "8/", "9/", "10/"};
-    static const double kValues[kFeatureCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     // Reusing the strings of a warm vector keeps this free of allocation.
     features.resize(kFeatureCount);
-    for (int i = 0; i < kFeatureCount; ++i) {
+    for (size_t i = 0; i < kFeatureCount; ++i) {
         features[i].first.assign(kPrefixes[i]);
         features[i].second = kValues[i];
     }
@@ -65,9 +84,118 @@ void SegScore::GetMeScore(std::deque<std::string>& window, NamedValues& result) 
     _meModel->eval_all(_features, result, false);
 }
 
+// The features of BuildFeatures, in its order and with its values, so the
+// sums are added up exactly as eval_all adds them. A block of characters is
+// done in stages (names of the pair features, then all weights) so that the
+// memory waits of its lookups overlap.
+void SegScore::MeDistributions(const std::vector<std::string>& chars, std::vector<TagDistribution>& distributions) {
+    distributions.resize(chars.size());
+    for (size_t begin = 0; begin < chars.size(); begin += kBlock) {
+        const size_t end = std::min(chars.size(), begin + kBlock);
+        GatherFeatures(chars, begin, end);
+        const size_t count = end - begin;
+        _meModel->GetFeatureIds(_pairTexts.data(), kPairFeatures * count, _pairIds.data());
+        for (size_t j = 0; j < count; ++j) {
+            for (size_t k = 0; k < kPairFeatures; ++k) {
+                _blockFeatures[kFeatureCount * j + kFirstPair + k].first = _pairIds[kPairFeatures * j + k];
+            }
+        }
+        _meModel->PrefetchWeights(_blockFeatures.data(), kFeatureCount * count);
+        for (size_t j = 0; j < count; ++j) {
+            _meModel->SumWeights(&_blockFeatures[kFeatureCount * j], kFeatureCount, _sums);
+            distributions[begin + j].Assign(_sums);
+        }
+    }
+}
+
+// The features of positions begin .. end - 1; the pair features get their
+// texts in _pairTexts and their ids later.
+void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end) {
+    static const std::string kStart = kStartPad;
+    static const std::string kEnd = kEndPad;
+    static const char* const kPairPrefixes[kPairFeatures] = {"4/", "5/", "6/"};
+    const size_t count = end - begin;
+    _blockFeatures.resize(kFeatureCount * count);
+    _pairTexts.resize(kPairFeatures * count);
+    _pairIds.resize(kPairFeatures * count);
+    for (size_t i = begin; i < end; ++i) {
+        const std::string& prev = i > 0 ? chars[i - 1] : kStart;
+        const std::string& next = i + 1 < chars.size() ? chars[i + 1] : kEnd;
+        const std::string* const pairs[kPairFeatures][2] = {{&prev, &chars[i]}, {&chars[i], &next}, {&prev, &next}};
+        for (size_t k = 0; k < kPairFeatures; ++k) {
+            _pairTexts[kPairFeatures * (i - begin) + k].assign(kPairPrefixes[k]).append(*pairs[k][0]).append(*pairs[k][1]);
+        }
+        const CharFeatures p = FeaturesOf(prev);
+        const CharFeatures c = FeaturesOf(chars[i]);
+        const CharFeatures n = FeaturesOf(next);
+        const int classes[3] = {p.charType, c.charType, n.charType};
+        const int cNames[3] = {p.cName, c.cName, n.cName};
+        const int fNames[3] = {p.fName, c.fName, n.fName};
+        const int ids[kFeatureCount] = {p.unigram[0], c.unigram[1], n.unigram[2], -1, -1, -1,
+                                        CodeFeature(7, &c.punc, 1), CodeFeature(8, classes, 3),
+                                        CodeFeature(9, cNames, 3), CodeFeature(10, fNames, 3)};
+        std::pair<int, double>* features = &_blockFeatures[kFeatureCount * (i - begin)];
+        for (size_t f = 0; f < kFeatureCount; ++f) features[f] = std::make_pair(ids[f], kValues[f]);
+    }
+}
+
+SegScore::CharFeatures SegScore::FeaturesOf(const std::string& ch) {
+    int slot = CharacterSlot(ch);
+    if (slot < 0 && ch == kStartPad) slot = kStartPadSlot;
+    if (slot < 0 && ch == kEndPad) slot = kEndPadSlot;
+    if (slot < 0) {
+        CharFeatures features;
+        LookUpFeatures(ch, features);
+        return features;
+    }
+    if (_charFeatures.empty()) _charFeatures.assign(static_cast<size_t>(kEndPadSlot) + 1, CharFeatures());
+    CharFeatures& cached = _charFeatures[static_cast<size_t>(slot)];
+    if (!cached.ready) LookUpFeatures(ch, cached);
+    return cached;
+}
+
+void SegScore::LookUpFeatures(const std::string& ch, CharFeatures& features) {
+    static const char* const kPrefixes[3] = {"1/", "2/", "3/"};
+    for (int i = 0; i < 3; ++i) {
+        _text.assign(kPrefixes[i]).append(ch);
+        features.unigram[i] = _meModel->GetFeatureId(_text.data(), _text.size());
+    }
+    features.punc = _charType->GetPuncType(ch);
+    features.charType = _charType->GetCharType(ch);
+    features.cName = _charType->GetCNameType(ch);
+    features.fName = _charType->GetFNameType(ch);
+    features.ready = true;
+}
+
+// number + "/" + the decimal codes; texts of digit codes are looked up once.
+int SegScore::CodeFeature(int number, const int* codes, int count) {
+    bool cacheable = true;
+    int digits = 0;
+    for (int i = 0; i < count; ++i) {
+        cacheable = cacheable && IsDigitCode(codes[i]);
+        digits = digits * 10 + codes[i];
+    }
+    int* cached = nullptr;
+    if (cacheable) {
+        if (_codeFeatures.empty()) _codeFeatures.assign(kCodeTemplates * kCodeCombinations, kNotLookedUp);
+        cached = &_codeFeatures[static_cast<size_t>((number - kFirstCodeTemplate) * kCodeCombinations + digits)];
+        if (*cached != kNotLookedUp) return *cached;
+    }
+    _text.assign(std::to_string(number)).append("/");
+    for (int i = 0; i < count; ++i) AppendCode(_text, codes[i]);
+    const int id = _meModel->GetFeatureId(_text.data(), _text.size());
+    if (cached != nullptr) *cached = id;
+    return id;
+}
+
 double SegScore::GetScore(const int* words, int count) {
-    _history.assign(words, words + count);
-    double score = _ngram->WordProb(_history);
+    double score = 0.0;
+    if (count == 2) {
+        score = _ngram->BigramProb(words[0], words[1]);
+    } else {
+        _history.assign(words, words + count);
+        score = _ngram->WordProb(_history);
+    }
     if (words[count - 1] == _unkIndex) score -= kUnknownTokenPenalty;
     return score;
 }

@@ -11,6 +11,7 @@
 #include "model/MeModel.h"
 #include "model/SegNgram.h"
 #include "model/SegVocab.h"
+#include "model/TagDistribution.h"
 
 namespace Tarnel {
 
@@ -36,6 +37,10 @@ public:
     // window: previous, current and next character; result: one (tag, log10 p)
     // pair per tag of the model, in tag-id order.
     void GetMeScore(std::deque<std::string>& window, NamedValues& result);
+    // The same numbers for the search, for every character of a sentence,
+    // without tag texts: what depends on one character alone is looked up
+    // once per character.
+    void MeDistributions(const std::vector<std::string>& chars, std::vector<TagDistribution>& distributions);
     // words: count token indices, oldest first; the last one is scored.
     double GetScore(const int* words, int count);
 
@@ -45,6 +50,22 @@ public:
     int GetSenEIndex() const;
 
 private:
+    // What the features take from one character (or pad): the ids of its
+    // templates 1 to 3 and its four class codes.
+    struct CharFeatures {
+        bool ready;
+        int unigram[3];
+        int punc;
+        int charType;
+        int cName;
+        int fName;
+    };
+
+    CharFeatures FeaturesOf(const std::string& ch);
+    void LookUpFeatures(const std::string& ch, CharFeatures& features);
+    void GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end);
+    int CodeFeature(int number, const int* codes, int count);
+
     int _unkIndex;
     std::unique_ptr<Vocab> _vocab;
     std::unique_ptr<Ngram> _ngram;
@@ -52,6 +73,17 @@ private:
     CharType* _charType;
     NamedValues _features;
     std::vector<int> _history;
+
+    // Per character slot, then the two pads.
+    std::vector<CharFeatures> _charFeatures;
+    // Ids of the class-code templates 7 to 10 by their three digits.
+    std::vector<int> _codeFeatures;
+    // One block of characters: ten features each, the texts and ids of their pair features.
+    std::vector<std::pair<int, double>> _blockFeatures;
+    std::vector<std::string> _pairTexts;
+    std::vector<int> _pairIds;
+    std::vector<double> _sums;
+    std::string _text;
 };
 
 }  // namespace Tarnel

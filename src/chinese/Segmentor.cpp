@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "chinese/ChineseText.h"
+
 namespace Tarnel {
 
 namespace {
@@ -51,59 +53,68 @@ std::string Segmentor::TokenOf(CharType* charType, const std::string& ch) {
 }
 
 void Segmentor::RenewLattice(std::vector<std::string>& chars) {
-    static const std::string kBefore = "B_1";
-    static const std::string kStart = "B_0";
-    static const std::string kEnd = "E_0";
     const size_t n = chars.size();
-    _classes.resize(n);
-    for (size_t i = 0; i < n; ++i) _classes[i] = _charType->GetCharType(chars[i]);
+    _charInfo.resize(n);
+    for (size_t i = 0; i < n; ++i) _charInfo[i] = &InfoOf(chars[i]);
+    _segScore->MeDistributions(chars, _meScores);
     // Nodes are reused so that their alternative vectors keep their room.
     _lattice.resize(n);
-    _window.clear();
-    _window.push_back(kBefore);
-    _window.push_back(kStart);
-    _window.push_back(chars.at(0));
     for (size_t i = 0; i < n; ++i) {
         _lattice[i].index = static_cast<int>(i);
         _lattice[i].alts.clear();
-        _window.pop_front();
-        _window.push_back(i + 1 < n ? chars[i + 1] : kEnd);
-        _segScore->GetMeScore(_window, _meScores);
         AddAlternatives(i, chars);
     }
 }
 
+// The class and the four tag tokens of a character, worked out once per character.
+const Segmentor::CharInfo& Segmentor::InfoOf(const std::string& ch) {
+    const int slot = CharacterSlot(ch);
+    CharInfo* info = &_uncached;
+    if (slot >= 0) {
+        if (_charCache.empty()) _charCache.assign(kCharacterSlots, CharInfo());
+        info = &_charCache[static_cast<size_t>(slot)];
+        if (info->ready) return *info;
+    }
+    static const char* const kSuffixes[4] = {"/B", "/E", "/M", "/S"};
+    const std::string stem = TokenOf(_charType, ch);
+    for (int t = 0; t < 4; ++t) {
+        _token.assign(stem);
+        _token += kSuffixes[t];
+        info->words[t] = _segScore->GetWordIndex(_token);
+    }
+    info->charClass = _charType->GetCharType(ch);
+    info->parenthesis = IsParenthesis(ch);
+    info->latinJoiner = IsLatinJoiner(ch);
+    info->ready = slot >= 0;
+    return *info;
+}
+
 void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars) {
-    const std::string& ch = chars[i];
+    const CharInfo& info = *_charInfo[i];
     int allowed = kAll;
-    if (IsParenthesis(ch)) {
+    if (info.parenthesis) {
         allowed = kS;
     } else if (i == 0) {
         allowed = kB | kS;
     } else if (i + 1 == chars.size()) {
         allowed = kE | kS;
     } else {
-        int p = _classes[i - 1];
-        int c = _classes[i];
-        int q = _classes[i + 1];
+        int p = _charInfo[i - 1]->charClass;
+        int c = info.charClass;
+        int q = _charInfo[i + 1]->charClass;
         if (p == kClassDigit && c == kClassDigit) {
             allowed = q == kClassDigit ? kM : (kE | kM);
-        } else if (p == kClassLatin && q == kClassLatin && (c == kClassLatin || IsLatinJoiner(ch))) {
+        } else if (p == kClassLatin && q == kClassLatin && (c == kClassLatin || info.latinJoiner)) {
             allowed = kM;
         }
     }
-    const std::string stem = TokenOf(_charType, ch);
     SegNode& node = _lattice[i];
-    if (allowed & kB) AddAlternative(node, stem, _tagB, "/B");
-    if (allowed & kE) AddAlternative(node, stem, _tagE, "/E");
-    if (allowed & kM) AddAlternative(node, stem, _tagM, "/M");
-    if (allowed & kS) AddAlternative(node, stem, _tagS, "/S");
-}
-
-void Segmentor::AddAlternative(SegNode& node, const std::string& stem, int tag, const char* suffix) {
-    _token.assign(stem);
-    _token += suffix;
-    node.alts.push_back(SegAlt{_segScore->GetWordIndex(_token), tag, _meScores.at(tag).second});
+    const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
+    const int masks[4] = {kB, kE, kM, kS};
+    const TagDistribution& me = _meScores[i];
+    for (int t = 0; t < 4; ++t) {
+        if (allowed & masks[t]) node.alts.push_back(SegAlt{info.words[t], tags[t], me.LogProb(tags[t])});
+    }
 }
 
 }  // namespace Tarnel

@@ -46,8 +46,18 @@ public:
     bool SegFile(std::string inPath, std::string outPath);
 
 private:
+    // What the lattice takes from one character: its class, the rules'
+    // tests and the vocabulary indices of its B, E, M and S tokens.
+    struct CharInfo {
+        bool ready;
+        bool parenthesis;
+        bool latinJoiner;
+        int charClass;
+        int words[4];
+    };
+
+    const CharInfo& InfoOf(const std::string& ch);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars);
-    void AddAlternative(SegNode& node, const std::string& stem, int tag, const char* suffix);
     void StartStates(const SegNode& node, std::vector<SegState>& cur);
     bool ExtendStates(const std::vector<SegState>& before, const SegNode& node, std::vector<SegState>& cur);
     bool IsTag(int tag) const;
@@ -68,10 +78,12 @@ private:
 
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;
-    std::vector<int> _classes;
-    std::deque<std::string> _window;
-    SegScore::NamedValues _meScores;
+    std::vector<const CharInfo*> _charInfo;
+    std::vector<TagDistribution> _meScores;
     std::string _token;
+    // Per character slot; _uncached serves any other string.
+    std::vector<CharInfo> _charCache;
+    CharInfo _uncached;
     std::vector<SegState> _before;
     std::vector<SegState> _current;
     std::vector<char> _removed;

@@ -11,9 +11,22 @@ bool BinaryReader::Open(const std::string& path) {
     _path = path;
     _pos = 0;
     _failed = false;
+    _data.clear();
     std::ifstream in(path.c_str(), std::ios::binary);
     if (!in) return false;
-    _data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file when its size is known; byte by byte otherwise (a pipe).
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        _data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    _data.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(_data.data()), size);
+    _data.resize(static_cast<size_t>(in.gcount()));
     return !in.bad();
 }
 
@@ -61,6 +74,13 @@ bool BinaryReader::ReadDouble(double& value, const char* what) {
 bool BinaryReader::ReadBytes(size_t length, std::string& bytes, const char* what) {
     if (!Need(length, what)) return false;
     bytes.assign(reinterpret_cast<const char*>(&_data[0]) + _pos, length);
+    _pos += length;
+    return true;
+}
+
+bool BinaryReader::ReadView(size_t length, const char*& bytes, const char* what) {
+    if (!Need(length, what)) return false;
+    bytes = reinterpret_cast<const char*>(_data.data()) + _pos;
     _pos += length;
     return true;
 }

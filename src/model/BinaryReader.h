@@ -20,6 +20,8 @@ public:
     bool ReadInt32(int32_t& value, const char* what);
     bool ReadDouble(double& value, const char* what);
     bool ReadBytes(size_t length, std::string& bytes, const char* what);
+    // Points bytes at the next length bytes of the file, valid while this reader lives.
+    bool ReadView(size_t length, const char*& bytes, const char* what);
     bool ReadDoubles(size_t count, std::vector<double>& values, const char* what);
     // A count that is not negative and that the remaining bytes could hold
     // at bytesPerItem each.

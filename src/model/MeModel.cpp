@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "model/StrFun.h"
+
 namespace Tarnel {
 
 bool cmp_outcome(const std::pair<std::string, double>& a, const std::pair<std::string, double>& b) {
@@ -58,14 +60,11 @@ void MeModel::SpiltLine(std::string line, std::vector<int>* numbers) {
     }
 }
 
-int MeModel::GetFeatureId(std::string& name) {
-    NameMap::const_iterator it = _featMap->find(name);
-    return it == _featMap->end() ? -1 : it->second;
-}
+int MeModel::GetFeatureId(std::string& name) { return _featMap->Find(name, -1); }
 
 int MeModel::GetTagId(std::string& name) {
-    NameMap::const_iterator it = _tagMap->find(name);
-    if (it != _tagMap->end()) return it->second;
+    const int id = _tagMap->Find(name, -1);
+    if (id != -1) return id;
     static const char* const kRule = "####################################";
     std::cerr << kRule << std::endl << "There is no tag named: " << name << std::endl << kRule << std::endl;
     return -1;

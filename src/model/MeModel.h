@@ -2,11 +2,10 @@
 #define TARNEL_MODEL_MEMODEL_H
 
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "model/StrFun.h"
+#include "model/NameTable.h"
 
 namespace Tarnel {
 
@@ -21,7 +20,7 @@ bool cmp_outcome(const std::pair<std::string, double>& a, const std::pair<std::s
 // one run of (tag, weight) parameters per feature. Loaded once, then read.
 class MeModel {
 public:
-    typedef std::unordered_map<std::string, int, StringKeyHash> NameMap;
+    typedef NameTable NameMap;
 
     MeModel();
     ~MeModel();
@@ -48,6 +47,18 @@ public:
     double eval(std::vector<std::pair<std::string, double>>& features, std::string tag);
     double eval(std::vector<std::string>& features, std::string tag);
 
+    // Fast paths of the searches, with the arithmetic of eval and eval_all.
+    int GetFeatureId(const char* name, size_t length) const;
+    // sums = one zero per tag, then value times the weights of every listed
+    // feature added in list order.
+    void SumWeights(const std::pair<int, double>* features, size_t count, std::vector<double>& sums) const;
+    // Adds value times the weights of one feature; an id outside the model adds nothing.
+    void AddWeights(int feature, double value, std::vector<double>& sums) const;
+    // GetFeatureId of count names, their memory waits overlapped.
+    void GetFeatureIds(const std::string* names, size_t count, int* ids);
+    // Starts fetching the weights of the features, for SumWeights soon after.
+    void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;
+
 private:
     bool ReadTextSections(LineReader& lines);
     bool ReadTextParameters(LineReader& lines);
@@ -57,12 +68,9 @@ private:
     bool CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what);
     bool CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total);
     bool CheckParameters(const std::string& path);
-    void AddFeature(int id, double value, std::vector<double>& scores);
     std::vector<double>& ScoresOf(std::vector<std::pair<std::string, double>>& features);
     std::vector<double>& ScoresOf(std::vector<std::string>& features);
-    std::vector<double>& ClearedScores();
-    static double ShiftAndSum(std::vector<double>& scores);
-    static double LogProbability(double shifted, double sum);
+    static std::vector<double>& Scratch();
     static double LogProbabilityOf(std::vector<double>& scores, int tag);
     void FillOutcomes(std::vector<double>& scores, std::vector<std::pair<std::string, double>>& outcomes,
                       bool sortOutcomes);
@@ -76,6 +84,7 @@ private:
     std::vector<double>* _lambdasVec;
     std::vector<int>* _paramTagVec;
     std::vector<int>* _featParamVec;
+    std::vector<uint32_t> _hashes;
 };
 
 }  // namespace Tarnel

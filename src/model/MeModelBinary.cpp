@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +19,10 @@ const size_t kMaxTextLineLength = 254;
 const size_t kMinNameRecord = 4;
 const size_t kIdBytes = 4;
 const size_t kWeightBytes = 8;
+// Room reserved per name before the names are read.
+const size_t kTypicalNameLength = 8;
+// Names whose slots are fetched ahead of their insertion.
+const int kInsertAhead = 16;
 
 }  // namespace
 
@@ -52,19 +57,41 @@ bool MeModel::ReadBinarySections(BinaryReader& in) {
     return in.ReadDoubles(static_cast<size_t>(count), *_lambdasVec, "weights");
 }
 
+// Names go in through a short queue: each name's slot is fetched while the
+// names before it are inserted, in file order, so the first of two equal
+// names keeps its id.
 bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
+    struct Pending {
+        const char* name;
+        size_t length;
+        uint32_t hash;
+    };
     const char* what = tags ? "tag name" : "feature name";
     NameMap& names = tags ? *_tagMap : *_featMap;
-    names.reserve(static_cast<size_t>(count));
+    names.Reserve(static_cast<size_t>(count), static_cast<size_t>(count) * kTypicalNameLength);
     if (tags) _tagVec->reserve(static_cast<size_t>(count));
+    Pending queue[kInsertAhead];
+    auto add = [&](int id) {
+        const Pending& pending = queue[id % kInsertAhead];
+        if (names.InsertHashed(pending.name, pending.length, pending.hash, id) == NameTable::kFull) {
+            return in.Fail("too many names");
+        }
+        if (tags) _tagVec->emplace_back(pending.name, pending.length);
+        return true;
+    };
     int32_t length = 0;
-    std::string name;
+    const char* name = nullptr;
     for (int i = 0; i < count; ++i) {
-        if (!in.ReadLength(length, kMaxNameLength, what) || !in.ReadBytes(static_cast<size_t>(length), name, what)) {
+        if (i >= kInsertAhead && !add(i - kInsertAhead)) return false;
+        if (!in.ReadLength(length, kMaxNameLength, what) || !in.ReadView(static_cast<size_t>(length), name, what)) {
             return false;
         }
-        names.emplace(name, i);
-        if (tags) _tagVec->push_back(name);
+        const uint32_t hash = NameTable::Hash(name, static_cast<size_t>(length));
+        queue[i % kInsertAhead] = Pending{name, static_cast<size_t>(length), hash};
+        names.Prefetch(hash);
+    }
+    for (int id = std::max(0, count - kInsertAhead); id < count; ++id) {
+        if (!add(id)) return false;
     }
     return true;
 }

@@ -1,20 +1,14 @@
 #include <algorithm>
-#include <cmath>
 
 #include "model/MeModel.h"
+#include "model/TagDistribution.h"
 
 namespace Tarnel {
 
-namespace {
-
-const double kLog10E = 0.43429448190325182765;
-
-}  // namespace
-
 double MeModel::eval(std::vector<std::pair<int, double>>& features, int tag) {
     if (tag < 0 || tag >= _tagSize) return 0.0;
-    std::vector<double>& scores = ClearedScores();
-    for (const std::pair<int, double>& feature : features) AddFeature(feature.first, feature.second, scores);
+    std::vector<double>& scores = Scratch();
+    SumWeights(features.data(), features.size(), scores);
     return LogProbabilityOf(scores, tag);
 }
 
@@ -29,79 +23,88 @@ void MeModel::eval_all(std::vector<std::string>& features, std::vector<std::pair
 }
 
 double MeModel::eval(std::vector<std::pair<std::string, double>>& features, std::string tag) {
-    NameMap::const_iterator it = _tagMap->find(tag);
-    if (it == _tagMap->end()) return 0.0;
-    return LogProbabilityOf(ScoresOf(features), it->second);
+    const int id = _tagMap->Find(tag, -1);
+    if (id == -1) return 0.0;
+    return LogProbabilityOf(ScoresOf(features), id);
 }
 
 double MeModel::eval(std::vector<std::string>& features, std::string tag) {
-    NameMap::const_iterator it = _tagMap->find(tag);
-    if (it == _tagMap->end()) return 0.0;
-    return LogProbabilityOf(ScoresOf(features), it->second);
+    const int id = _tagMap->Find(tag, -1);
+    if (id == -1) return 0.0;
+    return LogProbabilityOf(ScoresOf(features), id);
+}
+
+int MeModel::GetFeatureId(const char* name, size_t length) const { return _featMap->Find(name, length, -1); }
+
+void MeModel::SumWeights(const std::pair<int, double>* features, size_t count, std::vector<double>& sums) const {
+    sums.assign(static_cast<size_t>(_tagSize), 0.0);
+    for (size_t i = 0; i < count; ++i) AddWeights(features[i].first, features[i].second, sums);
+}
+
+void MeModel::AddWeights(int feature, double value, std::vector<double>& sums) const {
+    if (feature < 0 || static_cast<size_t>(feature) + 1 >= _featParamVec->size()) return;
+    const int end = (*_featParamVec)[feature + 1];
+    for (int k = (*_featParamVec)[feature]; k < end; ++k) sums[(*_paramTagVec)[k]] += (*_lambdasVec)[k] * value;
+}
+
+void MeModel::GetFeatureIds(const std::string* names, size_t count, int* ids) {
+    _featMap->FindAll(names, count, -1, ids, _hashes);
+}
+
+// Two passes: the parameter ranges of all features, then their first tags and weights.
+void MeModel::PrefetchWeights(const std::pair<int, double>* features, size_t count) const {
+    const size_t ranges = _featParamVec->size();
+    for (size_t i = 0; i < count; ++i) {
+        const int id = features[i].first;
+        if (id >= 0 && static_cast<size_t>(id) + 1 < ranges) __builtin_prefetch(_featParamVec->data() + id);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const int id = features[i].first;
+        if (id < 0 || static_cast<size_t>(id) + 1 >= ranges) continue;
+        const int first = (*_featParamVec)[id];
+        if (first >= (*_featParamVec)[id + 1]) continue;
+        __builtin_prefetch(_paramTagVec->data() + first);
+        __builtin_prefetch(_lambdasVec->data() + first);
+    }
 }
 
 std::vector<double>& MeModel::ScoresOf(std::vector<std::pair<std::string, double>>& features) {
-    std::vector<double>& scores = ClearedScores();
+    std::vector<double>& scores = Scratch();
+    scores.assign(static_cast<size_t>(_tagSize), 0.0);
     for (const std::pair<std::string, double>& feature : features) {
-        NameMap::const_iterator it = _featMap->find(feature.first);
-        if (it != _featMap->end()) AddFeature(it->second, feature.second, scores);
+        AddWeights(_featMap->Find(feature.first, -1), feature.second, scores);
     }
     return scores;
 }
 
 std::vector<double>& MeModel::ScoresOf(std::vector<std::string>& features) {
-    std::vector<double>& scores = ClearedScores();
-    for (const std::string& feature : features) {
-        NameMap::const_iterator it = _featMap->find(feature);
-        if (it != _featMap->end()) AddFeature(it->second, 1.0, scores);
-    }
+    std::vector<double>& scores = Scratch();
+    scores.assign(static_cast<size_t>(_tagSize), 0.0);
+    for (const std::string& feature : features) AddWeights(_featMap->Find(feature, -1), 1.0, scores);
     return scores;
 }
 
 // One buffer per thread, reused by every evaluation, so the hot path does not allocate.
-std::vector<double>& MeModel::ClearedScores() {
+std::vector<double>& MeModel::Scratch() {
     static thread_local std::vector<double> scores;
-    scores.assign(static_cast<size_t>(_tagSize), 0.0);
     return scores;
 }
 
-void MeModel::AddFeature(int id, double value, std::vector<double>& scores) {
-    if (id < 0 || static_cast<size_t>(id) + 1 >= _featParamVec->size()) return;
-    const int end = (*_featParamVec)[id + 1];
-    for (int k = (*_featParamVec)[id]; k < end; ++k) scores[(*_paramTagVec)[k]] += (*_lambdasVec)[k] * value;
-}
-
-// Shifting by the largest score keeps every exponential at most 1, so the
-// sum stays finite however large the weights are.
-double MeModel::ShiftAndSum(std::vector<double>& scores) {
-    const double top = *std::max_element(scores.begin(), scores.end());
-    double sum = 0.0;
-    for (double& s : scores) {
-        s -= top;
-        sum += std::exp(s);
-    }
-    return sum;
-}
-
-// A probability that underflows still has an exact, finite logarithm.
-double MeModel::LogProbability(double shifted, double sum) {
-    const double p = std::exp(shifted) / sum;
-    return p > 0.0 ? std::log10(p) : shifted * kLog10E - std::log10(sum);
-}
-
 double MeModel::LogProbabilityOf(std::vector<double>& scores, int tag) {
-    const double sum = ShiftAndSum(scores);
-    return LogProbability(scores[tag], sum);
+    static thread_local TagDistribution distribution;
+    distribution.Assign(scores);
+    return distribution.LogProb(tag);
 }
 
 void MeModel::FillOutcomes(std::vector<double>& scores, std::vector<std::pair<std::string, double>>& outcomes,
                            bool sortOutcomes) {
+    static thread_local TagDistribution distribution;
     outcomes.resize(scores.size());
     if (scores.empty()) return;
-    const double sum = ShiftAndSum(scores);
+    distribution.Assign(scores);
     for (size_t t = 0; t < scores.size(); ++t) {
         outcomes[t].first = (*_tagVec)[t];
-        outcomes[t].second = LogProbability(scores[t], sum);
+        outcomes[t].second = distribution.LogProb(static_cast<int>(t));
     }
     if (sortOutcomes) std::sort(outcomes.begin(), outcomes.end(), cmp_outcome);
 }

@@ -21,12 +21,12 @@ bool MeModel::ReadTextSections(LineReader& lines) {
     if (!lines.NextRequired(line, "the first line") || !lines.NextCount(_featSize, "features")) return false;
     for (int i = 0; i < _featSize; ++i) {
         if (!lines.NextRequired(line, "feature names")) return false;
-        _featMap->emplace(line, i);
+        if (_featMap->Insert(line, i) == NameTable::kFull) return lines.Fail("too many feature names");
     }
     if (!lines.NextCount(_tagSize, "tags")) return false;
     for (int i = 0; i < _tagSize; ++i) {
         if (!lines.NextRequired(line, "tag names")) return false;
-        _tagMap->emplace(line, i);
+        if (_tagMap->Insert(line, i) == NameTable::kFull) return lines.Fail("too many tag names");
         _tagVec->push_back(line);
     }
     if (!ReadTextParameters(lines) || !lines.NextCount(_lambdaSize, "weights")) return false;

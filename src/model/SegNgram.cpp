@@ -23,13 +23,22 @@ bool Ngram::LoadFile(const char* path) {
         std::cerr << "\nCan not open the Language Model File: " << path << std::endl;
         return false;
     }
-    return binary ? ReadBinaryFile(path) : ReadFile(path);
+    if (!(binary ? ReadBinaryFile(path) : ReadFile(path))) return false;
+    _bigrams.Build(_trie, IndexOf("<unk>"), kFloor);
+    return true;
 }
 
 double Ngram::WordProb(std::vector<int> ngram) {
     int order = 0;
     int depth = 0;
     return BackOffProb(ngram.at(ngram.size() - 1), ngram.data(), ngram.size() - 1, kFloor, order, depth);
+}
+
+double Ngram::BigramProb(int prev, int word) {
+    if (_bigrams.Ready()) return _bigrams.Prob(prev, word);
+    int order = 0;
+    int depth = 0;
+    return BackOffProb(word, &prev, 1, kFloor, order, depth);
 }
 
 double Ngram::WordProb(int word, std::vector<int> history) {

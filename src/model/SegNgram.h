@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/BigramIndex.h"
 #include "model/SegNgramTrie.h"
 #include "model/SegVocab.h"
 
@@ -38,6 +39,9 @@ public:
     double WordProb(std::string word, std::vector<std::string> history, int& order, int& depth);
     double WordProb(std::vector<int> ngram, int& order, int& depth);
     double WordProb(std::vector<std::string> ngram, int& order, int& depth);
+    // WordProb of the two indices prev, word: one probe of an index that
+    // LoadFile builds, or the trie walk when there is none.
+    double BigramProb(int prev, int word);
 
     Vocab* _vocab;
     NgramTrie _trie;
@@ -68,6 +72,8 @@ private:
     double TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,
                     int& depth);
     double BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth);
+
+    BigramIndex _bigrams;
 };
 
 }  // namespace Tarnel
