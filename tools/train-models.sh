@@ -6,8 +6,8 @@
 #
 #   --set pd    (default) People's Daily Chinese models plus the English
 #               models (EWT + GUM): the set shipped in data/.
-#   --set gsd   the openly licensed Chinese set trained on UD GSDSimp, plus
-#               the same English models: the set shipped in models/gsdsimp/.
+#   --set gsd   the openly licensed Chinese set trained on UD GSDSimp: the
+#               set shipped in models/gsdsimp/ (Chinese files only).
 #   --tune      train on the training splits only, so that the figures on
 #               the development splits are honest. Without it the Chinese
 #               models are trained on train + dev, as shipped.
@@ -73,6 +73,9 @@ if [ "$set_name" = pd ]; then
         zh_names="$zh_names $c/pd-dev.pos"
     fi
     zh_dev=pd
+    seg_options="--l2 4 --iters 400 --cutoff 2"
+    # Every feature of the doubled corpus counts twice: 4 here is 2 per copy.
+    pos_options="--l2 4 --iters 300 --cutoff 4"
 else
     zh_pos="$c/gsd-train.pos"
     zh_seg="$c/gsd-train.seg"
@@ -83,6 +86,8 @@ else
     zh_lm=$zh_seg
     zh_names=$zh_pos
     zh_dev=gsd
+    seg_options="--l2 4 --iters 400"
+    pos_options="--l2 4 --iters 300"
 fi
 en_pos="$c/ewt-train.pos $c/gum-train.pos"
 if [ $tune -eq 0 ]; then
@@ -94,7 +99,9 @@ step "character lists"
 # shellcheck disable=SC2086
 "$train" charlists --out "$lists" $zh_names
 "$convert" charclass "$lists" "$out/binarySource" >/dev/null
-"$train" abbtitle --out "$out/abbtitle"
+if [ "$set_name" = pd ]; then
+    "$train" abbtitle --out "$out/abbtitle"
+fi
 
 step "segmentation LM"
 # shellcheck disable=SC2086
@@ -104,23 +111,25 @@ step "segmentation LM"
 step "segmentation model"
 # shellcheck disable=SC2086
 "$train" seg-me --lists "$lists" --out "$work/seg.txt" --threads "$threads" \
-    ${SEG_OPTIONS:---l2 4 --iters 400} $zh_seg
+    ${SEG_OPTIONS:-$seg_options} $zh_seg
 "$convert" me "$work/seg.txt" "$out/binarySegModel" >/dev/null
 
 step "Chinese POS model and dictionary"
 # shellcheck disable=SC2086
 "$train" pos-me --lists "$lists" --out "$work/pos.txt" --threads "$threads" \
-    ${POS_OPTIONS:---l2 4 --iters 200} $zh_pos
+    ${POS_OPTIONS:-$pos_options} $zh_pos
 "$convert" me "$work/pos.txt" "$out/binaryPosModel" >/dev/null
 # shellcheck disable=SC2086
 "$train" dict --out "$out/Dict" ${DICT_OPTIONS:-} $zh_pos
 
-step "English POS model and dictionary"
-# shellcheck disable=SC2086
-"$train" eng-me --out "$work/eng.txt" --threads "$threads" ${ENG_OPTIONS:---l2 4 --iters 200} $en_pos
-"$convert" me "$work/eng.txt" "$out/binaryEngPosModel" >/dev/null
-# shellcheck disable=SC2086
-"$train" engdict --out "$out/EngDict" ${ENGDICT_OPTIONS:-} $en_pos
+if [ "$set_name" = pd ]; then
+    step "English POS model and dictionary"
+    # shellcheck disable=SC2086
+    "$train" eng-me --out "$work/eng.txt" --threads "$threads" ${ENG_OPTIONS:---l2 1 --iters 300 --cutoff 2} $en_pos
+    "$convert" me "$work/eng.txt" "$out/binaryEngPosModel" >/dev/null
+    # shellcheck disable=SC2086
+    "$train" engdict --out "$out/EngDict" ${ENGDICT_OPTIONS:-} $en_pos
+fi
 
 step "evaluation"
 run=$work/run
@@ -146,7 +155,7 @@ for d in $dev_sets; do
     tarnel "$c/$d-dev.raw" "$work/$d.segpos.out" segpos
     "$evaluate" segpos --gold "$c/$d-dev.pos" --sys "$work/$d.segpos.out" | figures "$d"
 done
-for d in ewt gum; do
+for d in $([ "$set_name" = pd ] && echo ewt gum); do
     awk '{ line = ""; for (i = 1; i <= NF; i++) { w = $i; sub(/\/[^\/]*$/, "", w); line = line (i > 1 ? " " : "") w } print line }' \
         "$c/$d-dev.pos" >"$work/$d.words"
     (cd "$run" && "$build/tarnel-engtag" "$work/$d.words" "$work/$d.tag.out" >/dev/null 2>&1)
