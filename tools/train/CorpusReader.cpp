@@ -104,6 +104,10 @@ bool CorpusReader::Next(std::vector<std::string>& words, std::vector<std::string
             Report("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
             continue;
         }
+        if (line.find('\0') != std::string::npos) {
+            Report("zero byte in the line");
+            continue;
+        }
         if (SplitLine(line, words, tags) && !words.empty()) {
             return true;
         }

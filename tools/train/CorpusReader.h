@@ -11,8 +11,8 @@ namespace Tarnel {
 
 // Reads an annotated corpus: one sentence per line, words separated by blanks.
 // In a tagged corpus every token is word/TAG, split at its last "/".
-// A line with a malformed token, or one longer than the line limit, is
-// reported on standard error and skipped.
+// A line with a malformed token or a zero byte, or one longer than the line
+// limit, is reported on standard error and skipped.
 class CorpusReader {
 public:
     static const size_t kMaxLineBytes = 1 << 20;

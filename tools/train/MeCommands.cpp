@@ -1,5 +1,6 @@
 #include "MeCommands.h"
 
+#include <functional>
 #include <iostream>
 #include <memory>
 

@@ -67,15 +67,18 @@ TEST(CorpusReaderTest, BlankAndMalformedLinesAreSkipped) {
     EXPECT_EQ(skipped, 0u);
 }
 
-TEST(CorpusReaderTest, OverlongLineIsSkipped) {
+TEST(CorpusReaderTest, OverlongLinesAndZeroBytesAreSkipped) {
     TrainTest::TempDir dir;
     const std::string path = dir.Path("corpus.seg");
-    TrainTest::WriteFile(path, std::string(CorpusReader::kMaxLineBytes + 1, 'x') + "\nshort line\n");
+    TrainTest::WriteFile(path, std::string(CorpusReader::kMaxLineBytes + 1, 'x') + "\nshort line\n" +
+                                   std::string("zero\0byte\n", 10) + "last\n");
     size_t skipped = 0;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReadAllSentences(path, false, skipped), std::vector<std::string>({"short line "}));
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(skipped, 1u);
+    EXPECT_EQ(ReadAllSentences(path, false, skipped), std::vector<std::string>({"short line ", "last "}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              path + ":1: line longer than 1048576 bytes, line skipped\n" + path +
+                  ":3: zero byte in the line, line skipped\n");
+    EXPECT_EQ(skipped, 2u);
 }
 
 TEST(CorpusReaderTest, MissingFileIsReported) {
