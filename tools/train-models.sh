@@ -87,7 +87,7 @@ else
     zh_names=$zh_pos
     zh_dev=gsd
     seg_options="--l2 4 --iters 400"
-    pos_options="--l2 4 --iters 300"
+    pos_options="--l2 1 --iters 300"
 fi
 en_pos="$c/ewt-train.pos $c/gum-train.pos"
 if [ $tune -eq 0 ]; then
