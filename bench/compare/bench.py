@@ -627,6 +627,7 @@ def main():
     machine["load_average"] = [round(load_before, 2), round(os.getloadavg()[0], 2)]
     results = {
         "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"),
+        "command": os.environ.get("BENCH_COMMAND"),
         "machine": machine,
         "versions": versions,
         "tarnel": tarnel_info(args),

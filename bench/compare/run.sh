@@ -21,6 +21,7 @@ if [ $# -lt 1 ] || [ ! -d "$1/zh/pd1998" ] || [ ! -d "$1/en/ewt" ]; then
     exit 2
 fi
 CORPORA="$(cd "$1" && pwd)"
+export BENCH_COMMAND="bash bench/compare/run.sh $*"
 shift
 tuned=0
 pass=()
