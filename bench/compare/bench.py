@@ -207,6 +207,9 @@ class System:
         return task in self.tasks and task not in self.missing
 
     def run(self, task, in_path, out_path, time_file):
+        # A failed run must not leave an earlier run's output to be scored.
+        if os.path.exists(out_path):
+            os.remove(out_path)
         return run_measured(self.command(task, in_path, out_path), self.cwd, self.env, time_file)
 
 
@@ -217,9 +220,9 @@ def python_for_peers():
     return sys.executable
 
 
-def probe(cmd, env=None):
+def probe(cmd):
     try:
-        proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, timeout=120)
+        proc = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=120)
     except (OSError, subprocess.TimeoutExpired):
         return None
     return proc.stdout.decode("utf-8", "replace").strip() if proc.returncode == 0 else None
