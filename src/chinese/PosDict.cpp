@@ -49,9 +49,13 @@ bool PosScore::LoadSection(std::istream& in, const std::string& path, RowIndex& 
         }
         SplitLine(line, fields);
         ResolveTags(fields, row);
-        if (row.empty() || index.count(fields[0])) continue;
-        index.emplace(fields[0], static_cast<int>(rows.size()));
-        rows.push_back(row);
+        if (row.empty()) continue;
+        const NameTable::InsertResult added = index.Insert(fields[0], static_cast<int>(rows.size()));
+        if (added == NameTable::kFull) {
+            std::cerr << "\nMalformed dictionary " << path << ": its keys pass 4 GB." << std::endl;
+            return false;
+        }
+        if (added == NameTable::kAdded) rows.push_back(row);
     }
     return true;
 }
@@ -67,16 +71,16 @@ void PosScore::ResolveTags(const std::vector<std::string>& fields, std::vector<i
 
 bool PosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
     tags.clear();
-    RowIndex::const_iterator listed = _wordIndex.find(word);
-    if (listed != _wordIndex.end()) {
-        tags = _wordTags[static_cast<size_t>(listed->second)];
+    const int listed = _wordIndex.Find(word, -1);
+    if (listed != -1) {
+        tags = _wordTags[static_cast<size_t>(listed)];
         return true;
     }
     SplitWord(word, _pieces);
     for (const std::string& piece : _pieces) {
-        RowIndex::const_iterator found = _charIndex.find(piece);
-        if (found == _charIndex.end()) continue;
-        const std::vector<int>& row = _charTags[static_cast<size_t>(found->second)];
+        const int found = _charIndex.Find(piece, -1);
+        if (found == -1) continue;
+        const std::vector<int>& row = _charTags[static_cast<size_t>(found)];
         tags.insert(tags.end(), row.begin(), row.end());
     }
     std::sort(tags.begin(), tags.end());

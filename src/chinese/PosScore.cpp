@@ -73,10 +73,11 @@ void PosScore::GenerateFeture(std::deque<std::string>& window, FeatureList& feat
     features.clear();
     features.reserve(kFeatureRoom);
     BuildFeatureTexts(_charType, window, _texts);
-    for (std::pair<std::string, double>& text : _texts) {
-        int id = _model->GetFeatureId(text.first);
-        if (id != -1) features.push_back(std::make_pair(id, text.second));
+    _model->GetFeatureIds(_texts, _ids);
+    for (size_t i = 0; i < _texts.size(); ++i) {
+        if (_ids[i] != -1) features.push_back(std::make_pair(_ids[i], _texts[i].second));
     }
+    _model->PrefetchWeights(features.data(), features.size());
 }
 
 void PosScore::CachePrevTagFeatures() {
@@ -92,11 +93,20 @@ void PosScore::CachePrevTagFeatures() {
     _outsidePrevTagFeatureId = _model->GetFeatureId(text);
 }
 
+int PosScore::PrevTagFeatureOf(int prevTag) const {
+    const size_t slot = static_cast<size_t>(prevTag) + 1;
+    return slot < _prevTagFeatureIds.size() ? _prevTagFeatureIds[slot] : _outsidePrevTagFeatureId;
+}
+
+int PosScore::PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }
+
+void PosScore::ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const {
+    _model->ScoreTags(features, prevTagFeature, out);
+}
+
 double PosScore::GetScore(FeatureList& features, std::deque<int>& context) {
     const int cur = context.back();
-    const int prev = context.front();
-    const size_t slot = static_cast<size_t>(prev) + 1;
-    const int prevFeature = slot < _prevTagFeatureIds.size() ? _prevTagFeatureIds[slot] : _outsidePrevTagFeatureId;
+    const int prevFeature = PrevTagFeatureOf(context.front());
     if (prevFeature != -1) features.push_back(std::make_pair(prevFeature, 1.0));
     double score = _model->eval(features, cur);
     if (prevFeature != -1) features.pop_back();

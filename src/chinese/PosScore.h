@@ -20,7 +20,7 @@ class PosScore {
 public:
     typedef std::vector<std::pair<int, double>> FeatureList;
     typedef std::vector<std::pair<std::string, double>> FeatureTexts;
-    typedef std::unordered_map<std::string, int, StringKeyHash> RowIndex;
+    typedef NameTable RowIndex;
     typedef std::vector<std::vector<int>> Rows;
 
     explicit PosScore(CharType* charType);
@@ -37,6 +37,10 @@ public:
     void GenerateFeture(std::deque<std::string>& window, FeatureList& features);
     // Score of context.back() after context.front(); features is unchanged on return.
     double GetScore(FeatureList& features, std::deque<int>& context);
+    // For the search: the previous-tag feature GetScore adds for a context
+    // (-1 for none), and the distribution over all tags that it reads.
+    int PrevTagFeatureId(const int* context, size_t size) const;
+    void ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const;
 
     static int SplitWord(const std::string& word, std::vector<std::string>& pieces);
     static void SplitLine(const std::string& line, std::vector<std::string>& fields);
@@ -51,6 +55,7 @@ private:
     bool LoadSection(std::istream& in, const std::string& path, RowIndex& index, Rows& rows);
     void ResolveTags(const std::vector<std::string>& fields, std::vector<int>& row);
     void CachePrevTagFeatures();
+    int PrevTagFeatureOf(int prevTag) const;
 
     RowIndex _charIndex;
     Rows _charTags;
@@ -64,6 +69,7 @@ private:
     std::vector<int> _prevTagFeatureIds;
     int _outsidePrevTagFeatureId;
     FeatureTexts _texts;
+    std::vector<int> _ids;
     std::vector<std::string> _pieces;
 };
 

@@ -200,6 +200,8 @@ double SegScore::GetScore(const int* words, int count) {
     return score;
 }
 
+void SegScore::PrefetchScore(int prev, int word) const { _ngram->PrefetchBigram(prev, word); }
+
 int SegScore::GetWordIndex(const std::string& token) const {
     std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _vocab->_wordToIndex.find(token);
     return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;

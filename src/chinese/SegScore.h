@@ -43,6 +43,8 @@ public:
     void MeDistributions(const std::vector<std::string>& chars, std::vector<TagDistribution>& distributions);
     // words: count token indices, oldest first; the last one is scored.
     double GetScore(const int* words, int count);
+    // Starts fetching what GetScore of the two tokens will read.
+    void PrefetchScore(int prev, int word) const;
 
     int GetWordIndex(const std::string& token) const;
     int GetTagIndex(std::string& tag);

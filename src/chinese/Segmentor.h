@@ -60,6 +60,7 @@ private:
     void AddAlternatives(size_t i, const std::vector<std::string>& chars);
     void StartStates(const SegNode& node, std::vector<SegState>& cur);
     bool ExtendStates(const std::vector<SegState>& before, const SegNode& node, std::vector<SegState>& cur);
+    void PrefetchScores(size_t i);
     bool IsTag(int tag) const;
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, const SegWindow& words);

@@ -5,6 +5,13 @@
 
 namespace Tarnel {
 
+namespace {
+
+// How many positions ahead of the search the LM scores are fetched.
+const size_t kScoreLead = 4;
+
+}  // namespace
+
 bool Segmentor::IsTag(int tag) const { return tag == _tagB || tag == _tagE || tag == _tagM || tag == _tagS; }
 
 bool Segmentor::MayFollow(int prevTag, int nextTag) const {
@@ -82,12 +89,36 @@ void Segmentor::RecombineAndPrune(std::vector<SegState>& states) {
     if (states.size() > static_cast<size_t>(kBeam)) states.resize(kBeam);
 }
 
+// The LM scores of position i (n: the sentence end) are fetched a few
+// positions ahead, so the search rarely waits for them.
+void Segmentor::PrefetchScores(size_t i) {
+    const size_t n = _lattice.size();
+    if (_order != 2 || i > n) return;
+    const int start = _segScore->GetSenBIndex();
+    const int end = _segScore->GetSenEIndex();
+    const size_t prevCount = i == 0 ? 1 : _lattice[i - 1].alts.size();
+    const size_t count = i == n ? 1 : _lattice[i].alts.size();
+    for (size_t a = 0; a < prevCount; ++a) {
+        const int prev = i == 0 ? start : _lattice[i - 1].alts[a].word;
+        const int prevTag = i == 0 ? _tagS : _lattice[i - 1].alts[a].tag;
+        for (size_t b = 0; b < count; ++b) {
+            if (i == n) {
+                _segScore->PrefetchScore(prev, end);
+            } else if (MayFollow(prevTag, _lattice[i].alts[b].tag)) {
+                _segScore->PrefetchScore(prev, _lattice[i].alts[b].word);
+            }
+        }
+    }
+}
+
 void Segmentor::Viterbi(std::vector<std::string>& chars, std::string& out) {
     const size_t n = _lattice.size();
     _traces.clear();
     _traceStart.clear();
     _before.clear();
+    for (size_t i = 0; i < kScoreLead; ++i) PrefetchScores(i);
     for (size_t i = 0; i < n; ++i) {
+        PrefetchScores(i + kScoreLead);
         _current.clear();
         if (i == 0) {
             StartStates(_lattice[0], _current);

@@ -54,7 +54,7 @@ void AddFlagText(const std::string& w1, const char* number, const char* bytes, E
 }  // namespace
 
 EngPosScore::EngPosScore()
-    : _wordIndex(new std::unordered_map<std::string, int, StringKeyHash>()),
+    : _wordIndex(new NameTable()),
       _wordTags(new std::vector<std::vector<int>>()),
       _model(new MeModel()),
       _sentenceStartFeatureId(-1),
@@ -113,7 +113,7 @@ void EngPosScore::AddDictLine(std::string& line, std::vector<std::string>& field
     const int row = static_cast<int>(_wordTags->size());
     _wordTags->emplace_back();
     if (fields.empty()) return;
-    _wordIndex->emplace(fields[0], row);
+    _wordIndex->Insert(fields[0], row);
     std::vector<int>& tags = _wordTags->back();
     for (size_t f = 2; f < fields.size(); ++f) {
         const int tag = _model->GetTagId(fields[f]);
@@ -123,9 +123,9 @@ void EngPosScore::AddDictLine(std::string& line, std::vector<std::string>& field
 
 bool EngPosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
     tags.clear();
-    const auto found = _wordIndex->find(word);
-    if (found == _wordIndex->end()) return false;
-    tags = _wordTags->at(found->second);
+    const int found = _wordIndex->Find(word, -1);
+    if (found == -1) return false;
+    tags = _wordTags->at(static_cast<size_t>(found));
     return true;
 }
 
@@ -146,24 +146,33 @@ void EngPosScore::GenerateFeture(std::deque<std::string>& window, std::vector<st
     features.clear();
     features.reserve(kFeatureCapacity);
     BuildFeatureTexts(window, _texts);
-    for (std::pair<std::string, double>& text : _texts) {
-        const int id = _model->GetFeatureId(text.first);
-        if (id != -1) features.emplace_back(id, text.second);
+    _model->GetFeatureIds(_texts, _ids);
+    for (size_t i = 0; i < _texts.size(); ++i) {
+        if (_ids[i] != -1) features.emplace_back(_ids[i], _texts[i].second);
     }
+    _model->PrefetchWeights(features.data(), features.size());
 }
 
 // The previous-tag text is "B_0" when the context's second tag is -1, else
 // the name of its first tag ("" for -1 or an id outside the model).
-int EngPosScore::PrevTagFeatureId(const std::deque<int>& context) const {
-    if (context.size() > 1 && context[1] == -1) return _sentenceStartFeatureId;
-    const int prev = context.at(0);
-    if (prev < 0 || prev >= static_cast<int>(_prevTagFeatureIds.size())) return _unnamedPrevFeatureId;
-    return _prevTagFeatureIds[prev];
+int EngPosScore::PrevTagFeatureOf(int first, bool secondStartsSentence) const {
+    if (secondStartsSentence) return _sentenceStartFeatureId;
+    if (first < 0 || first >= static_cast<int>(_prevTagFeatureIds.size())) return _unnamedPrevFeatureId;
+    return _prevTagFeatureIds[first];
+}
+
+int EngPosScore::PrevTagFeatureId(const int* context, size_t size) const {
+    return PrevTagFeatureOf(context[0], size > 1 && context[1] == -1);
+}
+
+void EngPosScore::ScoreTags(const std::vector<std::pair<int, double>>& features, int prevTagFeature,
+                            TagDistribution& out) const {
+    _model->ScoreTags(features, prevTagFeature, out);
 }
 
 double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context) {
     const int cur = context.at(context.size() - 1);
-    const int prevFeature = PrevTagFeatureId(context);
+    const int prevFeature = PrevTagFeatureOf(context.at(0), context.size() > 1 && context[1] == -1);
     if (prevFeature != -1) features.emplace_back(prevFeature, 1.0);
     const double score = _model->eval(features, cur);
     if (prevFeature != -1) features.pop_back();

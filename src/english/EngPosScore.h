@@ -28,6 +28,11 @@ public:
     bool GetPossiblePos(std::string& word, std::vector<int>& tags);
     void GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
     double GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context);
+    // For the search: the previous-tag feature GetScore adds for a context
+    // (-1 for none), and the distribution over all tags that it reads.
+    int PrevTagFeatureId(const int* context, size_t size) const;
+    void ScoreTags(const std::vector<std::pair<int, double>>& features, int prevTagFeature,
+                   TagDistribution& out) const;
     void SplitLine(std::string& line, std::vector<std::string>& fields);
     std::string GetPos(int& tagId);
     int GetPosSize();
@@ -40,14 +45,15 @@ public:
 
 private:
     void CachePrevTagFeatures();
-    int PrevTagFeatureId(const std::deque<int>& context) const;
+    int PrevTagFeatureOf(int first, bool secondStartsSentence) const;
     void AddDictLine(std::string& line, std::vector<std::string>& fields);
 
-    std::unordered_map<std::string, int, StringKeyHash>* _wordIndex;
+    NameTable* _wordIndex;
     std::vector<std::vector<int>>* _wordTags;
     MeModel* _model;
     // Scratch texts of GenerateFeture, kept to reuse their storage.
     FeatureTexts _texts;
+    std::vector<int> _ids;
     // Feature ids of the previous-tag texts, resolved once after loading:
     // per tag id, for a context that starts the sentence, and for an
     // unnamed previous tag.

@@ -82,6 +82,11 @@ void BigramIndex::Insert(uint64_t key, double prob) {
     _slots[i] = Slot{key, prob};
 }
 
+void BigramIndex::Prefetch(int prev, int word) const {
+    if (prev < 0 || static_cast<size_t>(prev) >= _hasContext.size()) return;
+    __builtin_prefetch(&_slots[HashMix(Key(prev, word)) & _mask]);
+}
+
 // The trie walk of one history word: the bigram if stored, else the
 // context's back-off weight (when the context exists) plus the unigram.
 double BigramIndex::Prob(int prev, int word) const {

@@ -24,6 +24,8 @@ public:
     bool Ready() const { return _ready; }
     // log10 P(word | prev) with back-off; Ready() must hold.
     double Prob(int prev, int word) const;
+    // Starts fetching what Prob(prev, word) will read.
+    void Prefetch(int prev, int word) const;
 
 private:
     struct Slot {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/NameTable.h"
+#include "model/TagDistribution.h"
 
 namespace Tarnel {
 
@@ -54,8 +55,12 @@ public:
     void SumWeights(const std::pair<int, double>* features, size_t count, std::vector<double>& sums) const;
     // Adds value times the weights of one feature; an id outside the model adds nothing.
     void AddWeights(int feature, double value, std::vector<double>& sums) const;
-    // GetFeatureId of count names, their memory waits overlapped.
+    // The distribution that eval reads for features followed by lastFeature
+    // (value 1.0; none when -1).
+    void ScoreTags(const std::vector<std::pair<int, double>>& features, int lastFeature, TagDistribution& out) const;
+    // GetFeatureId of many names, their memory waits overlapped.
     void GetFeatureIds(const std::string* names, size_t count, int* ids);
+    void GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids);
     // Starts fetching the weights of the features, for SumWeights soon after.
     void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;
 

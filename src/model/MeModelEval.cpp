@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "model/MeModel.h"
-#include "model/TagDistribution.h"
 
 namespace Tarnel {
 
@@ -47,8 +46,22 @@ void MeModel::AddWeights(int feature, double value, std::vector<double>& sums) c
     for (int k = (*_featParamVec)[feature]; k < end; ++k) sums[(*_paramTagVec)[k]] += (*_lambdasVec)[k] * value;
 }
 
+void MeModel::ScoreTags(const std::vector<std::pair<int, double>>& features, int lastFeature,
+                        TagDistribution& out) const {
+    std::vector<double>& scores = Scratch();
+    SumWeights(features.data(), features.size(), scores);
+    AddWeights(lastFeature, 1.0, scores);
+    out.Assign(scores);
+}
+
 void MeModel::GetFeatureIds(const std::string* names, size_t count, int* ids) {
-    _featMap->FindAll(names, count, -1, ids, _hashes);
+    _featMap->FindAll(count, [names](size_t i) -> const std::string& { return names[i]; }, -1, ids, _hashes);
+}
+
+void MeModel::GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids) {
+    ids.resize(texts.size());
+    _featMap->FindAll(texts.size(), [&texts](size_t i) -> const std::string& { return texts[i].first; }, -1,
+                      ids.data(), _hashes);
 }
 
 // Two passes: the parameter ranges of all features, then their first tags and weights.

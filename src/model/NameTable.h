@@ -8,49 +8,70 @@
 
 namespace Tarnel {
 
-// Byte-string names to int values: one open-addressing table of small slots
-// over one arena of (value, length, bytes) records. A model's million names
-// then cost no allocation each, load in one pass and free at once.
+// Byte-string names to int values in one open-addressing table. A name of
+// up to seven bytes lives in its slot; a longer one in an arena of (length,
+// bytes) records. A model's million names then cost no allocation each,
+// load in one pass, free at once, and a short name is found with one
+// memory access.
 class NameTable {
 public:
+    enum InsertResult { kAdded, kPresent, kFull };
+
     NameTable();
 
     // Room for count names of bytes bytes in all, so filling does not rehash.
     void Reserve(size_t count, size_t bytes);
-    enum InsertResult { kAdded, kPresent, kFull };
-
-    // Adds (name, value) unless name is present; kFull when the names would
-    // pass 4 GB.
+    // Adds (name, value) unless name is present; kFull when the long names
+    // would pass the arena's limit.
     InsertResult Insert(const char* name, size_t length, int value);
     InsertResult Insert(const std::string& name, int value) { return Insert(name.data(), name.size(), value); }
     // Insert with the name's Hash already known.
     InsertResult InsertHashed(const char* name, size_t length, uint32_t hash, int value);
-    // Starts fetching the first slot of a hash, so that a run of inserts or
-    // finds can overlap their memory waits.
-    void Prefetch(uint32_t hash) const { __builtin_prefetch(&_slots[hash & _mask]); }
     // The value of name, or absent.
     int Find(const char* name, size_t length, int absent) const;
     int Find(const std::string& name, int absent) const { return Find(name.data(), name.size(), absent); }
-    // The values of count names at once, absent for the missing ones: each
-    // stage starts the memory fetches of the next for every name, so their
-    // waits overlap. hashes is scratch room.
-    void FindAll(const std::string* names, size_t count, int absent, int* values,
-                 std::vector<uint32_t>& hashes) const;
+    // The values of count names at once, nameOf(i) giving name i, absent
+    // for the missing ones: each stage starts the memory fetches of the next
+    // for every name, so their waits overlap. hashes is scratch room.
+    template <class NameOf>
+    void FindAll(size_t count, NameOf nameOf, int absent, int* values, std::vector<uint32_t>& hashes) const {
+        hashes.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& name = nameOf(i);
+            hashes[i] = Hash(name.data(), name.size());
+            Prefetch(hashes[i]);
+        }
+        for (size_t i = 0; i < count; ++i) PrefetchRecord(hashes[i]);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& name = nameOf(i);
+            values[i] = ValueAt(FindSlot(name.data(), name.size(), hashes[i]), absent);
+        }
+    }
+    // Starts fetching the first slot of a hash, so that a run of inserts or
+    // finds can overlap their memory waits.
+    void Prefetch(uint32_t hash) const { __builtin_prefetch(&_slots[hash & _mask]); }
     size_t Size() const { return _size; }
 
     static uint32_t Hash(const char* bytes, size_t length);
 
 private:
+    // key: the bytes of a short name with its length in the top byte, or
+    // kLong + the arena offset of a long name's record.
     struct Slot {
+        uint64_t key;
         uint32_t hash;
-        uint32_t record;
+        int32_t value;
     };
-    static const uint32_t kEmpty = 0xFFFFFFFFu;
+    static const uint64_t kEmpty = ~0ull;
+    static const uint64_t kLong = 1ull << 63;
+    static const size_t kMaxInline = 7;
 
+    static uint64_t InlineKey(const char* name, size_t length);
     size_t FindSlot(const char* name, size_t length, uint32_t hash) const;
-    int ValueAt(size_t slot, int absent) const;
-    bool Matches(const Slot& slot, const char* name, size_t length, uint32_t hash) const;
-    void AddRecord(const char* name, size_t length, int value);
+    int ValueAt(size_t slot, int absent) const { return _slots[slot].key == kEmpty ? absent : _slots[slot].value; }
+    // Starts fetching the arena record of a long name in the hash's first slot.
+    void PrefetchRecord(uint32_t hash) const;
+    bool MatchesLong(const Slot& slot, const char* name, size_t length, uint32_t hash) const;
     void Grow(size_t capacity);
 
     std::vector<Slot> _slots;

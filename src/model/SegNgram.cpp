@@ -41,6 +41,10 @@ double Ngram::BigramProb(int prev, int word) {
     return BackOffProb(word, &prev, 1, kFloor, order, depth);
 }
 
+void Ngram::PrefetchBigram(int prev, int word) const {
+    if (_bigrams.Ready()) _bigrams.Prefetch(prev, word);
+}
+
 double Ngram::WordProb(int word, std::vector<int> history) {
     int order = 0;
     int depth = 0;

@@ -42,6 +42,8 @@ public:
     // WordProb of the two indices prev, word: one probe of an index that
     // LoadFile builds, or the trie walk when there is none.
     double BigramProb(int prev, int word);
+    // Starts fetching what BigramProb(prev, word) will read.
+    void PrefetchBigram(int prev, int word) const;
 
     Vocab* _vocab;
     NgramTrie _trie;

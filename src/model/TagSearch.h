@@ -5,20 +5,29 @@
 #include <deque>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/TagDistribution.h"
 #include "model/TagRecords.h"
 
 namespace Tarnel {
 
 // The POS beam search over one sentence, shared by the Chinese and English
-// taggers. Scorer offers GenerateFeture, GetPossiblePos and GetScore.
+// taggers. Scorer offers GenerateFeture, GetPossiblePos and GetScore, and
+// for the search itself PrevTagFeatureId(context, size), the feature that
+// GetScore adds for a context, and ScoreTags(features, feature, out), the
+// distribution that GetScore reads one tag of. A candidate's score is then
+// GetScore's number, but one distribution serves every candidate that
+// shares the node and the previous-tag feature.
 template <class Scorer>
 class TagSearch {
 public:
     static const int kBeam = 30;
 
-    TagSearch(Scorer* scorer, int order) : _order(order), _posSize(0), _scorer(scorer) {}
+    // order (tags in a context) is kept within 1 .. kMaxOrder.
+    TagSearch(Scorer* scorer, int order)
+        : _order(std::max(1, std::min(order, static_cast<int>(kMaxOrder)))), _posSize(0), _scorer(scorer) {}
 
     void SetScorer(Scorer* scorer) { _scorer = scorer; }
     void SetPosSize(int posSize) { _posSize = posSize; }
@@ -28,20 +37,22 @@ public:
     // One node per word with its static features and candidate tags; a word
     // without candidates offers every tag of the model.
     void RenewLattice(std::vector<std::string>& words) {
-        _lattice.clear();
-        std::deque<std::string> window;
-        window.push_back("B_0");
-        window.push_back(words.at(0));
-        std::vector<int> candidates;
+        static const std::string kStart = "B_0";
+        static const std::string kEnd = "E_0";
+        _window.clear();
+        _window.push_back(kStart);
+        _window.push_back(words.at(0));
+        // Nodes are reused so that their vectors keep their room.
+        _lattice.resize(words.size());
         for (size_t i = 0; i < words.size(); ++i) {
-            _lattice.push_back(PosNode());
-            PosNode& node = _lattice.back();
+            PosNode& node = _lattice[i];
             node.index = static_cast<int>(i);
-            window.push_back(i + 1 < words.size() ? words[i + 1] : std::string("E_0"));
-            if (window.size() > 3) window.pop_front();
-            _scorer->GenerateFeture(window, node.features);
-            if (_scorer->GetPossiblePos(words[i], candidates) && !candidates.empty()) {
-                for (int t : candidates) node.alts.push_back(PosAlt{words[i], t});
+            node.alts.clear();
+            _window.push_back(i + 1 < words.size() ? words[i + 1] : kEnd);
+            if (_window.size() > 3) _window.pop_front();
+            _scorer->GenerateFeture(_window, node.features);
+            if (_scorer->GetPossiblePos(words[i], _candidates) && !_candidates.empty()) {
+                for (int t : _candidates) node.alts.push_back(PosAlt{words[i], t});
             } else {
                 for (int t = 0; t < _posSize; ++t) node.alts.push_back(PosAlt{words[i], t});
             }
@@ -57,41 +68,19 @@ public:
         _before.clear();
         for (size_t i = 0; i < _lattice.size(); ++i) {
             PosNode& node = _lattice[i];
-            std::vector<PosState>& cur = _current;
-            cur.clear();
+            _scored.clear();
+            _current.clear();
             if (i == 0) {
-                cur.reserve(node.alts.size());
-                for (const PosAlt& alt : node.alts) {
-                    PosState s;
-                    s.alt = &alt;
-                    s.context.assign(_order - 1, -1);
-                    s.context.push_back(alt.tag);
-                    s.prev = -1;
-                    s.score = _scorer->GetScore(node.features, s.context);
-                    cur.push_back(s);
-                }
+                StartStates(node);
             } else {
-                const std::vector<PosState>& before = _before;
-                cur.reserve(node.alts.size() * before.size());
-                for (size_t j = 0; j < before.size(); ++j) {
-                    for (const PosAlt& alt : node.alts) {
-                        PosState s;
-                        s.alt = &alt;
-                        s.context = before[j].context;
-                        s.context.pop_front();
-                        s.context.push_back(alt.tag);
-                        s.prev = static_cast<int>(j);
-                        s.score = _scorer->GetScore(node.features, s.context) + before[j].score;
-                        cur.push_back(s);
-                    }
-                }
+                ExtendStates(node);
             }
-            Recombine(cur);
-            std::sort(cur.begin(), cur.end(), cmp_pos_state);
-            if (cur.size() > static_cast<size_t>(kBeam)) cur.resize(kBeam);
+            Recombine(_current);
+            std::sort(_current.begin(), _current.end(), ByScore);
+            if (_current.size() > static_cast<size_t>(kBeam)) _current.resize(kBeam);
             _traceStart.push_back(_traces.size());
-            for (const PosState& state : cur) _traces.push_back(Trace{state.prev, state.alt->tag});
-            _before.swap(cur);
+            for (const State& state : _current) _traces.push_back(Trace{state.prev, state.alt->tag});
+            _before.swap(_current);
         }
         int k = 0;
         for (size_t s = _traceStart.size(); s-- > 0;) {
@@ -114,52 +103,137 @@ public:
     }
 
 private:
+    static const int kMaxOrder = 8;
+
+    // A search state with its context held inline, oldest tag first.
+    struct State {
+        const PosAlt* alt;
+        int context[kMaxOrder];
+        int prev;
+        double score;
+    };
+
     struct Trace {
         int prev;
         int tag;
     };
+
+    // cmp_pos_state on the inline states.
+    static bool ByScore(const State& a, const State& b) { return a.score > b.score; }
 
     static bool SizeMismatch() {
         std::cerr << "The size of context are not the same!" << std::endl;
         return false;
     }
 
-    // Keeps, of states with the same future, the better one; exact ties
-    // survive unless the whole contexts agree.
-    static void Recombine(std::vector<PosState>& cur) {
-        std::vector<char> removed(cur.size(), 0);
-        for (size_t a = 0; a + 1 < cur.size(); ++a) {
-            if (removed[a]) continue;
-            for (size_t b = a + 1; b < cur.size(); ++b) {
-                if (removed[b]) continue;
-                if (!CheckMerge(cur[a].context, cur[b].context)) continue;
-                if (cur[a].score < cur[b].score) {
-                    removed[a] = 1;
-                    break;
-                }
-                if (cur[a].score == cur[b].score) {
-                    if (CheckEqual(cur[a].context, cur[b].context)) removed[b] = 1;
-                } else {
-                    removed[b] = 1;
-                }
+    void StartStates(PosNode& node) {
+        _current.reserve(node.alts.size());
+        for (const PosAlt& alt : node.alts) {
+            State s;
+            s.alt = &alt;
+            std::fill(s.context, s.context + _order - 1, -1);
+            s.context[_order - 1] = alt.tag;
+            s.prev = -1;
+            s.score = ScoreOf(node, s);
+            _current.push_back(s);
+        }
+    }
+
+    void ExtendStates(PosNode& node) {
+        _current.reserve(node.alts.size() * _before.size());
+        for (size_t j = 0; j < _before.size(); ++j) {
+            for (const PosAlt& alt : node.alts) {
+                State s;
+                s.alt = &alt;
+                std::copy(_before[j].context + 1, _before[j].context + _order, s.context);
+                s.context[_order - 1] = alt.tag;
+                s.prev = static_cast<int>(j);
+                s.score = ScoreOf(node, s) + _before[j].score;
+                _current.push_back(s);
             }
+        }
+    }
+
+    // GetScore of the state's context at this node, from the distribution
+    // of its previous-tag feature, worked out once per node and feature.
+    double ScoreOf(PosNode& node, const State& s) {
+        const int feature = _scorer->PrevTagFeatureId(s.context, static_cast<size_t>(_order));
+        size_t d = 0;
+        while (d < _scored.size() && _scored[d].first != feature) ++d;
+        if (d == _scored.size()) {
+            if (_distributions.size() <= d) _distributions.resize(d + 1);
+            _scorer->ScoreTags(node.features, feature, _distributions[d]);
+            _scored.push_back(std::make_pair(feature, d));
+        }
+        return _distributions[_scored[d].second].LogProb(s.alt->tag);
+    }
+
+    bool SameFuture(const State& a, const State& b) const {
+        return std::equal(a.context + 1, a.context + _order, b.context + 1);
+    }
+
+    bool SameContext(const State& a, const State& b) const {
+        return std::equal(a.context, a.context + _order, b.context);
+    }
+
+    // Keeps, of states with the same future, the better one; exact ties
+    // survive unless the whole contexts agree. Only states with the same
+    // future ever meet, so the pairs are compared group by group, in the
+    // order of the list within each group.
+    void Recombine(std::vector<State>& cur) {
+        _removed.assign(cur.size(), 0);
+        _groupOrder.resize(cur.size());
+        for (size_t i = 0; i < cur.size(); ++i) _groupOrder[i] = i;
+        std::stable_sort(_groupOrder.begin(), _groupOrder.end(), [&](size_t a, size_t b) {
+            return std::lexicographical_compare(cur[a].context + 1, cur[a].context + _order, cur[b].context + 1,
+                                                cur[b].context + _order);
+        });
+        for (size_t begin = 0; begin < _groupOrder.size();) {
+            size_t end = begin + 1;
+            while (end < _groupOrder.size() && SameFuture(cur[_groupOrder[begin]], cur[_groupOrder[end]])) ++end;
+            RecombineGroup(cur, begin, end);
+            begin = end;
         }
         size_t kept = 0;
         for (size_t i = 0; i < cur.size(); ++i) {
-            if (!removed[i]) {
-                if (kept != i) cur[kept] = std::move(cur[i]);
-                ++kept;
-            }
+            if (!_removed[i]) cur[kept++] = cur[i];
         }
         cur.resize(kept);
+    }
+
+    void RecombineGroup(const std::vector<State>& cur, size_t begin, size_t end) {
+        for (size_t x = begin; x + 1 < end; ++x) {
+            const size_t a = _groupOrder[x];
+            if (_removed[a]) continue;
+            for (size_t y = x + 1; y < end; ++y) {
+                const size_t b = _groupOrder[y];
+                if (_removed[b]) continue;
+                if (cur[a].score < cur[b].score) {
+                    _removed[a] = 1;
+                    break;
+                }
+                if (cur[a].score == cur[b].score) {
+                    if (SameContext(cur[a], cur[b])) _removed[b] = 1;
+                } else {
+                    _removed[b] = 1;
+                }
+            }
+        }
     }
 
     int _order;
     int _posSize;
     std::vector<PosNode> _lattice;
     Scorer* _scorer;
-    std::vector<PosState> _before;
-    std::vector<PosState> _current;
+    // Scratch reused from sentence to sentence.
+    std::deque<std::string> _window;
+    std::vector<int> _candidates;
+    std::vector<State> _before;
+    std::vector<State> _current;
+    std::vector<std::pair<int, size_t>> _scored;
+    std::vector<TagDistribution> _distributions;
+    std::vector<char> _removed;
+    std::vector<size_t> _groupOrder;
     std::vector<Trace> _traces;
     std::vector<size_t> _traceStart;
 };
