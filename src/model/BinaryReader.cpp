@@ -1,33 +1,44 @@
 #include "model/BinaryReader.h"
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 
 namespace Tarnel {
 
+namespace {
+
+// Bytes read from the file at a time.
+const size_t kChunk = 1 << 20;
+
+}  // namespace
+
 bool BinaryReader::Open(const std::string& path) {
     _path = path;
+    _next = 0;
+    _filled = 0;
     _pos = 0;
+    _size = 0;
     _failed = false;
-    _data.clear();
-    std::ifstream in(path.c_str(), std::ios::binary);
-    if (!in) return false;
-    // One read of the whole file when its size is known; byte by byte otherwise (a pipe).
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) {
-        in.clear();
-        in.seekg(0, std::ios::beg);
-        _data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return !in.bad();
+    _buffer.clear();
+    _in.close();
+    _in.clear();
+    _in.open(path.c_str(), std::ios::binary);
+    if (!_in) return false;
+    _in.seekg(0, std::ios::end);
+    const std::streamoff size = _in.tellg();
+    _in.seekg(0, std::ios::beg);
+    if (size >= 0 && _in) {
+        _size = static_cast<size_t>(size);
+        return true;
     }
-    _data.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(_data.data()), size);
-    _data.resize(static_cast<size_t>(in.gcount()));
-    return !in.bad();
+    // A stream without a size (a pipe) is read whole.
+    _in.clear();
+    _buffer.assign(std::istreambuf_iterator<char>(_in), std::istreambuf_iterator<char>());
+    _filled = _buffer.size();
+    _size = _filled;
+    return !_in.bad();
 }
 
 bool BinaryReader::Fail(const std::string& problem) {
@@ -38,61 +49,98 @@ bool BinaryReader::Fail(const std::string& problem) {
     return false;
 }
 
+bool BinaryReader::Fill(size_t bytes) {
+    std::copy(_buffer.begin() + static_cast<std::ptrdiff_t>(_next), _buffer.begin() + static_cast<std::ptrdiff_t>(_filled),
+              _buffer.begin());
+    _filled -= _next;
+    _next = 0;
+    const size_t wanted = std::min(std::max(bytes, kChunk), Remaining());
+    if (_buffer.size() < wanted) _buffer.resize(wanted);
+    _in.read(reinterpret_cast<char*>(_buffer.data() + _filled), static_cast<std::streamsize>(wanted - _filled));
+    _filled += static_cast<size_t>(_in.gcount());
+    if (_filled >= bytes) return true;
+    // The file is shorter than it was when opened.
+    _size = _pos + _filled;
+    return false;
+}
+
 bool BinaryReader::Need(size_t bytes, const char* what) {
     if (_failed) return false;
-    if (bytes > Remaining()) {
+    if (bytes > Remaining() || (_filled - _next < bytes && !Fill(bytes))) {
         return Fail(std::string("file ends early in ") + what);
     }
     return true;
 }
 
+void BinaryReader::Advance(size_t bytes) {
+    _next += bytes;
+    _pos += bytes;
+}
+
+// Only ever steps back over a field just read, which the buffer still holds.
+void BinaryReader::StepBack(size_t bytes) {
+    _next -= bytes;
+    _pos -= bytes;
+}
+
 bool BinaryReader::Skip(size_t bytes, const char* what) {
     if (!Need(bytes, what)) return false;
-    _pos += bytes;
+    Advance(bytes);
     return true;
 }
 
 bool BinaryReader::ReadInt32(int32_t& value, const char* what) {
     if (!Need(4, what)) return false;
-    uint32_t u = static_cast<uint32_t>(_data[_pos]) | (static_cast<uint32_t>(_data[_pos + 1]) << 8) |
-                 (static_cast<uint32_t>(_data[_pos + 2]) << 16) |
-                 (static_cast<uint32_t>(_data[_pos + 3]) << 24);
+    const unsigned char* p = Current();
+    uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                 (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
     std::memcpy(&value, &u, 4);
-    _pos += 4;
+    Advance(4);
     return true;
 }
 
 bool BinaryReader::ReadDouble(double& value, const char* what) {
     if (!Need(8, what)) return false;
+    const unsigned char* p = Current();
     uint64_t u = 0;
-    for (int i = 7; i >= 0; --i) u = (u << 8) | _data[_pos + i];
+    for (int i = 7; i >= 0; --i) u = (u << 8) | p[i];
     std::memcpy(&value, &u, 8);
-    _pos += 8;
+    Advance(8);
     return true;
 }
 
 bool BinaryReader::ReadBytes(size_t length, std::string& bytes, const char* what) {
-    if (!Need(length, what)) return false;
-    bytes.assign(reinterpret_cast<const char*>(&_data[0]) + _pos, length);
-    _pos += length;
+    const char* view = nullptr;
+    if (!ReadView(length, view, what)) return false;
+    bytes.assign(view, length);
     return true;
 }
 
 bool BinaryReader::ReadView(size_t length, const char*& bytes, const char* what) {
     if (!Need(length, what)) return false;
-    bytes = reinterpret_cast<const char*>(_data.data()) + _pos;
-    _pos += length;
+    bytes = reinterpret_cast<const char*>(Current());
+    Advance(length);
     return true;
 }
 
+// Converts the doubles a buffer load at a time.
 bool BinaryReader::ReadDoubles(size_t count, std::vector<double>& values, const char* what) {
     if (_failed) return false;
     if (count > Remaining() / 8) return Fail(std::string("file ends early in ") + what);
     values.reserve(values.size() + count);
-    double v = 0.0;
-    for (size_t i = 0; i < count; ++i) {
-        ReadDouble(v, what);
-        values.push_back(v);
+    while (count > 0) {
+        if (!Need(8, what)) return false;
+        const size_t run = std::min(count, (_filled - _next) / 8);
+        for (size_t i = 0; i < run; ++i) {
+            const unsigned char* p = Current();
+            uint64_t u = 0;
+            for (int b = 7; b >= 0; --b) u = (u << 8) | p[b];
+            double v = 0.0;
+            std::memcpy(&v, &u, 8);
+            values.push_back(v);
+            Advance(8);
+        }
+        count -= run;
     }
     return true;
 }
@@ -100,11 +148,11 @@ bool BinaryReader::ReadDoubles(size_t count, std::vector<double>& values, const 
 bool BinaryReader::ReadCount(int32_t& count, size_t bytesPerItem, const char* what) {
     if (!ReadInt32(count, what)) return false;
     if (count < 0) {
-        _pos -= 4;
+        StepBack(4);
         return Fail(std::string("negative count ") + std::to_string(count) + " of " + what);
     }
     if (bytesPerItem > 0 && static_cast<size_t>(count) > Remaining() / bytesPerItem) {
-        _pos -= 4;
+        StepBack(4);
         return Fail(std::string("count ") + std::to_string(count) + " of " + what +
                     " exceeds the remaining " + std::to_string(Remaining() - 4) + " bytes");
     }
@@ -114,7 +162,7 @@ bool BinaryReader::ReadCount(int32_t& count, size_t bytesPerItem, const char* wh
 bool BinaryReader::ReadLength(int32_t& length, int32_t maxLength, const char* what) {
     if (!ReadInt32(length, what)) return false;
     if (length < 0 || length > maxLength) {
-        _pos -= 4;
+        StepBack(4);
         return Fail(std::string("length ") + std::to_string(length) + " of " + what +
                     " outside 0 to " + std::to_string(maxLength));
     }

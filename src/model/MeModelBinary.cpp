@@ -43,6 +43,9 @@ bool MeModel::ReadBinarySections(BinaryReader& in) {
     _tagSize = count;
     if (!ReadBinaryNames(in, _tagSize, true)) return false;
     _featParamVec->assign(static_cast<size_t>(_featSize) + 1, 0);
+    // Room for as many ids as the rest of the file could hold; pages never
+    // written cost nothing, and the list is not copied as it grows.
+    _paramTagVec->reserve(in.Remaining() / kIdBytes);
     for (int f = 0; f < _featSize; ++f) {
         if (!in.ReadCount(count, kIdBytes, "parameter list")) return false;
         (*_featParamVec)[f + 1] = (*_featParamVec)[f] + count;
@@ -61,38 +64,24 @@ bool MeModel::ReadBinarySections(BinaryReader& in) {
 // names before it are inserted, in file order, so the first of two equal
 // names keeps its id.
 bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
-    struct Pending {
-        const char* name;
-        size_t length;
-        uint32_t hash;
-    };
     const char* what = tags ? "tag name" : "feature name";
     NameMap& names = tags ? *_tagMap : *_featMap;
     names.Reserve(static_cast<size_t>(count), static_cast<size_t>(count) * kTypicalNameLength);
     if (tags) _tagVec->reserve(static_cast<size_t>(count));
-    Pending queue[kInsertAhead];
-    auto add = [&](int id) {
-        const Pending& pending = queue[id % kInsertAhead];
-        if (names.InsertHashed(pending.name, pending.length, pending.hash, id) == NameTable::kFull) {
-            return in.Fail("too many names");
-        }
-        if (tags) _tagVec->emplace_back(pending.name, pending.length);
-        return true;
-    };
+    NameTable::Entry queue[kInsertAhead];
     int32_t length = 0;
     const char* name = nullptr;
     for (int i = 0; i < count; ++i) {
-        if (i >= kInsertAhead && !add(i - kInsertAhead)) return false;
+        if (i >= kInsertAhead) names.InsertEntry(queue[i % kInsertAhead], i - kInsertAhead);
         if (!in.ReadLength(length, kMaxNameLength, what) || !in.ReadView(static_cast<size_t>(length), name, what)) {
             return false;
         }
-        const uint32_t hash = NameTable::Hash(name, static_cast<size_t>(length));
-        queue[i % kInsertAhead] = Pending{name, static_cast<size_t>(length), hash};
-        names.Prefetch(hash);
+        NameTable::Entry& entry = queue[i % kInsertAhead];
+        if (!names.MakeEntry(name, static_cast<size_t>(length), entry)) return in.Fail("too many names");
+        names.Prefetch(entry.hash);
+        if (tags) _tagVec->emplace_back(name, static_cast<size_t>(length));
     }
-    for (int id = std::max(0, count - kInsertAhead); id < count; ++id) {
-        if (!add(id)) return false;
-    }
+    for (int id = std::max(0, count - kInsertAhead); id < count; ++id) names.InsertEntry(queue[id % kInsertAhead], id);
     return true;
 }
 

@@ -20,27 +20,26 @@ size_t CapacityFor(size_t count) {
     return capacity;
 }
 
+// Up to eight bytes as one little-endian word.
+uint64_t PackBytes(const char* bytes, size_t length) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < length; ++i) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return word;
+}
+
 }  // namespace
 
 NameTable::NameTable() : _slots(kMinCapacity, Slot{kEmpty, 0, 0}), _mask(kMinCapacity - 1), _size(0) {}
 
 uint64_t NameTable::InlineKey(const char* name, size_t length) {
-    uint64_t key = 0;
-    if (length > 0) std::memcpy(&key, name, length);
-    return key | (static_cast<uint64_t>(length) << 56);
+    return PackBytes(name, length) | (static_cast<uint64_t>(length) << 56);
 }
 
 uint32_t NameTable::Hash(const char* bytes, size_t length) {
     if (length <= kMaxInline) return static_cast<uint32_t>(HashMix(InlineKey(bytes, length)));
     uint64_t h = 0x9E3779B97F4A7C15ull ^ length;
-    for (; length >= 8; bytes += 8, length -= 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes, 8);
-        h = HashMix(h ^ word);
-    }
-    uint64_t tail = 0;
-    if (length > 0) std::memcpy(&tail, bytes, length);
-    return static_cast<uint32_t>(HashMix(h ^ tail));
+    for (; length >= 8; bytes += 8, length -= 8) h = HashMix(h ^ PackBytes(bytes, 8));
+    return static_cast<uint32_t>(HashMix(h ^ PackBytes(bytes, length)));
 }
 
 void NameTable::Reserve(size_t count, size_t bytes) {
@@ -48,9 +47,8 @@ void NameTable::Reserve(size_t count, size_t bytes) {
     if (CapacityFor(_size + count) > _slots.size()) Grow(CapacityFor(_size + count));
 }
 
-bool NameTable::MatchesLong(const Slot& slot, const char* name, size_t length, uint32_t hash) const {
-    if (slot.key == kEmpty || !(slot.key & kLong) || slot.hash != hash) return false;
-    const char* record = _arena.data() + (slot.key & ~kLong);
+bool NameTable::RecordMatches(uint64_t key, const char* name, size_t length) const {
+    const char* record = Record(key);
     uint32_t stored = 0;
     std::memcpy(&stored, record, kLengthBytes);
     return stored == length && std::memcmp(record + kLengthBytes, name, length) == 0;
@@ -63,7 +61,18 @@ size_t NameTable::FindSlot(const char* name, size_t length, uint32_t hash) const
         while (_slots[i].key != key && _slots[i].key != kEmpty) i = (i + 1) & _mask;
         return i;
     }
-    while (_slots[i].key != kEmpty && !MatchesLong(_slots[i], name, length, hash)) i = (i + 1) & _mask;
+    for (;; i = (i + 1) & _mask) {
+        const Slot& slot = _slots[i];
+        if (slot.key == kEmpty) return i;
+        if ((slot.key & kLong) && slot.hash == hash && RecordMatches(slot.key, name, length)) return i;
+    }
+}
+
+// The slot of an entry's name, or the empty slot where it belongs.
+size_t NameTable::FindEntrySlot(const Entry& entry) const {
+    if (entry.key & kLong) return FindSlot(Record(entry.key) + kLengthBytes, entry.length, entry.hash);
+    size_t i = entry.hash & _mask;
+    while (_slots[i].key != entry.key && _slots[i].key != kEmpty) i = (i + 1) & _mask;
     return i;
 }
 
@@ -73,32 +82,42 @@ int NameTable::Find(const char* name, size_t length, int absent) const {
 
 void NameTable::PrefetchRecord(uint32_t hash) const {
     const Slot& first = _slots[hash & _mask];
-    if (first.key != kEmpty && (first.key & kLong)) __builtin_prefetch(_arena.data() + (first.key & ~kLong));
+    if (first.key != kEmpty && (first.key & kLong)) __builtin_prefetch(Record(first.key));
 }
 
-NameTable::InsertResult NameTable::Insert(const char* name, size_t length, int value) {
-    return InsertHashed(name, length, Hash(name, length), value);
-}
-
-NameTable::InsertResult NameTable::InsertHashed(const char* name, size_t length, uint32_t hash, int value) {
-    const bool isLong = length > kMaxInline;
-    if (isLong && _arena.size() + kLengthBytes + length > kMaxArena) return kFull;
-    if (CapacityFor(_size + 1) > _slots.size()) Grow(_slots.size() * 2);
-    Slot& slot = _slots[FindSlot(name, length, hash)];
-    if (slot.key != kEmpty) return kPresent;
-    if (isLong) {
-        slot.key = kLong | _arena.size();
-        const uint32_t stored = static_cast<uint32_t>(length);
-        _arena.insert(_arena.end(), reinterpret_cast<const char*>(&stored),
-                      reinterpret_cast<const char*>(&stored) + kLengthBytes);
-        _arena.insert(_arena.end(), name, name + length);
-    } else {
-        slot.key = InlineKey(name, length);
+bool NameTable::MakeEntry(const char* name, size_t length, Entry& entry) {
+    entry.hash = Hash(name, length);
+    entry.length = static_cast<uint32_t>(length);
+    if (length <= kMaxInline) {
+        entry.key = InlineKey(name, length);
+        return true;
     }
-    slot.hash = hash;
-    slot.value = value;
+    if (length > kMaxArena || _arena.size() + kLengthBytes + length > kMaxArena) return false;
+    entry.key = kLong | _arena.size();
+    const uint32_t stored = static_cast<uint32_t>(length);
+    _arena.insert(_arena.end(), reinterpret_cast<const char*>(&stored),
+                  reinterpret_cast<const char*>(&stored) + kLengthBytes);
+    _arena.insert(_arena.end(), name, name + length);
+    return true;
+}
+
+NameTable::InsertResult NameTable::InsertEntry(const Entry& entry, int value) {
+    if (CapacityFor(_size + 1) > _slots.size()) Grow(_slots.size() * 2);
+    Slot& slot = _slots[FindEntrySlot(entry)];
+    if (slot.key != kEmpty) return kPresent;
+    slot = Slot{entry.key, entry.hash, value};
     ++_size;
     return kAdded;
+}
+
+// A long name that is present already leaves no record behind.
+NameTable::InsertResult NameTable::Insert(const char* name, size_t length, int value) {
+    const size_t arenaSize = _arena.size();
+    Entry entry;
+    if (!MakeEntry(name, length, entry)) return kFull;
+    const InsertResult result = InsertEntry(entry, value);
+    if (result == kPresent) _arena.resize(arenaSize);
+    return result;
 }
 
 // Slots keep their full hash, so growing never reads the arena.

@@ -17,6 +17,14 @@ class NameTable {
 public:
     enum InsertResult { kAdded, kPresent, kFull };
 
+    // A name made ready to insert: its slot key (a long name is then already
+    // in the arena), its Hash and its length.
+    struct Entry {
+        uint64_t key;
+        uint32_t hash;
+        uint32_t length;
+    };
+
     NameTable();
 
     // Room for count names of bytes bytes in all, so filling does not rehash.
@@ -25,8 +33,11 @@ public:
     // would pass the arena's limit.
     InsertResult Insert(const char* name, size_t length, int value);
     InsertResult Insert(const std::string& name, int value) { return Insert(name.data(), name.size(), value); }
-    // Insert with the name's Hash already known.
-    InsertResult InsertHashed(const char* name, size_t length, uint32_t hash, int value);
+    // Insert in two steps, so that a run of inserts can fetch its slots
+    // ahead: the entry of a name (false when the arena is full), then the
+    // entry with its value (kAdded or kPresent).
+    bool MakeEntry(const char* name, size_t length, Entry& entry);
+    InsertResult InsertEntry(const Entry& entry, int value);
     // The value of name, or absent.
     int Find(const char* name, size_t length, int absent) const;
     int Find(const std::string& name, int absent) const { return Find(name.data(), name.size(), absent); }
@@ -67,11 +78,13 @@ private:
     static const size_t kMaxInline = 7;
 
     static uint64_t InlineKey(const char* name, size_t length);
+    const char* Record(uint64_t key) const { return _arena.data() + (key & ~kLong); }
     size_t FindSlot(const char* name, size_t length, uint32_t hash) const;
+    size_t FindEntrySlot(const Entry& entry) const;
     int ValueAt(size_t slot, int absent) const { return _slots[slot].key == kEmpty ? absent : _slots[slot].value; }
     // Starts fetching the arena record of a long name in the hash's first slot.
     void PrefetchRecord(uint32_t hash) const;
-    bool MatchesLong(const Slot& slot, const char* name, size_t length, uint32_t hash) const;
+    bool RecordMatches(uint64_t key, const char* name, size_t length) const;
     void Grow(size_t capacity);
 
     std::vector<Slot> _slots;
