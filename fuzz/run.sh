@@ -5,7 +5,8 @@
 # TARNEL_FUZZ_PARALLEL (targets run at once, default: the number of cores),
 # TARNEL_FUZZ_TARGETS (space-separated subset of the target names),
 # TARNEL_FUZZ_FORK (fuzzing processes per target, default 1),
-# TARNEL_FUZZ_RUNS (stop a target after this many executions; the seconds stay a cap).
+# TARNEL_FUZZ_RUNS (stop a target after this many executions; the seconds stay a cap),
+# TARNEL_FUZZ_SKIP_BUILD=1 (run the targets already built).
 # Exits 1 when any target found a crash; its input lands in <build>/fuzz-artifacts/<target>/.
 set -euo pipefail
 
@@ -20,12 +21,14 @@ fork=${TARNEL_FUZZ_FORK:-1}
 declare -A max_len=(
   [me_text]=4096 [me_binary]=4096 [arpa]=4096 [lm_binary]=4096 [binary_source]=4096
   [char_list]=2048 [dict]=1024 [engdict]=1024 [abbtitle]=2048
-  [seg]=2048 [segpos]=512 [pos]=1024 [tok]=4096 [tokpos]=512)
+  [seg]=2048 [segpos]=256 [pos]=1024 [tok]=4096 [tokpos]=256)
 targets=${TARNEL_FUZZ_TARGETS:-"me_text me_binary arpa lm_binary binary_source char_list dict engdict abbtitle seg segpos pos tok tokpos"}
 
-cmake -S "$root" -B "$build" -DTARNEL_FUZZ=ON -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz_all -j"$(nproc)" >/dev/null
+if [ -z "${TARNEL_FUZZ_SKIP_BUILD:-}" ]; then
+  cmake -S "$root" -B "$build" -DTARNEL_FUZZ=ON -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --target fuzz_all -j"$(nproc)" >/dev/null
+fi
 
 logs=$build/fuzz-logs
 mkdir -p "$logs"

@@ -384,7 +384,7 @@ std::string TagChineseWords(PosTagger& tagger, const std::vector<std::string>& w
     std::string line = JoinWords(words);
     std::string tagged;
     tagger.TagSentence(line, tagged);
-    return TextOracle::CheckTagged(words, tagged, TinyModels::ChineseTags());
+    return TextOracle::CheckTagged(words, tagged, FuzzWorkspace::Get().ChineseTags());
 }
 
 std::string TokenizeAll(EngToken& tokenizer, const std::vector<std::string>& lines) {
@@ -511,7 +511,7 @@ std::string FuzzEntries::EngDict(const uint8_t* data, size_t size) {
     std::string line = JoinWords(words);
     std::string tagged;
     tagger.TagSentence(line, tagged, true);
-    return TextOracle::CheckTagged(words, tagged, TinyModels::EnglishTags());
+    return TextOracle::CheckTagged(words, tagged, FuzzWorkspace::Get().EnglishTags());
 }
 
 std::string FuzzEntries::AbbTitle(const uint8_t* data, size_t size) {
@@ -555,7 +555,7 @@ std::string FuzzEntries::SegPos(const uint8_t* data, size_t size) {
     } else {
         chinese.TagSentence(line, tagged);
     }
-    return TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, TinyModels::ChineseTags());
+    return TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, FuzzWorkspace::Get().ChineseTags());
 }
 
 std::string FuzzEntries::Pos(const uint8_t* data, size_t size) {
@@ -564,7 +564,7 @@ std::string FuzzEntries::Pos(const uint8_t* data, size_t size) {
     std::string tagged;
     FuzzWorkspace::Get().ChineseTagger().TagSentence(line, tagged);
     return TextOracle::CheckTagged(TextOracle::Words(TextOracle::Trimmed(input)), tagged,
-                                   TinyModels::ChineseTags());
+                                   FuzzWorkspace::Get().ChineseTags());
 }
 
 std::string FuzzEntries::Tok(const uint8_t* data, size_t size) {
@@ -583,7 +583,7 @@ std::string FuzzEntries::TokPos(const uint8_t* data, size_t size) {
     std::string tagged;
     FuzzWorkspace::Get().English().EngTagSentence(line, tagged, tokenized);
     return TextOracle::CheckTagged(TextOracle::Words(TextOracle::Trimmed(words)), tagged,
-                                   TinyModels::EnglishTags());
+                                   FuzzWorkspace::Get().EnglishTags());
 }
 
 FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 
 #include "robust/CerrCapture.h"
 #include "robust/TinyModels.h"
@@ -13,10 +13,11 @@ namespace Tarnel {
 
 namespace {
 
-// Loading the fixtures must work; anything else makes every later check meaningless.
+// Loading the fixtures must work; anything else makes every later check
+// meaningless. Written past std::cerr, which may be captured just then.
 void Require(bool loaded, const char* what, const std::string& messages) {
     if (loaded) return;
-    std::cerr << "The tiny " << what << " models did not load:\n" << messages << std::endl;
+    std::fprintf(stderr, "The tiny %s models did not load:\n%s\n", what, messages.c_str());
     std::abort();
 }
 
@@ -29,7 +30,12 @@ FuzzWorkspace& FuzzWorkspace::Get() {
 
 FuzzWorkspace::FuzzWorkspace() : _dir("tarnel-fuzz") {
     Require(!_dir.Path().empty(), "scratch directory for the", "");
-    TinyModels::WriteAll(_dir.File("data"), TinyModels::Form::Binary);
+    const char* realModels = std::getenv("TARNEL_FUZZ_DATA");
+    if (realModels != nullptr) {
+        Require(symlink(realModels, _dir.File("data").c_str()) == 0, "linked", realModels);
+    } else {
+        TinyModels::WriteAll(_dir.File("data"), TinyModels::Form::Binary);
+    }
     Require(chdir(_dir.Path().c_str()) == 0, "working directory of the", "");
 }
 
@@ -89,6 +95,26 @@ PosTagger& FuzzWorkspace::ChineseTagger() {
         _posTagger->Initialize();
     }
     return *_posTagger;
+}
+
+const std::vector<std::string>& FuzzWorkspace::ChineseTags() {
+    if (_chineseTags.empty()) {
+        ChineseTagger();
+        for (int tag = 0; tag < _posScore->GetPosSize(); ++tag) _chineseTags.push_back(_posScore->GetPos(tag));
+    }
+    return _chineseTags;
+}
+
+const std::vector<std::string>& FuzzWorkspace::EnglishTags() {
+    if (_englishTags.empty()) {
+        CerrCapture messages;
+        EngPosScore scorer;
+        std::string model = DataPath("binaryEngPosModel");
+        std::string dict = DataPath("EngDict");
+        Require(scorer.Initialize(model, dict), "English POS", messages.Text());
+        for (int tag = 0; tag < scorer.GetPosSize(); ++tag) _englishTags.push_back(scorer.GetPos(tag));
+    }
+    return _englishTags;
 }
 
 }  // namespace Tarnel

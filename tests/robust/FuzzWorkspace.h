@@ -5,20 +5,23 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ZLPEngPos.h"
 #include "app/ZLPSegPos.h"
 #include "chinese/CharType.h"
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
+#include "english/EngPosScore.h"
 #include "english/EngToken.h"
 #include "robust/TempDir.h"
 
 namespace Tarnel {
 
 // The process-wide scene of the hostile-input entries: a temp directory that
-// becomes the working directory, holding data/ with the tiny models, and the
-// analysers loaded from it once, on first use.
+// becomes the working directory, holding data/ with the tiny models (or a
+// link to the directory named by TARNEL_FUZZ_DATA, to fuzz real models), and
+// the analysers loaded from it once, on first use.
 class FuzzWorkspace {
 public:
     static FuzzWorkspace& Get();
@@ -36,6 +39,9 @@ public:
     EngToken& Tokenizer();
     CharType& CharClasses();
     PosTagger& ChineseTagger();
+    // The tag names of the two POS models in data/.
+    const std::vector<std::string>& ChineseTags();
+    const std::vector<std::string>& EnglishTags();
 
 private:
     FuzzWorkspace();
@@ -47,6 +53,8 @@ private:
     std::unique_ptr<CharType> _charClasses;
     std::unique_ptr<PosScore> _posScore;
     std::unique_ptr<PosTagger> _posTagger;
+    std::vector<std::string> _chineseTags;
+    std::vector<std::string> _englishTags;
 };
 
 }  // namespace Tarnel
