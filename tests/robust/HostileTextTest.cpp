@@ -16,8 +16,13 @@ namespace Tarnel {
 namespace {
 
 // Peak memory allowed per byte of the longest line: the segmentation lattice
-// and its search stages take about 160 bytes per input byte.
+// and its search stages take about 160 bytes per input byte, and
+// AddressSanitizer's shadow memory and redzones about triple that.
+#if defined(__SANITIZE_ADDRESS__)
+const long kMemoryPerLineByte = 1200;
+#else
 const long kMemoryPerLineByte = 400;
+#endif
 
 template <size_t N>
 std::string Literal(const char (&bytes)[N]) {
