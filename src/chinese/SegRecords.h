@@ -21,7 +21,7 @@ struct SegNode {
 // The last few token or tag indices of a hypothesis, oldest first. Inline
 // storage keeps the states of the search free of allocation.
 struct SegWindow {
-    static const int kCapacity = 8;
+    static const int kCapacity = 4;
 
     int size = 0;
     int items[kCapacity] = {};

@@ -88,42 +88,51 @@ void SegScore::GetMeScore(std::deque<std::string>& window, NamedValues& result) 
 // sums are added up exactly as eval_all adds them. A block of characters is
 // done in stages (names of the pair features, then all weights) so that the
 // memory waits of its lookups overlap.
-void SegScore::MeDistributions(const std::vector<std::string>& chars, std::vector<TagDistribution>& distributions) {
-    distributions.resize(chars.size());
+void SegScore::MeScores(const std::vector<std::string>& chars, std::vector<double>& scores) {
+    const size_t tags = static_cast<size_t>(_meModel->GetTagSize());
+    scores.resize(chars.size() * tags);
     for (size_t begin = 0; begin < chars.size(); begin += kBlock) {
         const size_t end = std::min(chars.size(), begin + kBlock);
         GatherFeatures(chars, begin, end);
         const size_t count = end - begin;
-        _meModel->GetFeatureIds(_pairTexts.data(), kPairFeatures * count, _pairIds.data());
+        _meModel->GetFeatureIds(_pairNames.data(), kPairFeatures * count, _pairIds.data());
         for (size_t j = 0; j < count; ++j) {
             for (size_t k = 0; k < kPairFeatures; ++k) {
                 _blockFeatures[kFeatureCount * j + kFirstPair + k].first = _pairIds[kPairFeatures * j + k];
             }
         }
-        _meModel->PrefetchWeights(_blockFeatures.data(), kFeatureCount * count);
+        PrefetchPairWeights(count);
         for (size_t j = 0; j < count; ++j) {
             _meModel->SumWeights(&_blockFeatures[kFeatureCount * j], kFeatureCount, _sums);
-            distributions[begin + j].Assign(_sums);
+            _distribution.Assign(_sums);
+            double* row = &scores[(begin + j) * tags];
+            for (size_t t = 0; t < tags; ++t) row[t] = _distribution.LogProb(static_cast<int>(t));
         }
     }
 }
 
 // The features of positions begin .. end - 1; the pair features get their
-// texts in _pairTexts and their ids later.
+// texts in _pairBytes (viewed by _pairNames) and their ids later.
 void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end) {
     static const std::string kStart = kStartPad;
     static const std::string kEnd = kEndPad;
-    static const char* const kPairPrefixes[kPairFeatures] = {"4/", "5/", "6/"};
+    static const char kPairPrefixes[kPairFeatures] = {'4', '5', '6'};
     const size_t count = end - begin;
     _blockFeatures.resize(kFeatureCount * count);
-    _pairTexts.resize(kPairFeatures * count);
+    _pairNames.resize(kPairFeatures * count);
     _pairIds.resize(kPairFeatures * count);
+    _pairBytes.clear();
     for (size_t i = begin; i < end; ++i) {
         const std::string& prev = i > 0 ? chars[i - 1] : kStart;
         const std::string& next = i + 1 < chars.size() ? chars[i + 1] : kEnd;
         const std::string* const pairs[kPairFeatures][2] = {{&prev, &chars[i]}, {&chars[i], &next}, {&prev, &next}};
         for (size_t k = 0; k < kPairFeatures; ++k) {
-            _pairTexts[kPairFeatures * (i - begin) + k].assign(kPairPrefixes[k]).append(*pairs[k][0]).append(*pairs[k][1]);
+            // The offset now, the pointer once all texts are in place.
+            _pairNames[kPairFeatures * (i - begin) + k] = NameTable::NameView{nullptr, _pairBytes.size()};
+            _pairBytes.push_back(kPairPrefixes[k]);
+            _pairBytes.push_back('/');
+            for (char byte : *pairs[k][0]) _pairBytes.push_back(byte);
+            for (char byte : *pairs[k][1]) _pairBytes.push_back(byte);
         }
         const CharFeatures p = FeaturesOf(prev);
         const CharFeatures c = FeaturesOf(chars[i]);
@@ -137,6 +146,21 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         std::pair<int, double>* features = &_blockFeatures[kFeatureCount * (i - begin)];
         for (size_t f = 0; f < kFeatureCount; ++f) features[f] = std::make_pair(ids[f], kValues[f]);
     }
+    for (size_t k = 0; k < _pairNames.size(); ++k) {
+        const size_t offset = _pairNames[k].size;
+        const size_t stop = k + 1 < _pairNames.size() ? _pairNames[k + 1].size : _pairBytes.size();
+        _pairNames[k] = NameTable::NameView{_pairBytes.data() + offset, stop - offset};
+    }
+}
+
+// Only the weights of the pair features are fetched ahead: those of the
+// other features are few and used over and over.
+void SegScore::PrefetchPairWeights(size_t count) {
+    _pairFeatures.clear();
+    for (size_t j = 0; j < count; ++j) {
+        for (size_t k = 0; k < kPairFeatures; ++k) _pairFeatures.push_back(_blockFeatures[kFeatureCount * j + kFirstPair + k]);
+    }
+    _meModel->PrefetchWeights(_pairFeatures.data(), _pairFeatures.size());
 }
 
 SegScore::CharFeatures SegScore::FeaturesOf(const std::string& ch) {
@@ -200,7 +224,12 @@ double SegScore::GetScore(const int* words, int count) {
     return score;
 }
 
-void SegScore::PrefetchScore(int prev, int word) const { _ngram->PrefetchBigram(prev, word); }
+void SegScore::GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores) {
+    _ngram->BigramProbs(pairs, scores);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].second == _unkIndex) scores[i] -= kUnknownTokenPenalty;
+    }
+}
 
 int SegScore::GetWordIndex(const std::string& token) const {
     std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _vocab->_wordToIndex.find(token);
@@ -208,6 +237,8 @@ int SegScore::GetWordIndex(const std::string& token) const {
 }
 
 int SegScore::GetTagIndex(std::string& tag) { return _meModel->GetTagId(tag); }
+
+int SegScore::GetTagCount() { return _meModel->GetTagSize(); }
 
 int SegScore::GetSenBIndex() const { return _vocab->_bosIndex; }
 

@@ -38,16 +38,17 @@ public:
     // pair per tag of the model, in tag-id order.
     void GetMeScore(std::deque<std::string>& window, NamedValues& result);
     // The same numbers for the search, for every character of a sentence,
-    // without tag texts: what depends on one character alone is looked up
-    // once per character.
-    void MeDistributions(const std::vector<std::string>& chars, std::vector<TagDistribution>& distributions);
+    // without tag texts: scores[i * tags + t] for character i and tag id t.
+    // What depends on one character alone is looked up once per character.
+    void MeScores(const std::vector<std::string>& chars, std::vector<double>& scores);
     // words: count token indices, oldest first; the last one is scored.
     double GetScore(const int* words, int count);
-    // Starts fetching what GetScore of the two tokens will read.
-    void PrefetchScore(int prev, int word) const;
+    // GetScore of every (previous, current) token pair, looked up together.
+    void GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores);
 
     int GetWordIndex(const std::string& token) const;
     int GetTagIndex(std::string& tag);
+    int GetTagCount();
     int GetSenBIndex() const;
     int GetSenEIndex() const;
 
@@ -66,6 +67,7 @@ private:
     CharFeatures FeaturesOf(const std::string& ch);
     void LookUpFeatures(const std::string& ch, CharFeatures& features);
     void GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end);
+    void PrefetchPairWeights(size_t count);
     int CodeFeature(int number, const int* codes, int count);
 
     int _unkIndex;
@@ -82,9 +84,12 @@ private:
     std::vector<int> _codeFeatures;
     // One block of characters: ten features each, the texts and ids of their pair features.
     std::vector<std::pair<int, double>> _blockFeatures;
-    std::vector<std::string> _pairTexts;
+    std::vector<char> _pairBytes;
+    std::vector<NameTable::NameView> _pairNames;
     std::vector<int> _pairIds;
+    std::vector<std::pair<int, double>> _pairFeatures;
     std::vector<double> _sums;
+    TagDistribution _distribution;
     std::string _text;
 };
 

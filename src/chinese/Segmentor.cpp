@@ -22,7 +22,7 @@ enum TagMask { kB = 1, kE = 2, kM = 4, kS = 8, kAll = kB | kE | kM | kS };
 }  // namespace
 
 Segmentor::Segmentor(SegScore* segScore, CharType* charType, double alpha, int order)
-    : _tagB(-1), _tagE(-1), _tagM(-1), _tagS(-1),
+    : _tagB(-1), _tagE(-1), _tagM(-1), _tagS(-1), _tagCount(0),
       _order(std::max(1, std::min(order, static_cast<int>(SegWindow::kCapacity)))), _alpha(alpha),
       _charType(charType), _segScore(segScore) {}
 
@@ -31,6 +31,7 @@ bool Segmentor::Initialize() { return GetTagIndex(); }
 bool Segmentor::GetTagIndex() {
     static const char* const kNames[4] = {"B", "E", "M", "S"};
     int* const fields[4] = {&_tagB, &_tagE, &_tagM, &_tagS};
+    _tagCount = _segScore->GetTagCount();
     bool complete = true;
     for (int i = 0; i < 4; ++i) {
         std::string name = kNames[i];
@@ -56,7 +57,7 @@ void Segmentor::RenewLattice(std::vector<std::string>& chars) {
     const size_t n = chars.size();
     _charInfo.resize(n);
     for (size_t i = 0; i < n; ++i) _charInfo[i] = &InfoOf(chars[i]);
-    _segScore->MeDistributions(chars, _meScores);
+    _segScore->MeScores(chars, _meScores);
     // Nodes are reused so that their alternative vectors keep their room.
     _lattice.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -111,10 +112,15 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars)
     SegNode& node = _lattice[i];
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};
-    const TagDistribution& me = _meScores[i];
     for (int t = 0; t < 4; ++t) {
-        if (allowed & masks[t]) node.alts.push_back(SegAlt{info.words[t], tags[t], me.LogProb(tags[t])});
+        if (allowed & masks[t]) node.alts.push_back(SegAlt{info.words[t], tags[t], MeScore(i, tags[t])});
     }
+}
+
+// .at reports a tag outside the model, as the lookup of a tag's score always has.
+double Segmentor::MeScore(size_t i, int tag) const {
+    const bool known = tag >= 0 && tag < _tagCount;
+    return _meScores.at(known ? i * static_cast<size_t>(_tagCount) + static_cast<size_t>(tag) : _meScores.size());
 }
 
 }  // namespace Tarnel

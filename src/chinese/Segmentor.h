@@ -58,12 +58,40 @@ private:
 
     const CharInfo& InfoOf(const std::string& ch);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars);
+    double MeScore(size_t i, int tag) const;
+    // A hypothesis of the bigram search: alternative alt (of tag tag) of its
+    // position, the tag before it (-1 at the start) and its back-pointer.
+    struct SegHyp {
+        int alt;
+        int tag;
+        int prevTag;
+        int prev;
+        double score;
+    };
+
+    int SearchWindows();
+    int SearchBigram();
+    void StartHyps();
+    bool ExtendHyps(size_t i);
+    void RecombineHyps();
     void StartStates(const SegNode& node, std::vector<SegState>& cur);
-    bool ExtendStates(const std::vector<SegState>& before, const SegNode& node, std::vector<SegState>& cur);
-    void PrefetchScores(size_t i);
+    bool ExtendStates(const std::vector<SegState>& before, size_t i, std::vector<SegState>& cur);
+    // A step of the search into alternative alt of a position; pair: its
+    // entry in _stepPairs and _stepScores.
+    struct SegStep {
+        int alt;
+        int pair;
+    };
+
+    void ListSteps(size_t first, size_t last);
+    void ListStepsFrom(size_t i);
+    bool MayStep(const SegAlt* prev, const SegAlt* next) const;
+    const SegStep* StepsBegin(size_t i, size_t a) const;
+    const SegStep* StepsEnd(size_t i, size_t a) const;
+    double StepScore(const SegStep& step, const SegWindow& words);
     bool IsTag(int tag) const;
     bool MayFollow(int prevTag, int nextTag) const;
-    double Score(double prevScore, const SegAlt& alt, const SegWindow& words);
+    double Score(double prevScore, const SegAlt& alt, double lmScore) const;
     void SegmentTrimmed(const std::string& line, std::string& out);
     void WriteSegmented(const std::vector<std::string>& chars, const std::vector<int>& tags, std::string& out);
 
@@ -71,6 +99,7 @@ private:
     int _tagE;
     int _tagM;
     int _tagS;
+    int _tagCount;
     int _order;
     double _alpha;
     std::vector<SegNode> _lattice;
@@ -80,13 +109,24 @@ private:
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;
     std::vector<const CharInfo*> _charInfo;
-    std::vector<TagDistribution> _meScores;
+    // ME log probabilities of the sentence's characters, _tagCount per character.
+    std::vector<double> _meScores;
     std::string _token;
     // Per character slot; _uncached serves any other string.
     std::vector<CharInfo> _charCache;
     CharInfo _uncached;
+    // The steps into positions _stepFirst .. _stepLast (ListSteps), by
+    // position and previous alternative.
+    size_t _stepFirst = 1;
+    size_t _stepLast = 0;
+    std::vector<SegStep> _steps;
+    std::vector<int> _stepBegin;
+    std::vector<std::pair<int, int>> _stepPairs;
+    std::vector<double> _stepScores;
     std::vector<SegState> _before;
     std::vector<SegState> _current;
+    std::vector<SegHyp> _hypsBefore;
+    std::vector<SegHyp> _hyps;
     std::vector<char> _removed;
     std::vector<SegTrace> _traces;
     std::vector<size_t> _traceStart;

@@ -3,53 +3,65 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/SegNgramTrie.h"
+#include "model/SegVocab.h"
 
 namespace Tarnel {
 
 // The two lowest levels of an n-gram trie (unigrams, and the contexts of
-// one word) in flat arrays and one open-addressing table, so that the
-// back-off probability of a word after one history word costs one probe.
+// one word) in flat arrays, so that the back-off probability of a word
+// after one history word costs one or two probes. The words that follow a
+// context sit in one small open-addressing region of their own, and the
+// regions are laid out in the text order of their context words, so the
+// contexts of one character ("X/B", "X/E", ...) share a page or two.
 // Built once after loading; answers exactly as the trie walk does.
 class BigramIndex {
 public:
-    BigramIndex() : _ready(false), _unknownProb(0.0), _mask(0) {}
+    BigramIndex() : _ready(false), _unknownProb(0.0) {}
 
     // unknownIndex: the vocabulary index of "<unk>"; floor: the value of a
     // word without either unigram. Leaves the index unused (Ready() false)
     // when the trie's indices are negative or too sparse for arrays.
-    void Build(const NgramTrie& trie, int unknownIndex, double floor);
+    void Build(const NgramTrie& trie, const Vocab& vocab, int unknownIndex, double floor);
     bool Ready() const { return _ready; }
     // log10 P(word | prev) with back-off; Ready() must hold.
     double Prob(int prev, int word) const;
-    // Starts fetching what Prob(prev, word) will read.
-    void Prefetch(int prev, int word) const;
+    // Prob of every pair, in two passes: the first starts fetching what the
+    // second reads, so the memory waits of the pairs overlap.
+    void ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const;
 
 private:
+    // What the index keeps of one word index: its unigram, and as a
+    // context its back-off weight and its region of following words.
+    struct Word {
+        double unigram;
+        double bow;
+        uint32_t regionStart;
+        uint32_t regionMask;
+        bool hasUnigram;
+        bool hasContext;
+        bool hasRegion;
+    };
     struct Slot {
-        uint64_t key;
+        int32_t word;
+        bool used;
         double prob;
     };
-    static const uint64_t kEmpty = ~0ull;
 
-    static uint64_t Key(int prev, int word);
     static bool Dense(const NgramTrie& trie, size_t& size);
+    static size_t RegionSlot(int word, uint32_t mask);
+    std::vector<int> ContextsInTextOrder(const NgramTrie& trie, const Vocab& vocab) const;
+    void AddRegion(int context, const NgramNode& node);
+    const Word* Context(int prev) const;
     double Unigram(int word) const;
-    const Slot& Find(uint64_t key) const;
-    void Insert(uint64_t key, double prob);
 
     bool _ready;
     double _unknownProb;
-    // Per word index: its unigram, whether it has one, and the back-off
-    // weight of its one-word context (present when hasContext).
-    std::vector<double> _unigram;
-    std::vector<char> _hasUnigram;
-    std::vector<double> _contextBow;
-    std::vector<char> _hasContext;
+    std::vector<Word> _words;
     std::vector<Slot> _slots;
-    size_t _mask;
 };
 
 }  // namespace Tarnel

@@ -59,7 +59,7 @@ public:
     // (value 1.0; none when -1).
     void ScoreTags(const std::vector<std::pair<int, double>>& features, int lastFeature, TagDistribution& out) const;
     // GetFeatureId of many names, their memory waits overlapped.
-    void GetFeatureIds(const std::string* names, size_t count, int* ids);
+    void GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids);
     void GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids);
     // Starts fetching the weights of the features, for SumWeights soon after.
     void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;

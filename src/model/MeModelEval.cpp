@@ -54,14 +54,16 @@ void MeModel::ScoreTags(const std::vector<std::pair<int, double>>& features, int
     out.Assign(scores);
 }
 
-void MeModel::GetFeatureIds(const std::string* names, size_t count, int* ids) {
-    _featMap->FindAll(count, [names](size_t i) -> const std::string& { return names[i]; }, -1, ids, _hashes);
+void MeModel::GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids) {
+    _featMap->FindAll(count, [names](size_t i) { return names[i]; }, -1, ids, _hashes);
 }
 
 void MeModel::GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids) {
     ids.resize(texts.size());
-    _featMap->FindAll(texts.size(), [&texts](size_t i) -> const std::string& { return texts[i].first; }, -1,
-                      ids.data(), _hashes);
+    _featMap->FindAll(
+        texts.size(),
+        [&texts](size_t i) { return NameTable::NameView{texts[i].first.data(), texts[i].first.size()}; }, -1,
+        ids.data(), _hashes);
 }
 
 // Two passes: the parameter ranges of all features, then their first tags and weights.

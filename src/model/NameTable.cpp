@@ -13,17 +13,26 @@ const size_t kLengthBytes = sizeof(uint32_t);
 // Arena offsets stay below this, so a long key never equals kEmpty.
 const uint64_t kMaxArena = 0xFFFFFFFFull;
 
-// Keeps the table at most two thirds full, so probe runs stay short.
+// The table is kept at most two thirds full, so probe runs stay short.
+bool Holds(size_t capacity, size_t count) { return count <= capacity / 3 * 2; }
+
 size_t CapacityFor(size_t count) {
     size_t capacity = kMinCapacity;
-    while (capacity / 3 * 2 < count) capacity *= 2;
+    while (!Holds(capacity, count)) capacity *= 2;
     return capacity;
 }
 
-// Up to eight bytes as one little-endian word.
+// Up to eight bytes as one word, the first byte lowest.
 uint64_t PackBytes(const char* bytes, size_t length) {
     uint64_t word = 0;
     for (size_t i = 0; i < length; ++i) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return word;
+}
+
+// Eight bytes in the machine's order: the hash need not agree across machines.
+uint64_t LoadWord(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof(word));
     return word;
 }
 
@@ -38,13 +47,13 @@ uint64_t NameTable::InlineKey(const char* name, size_t length) {
 uint32_t NameTable::Hash(const char* bytes, size_t length) {
     if (length <= kMaxInline) return static_cast<uint32_t>(HashMix(InlineKey(bytes, length)));
     uint64_t h = 0x9E3779B97F4A7C15ull ^ length;
-    for (; length >= 8; bytes += 8, length -= 8) h = HashMix(h ^ PackBytes(bytes, 8));
+    for (; length >= 8; bytes += 8, length -= 8) h = HashMix(h ^ LoadWord(bytes));
     return static_cast<uint32_t>(HashMix(h ^ PackBytes(bytes, length)));
 }
 
 void NameTable::Reserve(size_t count, size_t bytes) {
     _arena.reserve(_arena.size() + bytes);
-    if (CapacityFor(_size + count) > _slots.size()) Grow(CapacityFor(_size + count));
+    if (!Holds(_slots.size(), _size + count)) Grow(CapacityFor(_size + count));
 }
 
 bool NameTable::RecordMatches(uint64_t key, const char* name, size_t length) const {
@@ -102,7 +111,7 @@ bool NameTable::MakeEntry(const char* name, size_t length, Entry& entry) {
 }
 
 NameTable::InsertResult NameTable::InsertEntry(const Entry& entry, int value) {
-    if (CapacityFor(_size + 1) > _slots.size()) Grow(_slots.size() * 2);
+    if (!Holds(_slots.size(), _size + 1)) Grow(_slots.size() * 2);
     Slot& slot = _slots[FindEntrySlot(entry)];
     if (slot.key != kEmpty) return kPresent;
     slot = Slot{entry.key, entry.hash, value};

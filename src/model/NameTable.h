@@ -17,6 +17,12 @@ class NameTable {
 public:
     enum InsertResult { kAdded, kPresent, kFull };
 
+    // A name's bytes, held elsewhere.
+    struct NameView {
+        const char* data;
+        size_t size;
+    };
+
     // A name made ready to insert: its slot key (a long name is then already
     // in the arena), its Hash and its length.
     struct Entry {
@@ -41,21 +47,22 @@ public:
     // The value of name, or absent.
     int Find(const char* name, size_t length, int absent) const;
     int Find(const std::string& name, int absent) const { return Find(name.data(), name.size(), absent); }
-    // The values of count names at once, nameOf(i) giving name i, absent
-    // for the missing ones: each stage starts the memory fetches of the next
-    // for every name, so their waits overlap. hashes is scratch room.
+    // The values of count names at once, nameOf(i) giving name i (a
+    // NameView), absent for the missing ones: each stage starts the memory
+    // fetches of the next for every name, so their waits overlap. hashes is
+    // scratch room.
     template <class NameOf>
     void FindAll(size_t count, NameOf nameOf, int absent, int* values, std::vector<uint32_t>& hashes) const {
         hashes.resize(count);
         for (size_t i = 0; i < count; ++i) {
-            const std::string& name = nameOf(i);
-            hashes[i] = Hash(name.data(), name.size());
+            const NameView name = nameOf(i);
+            hashes[i] = Hash(name.data, name.size);
             Prefetch(hashes[i]);
         }
         for (size_t i = 0; i < count; ++i) PrefetchRecord(hashes[i]);
         for (size_t i = 0; i < count; ++i) {
-            const std::string& name = nameOf(i);
-            values[i] = ValueAt(FindSlot(name.data(), name.size(), hashes[i]), absent);
+            const NameView name = nameOf(i);
+            values[i] = ValueAt(FindSlot(name.data, name.size, hashes[i]), absent);
         }
     }
     // Starts fetching the first slot of a hash, so that a run of inserts or

@@ -24,7 +24,7 @@ bool Ngram::LoadFile(const char* path) {
         return false;
     }
     if (!(binary ? ReadBinaryFile(path) : ReadFile(path))) return false;
-    _bigrams.Build(_trie, IndexOf("<unk>"), kFloor);
+    _bigrams.Build(_trie, *_vocab, IndexOf("<unk>"), kFloor);
     return true;
 }
 
@@ -41,8 +41,13 @@ double Ngram::BigramProb(int prev, int word) {
     return BackOffProb(word, &prev, 1, kFloor, order, depth);
 }
 
-void Ngram::PrefetchBigram(int prev, int word) const {
-    if (_bigrams.Ready()) _bigrams.Prefetch(prev, word);
+void Ngram::BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs) {
+    probs.resize(pairs.size());
+    if (_bigrams.Ready()) {
+        _bigrams.ProbAll(pairs.data(), pairs.size(), probs.data());
+        return;
+    }
+    for (size_t i = 0; i < pairs.size(); ++i) probs[i] = BigramProb(pairs[i].first, pairs[i].second);
 }
 
 double Ngram::WordProb(int word, std::vector<int> history) {

@@ -2,6 +2,7 @@
 #define TARNEL_MODEL_SEGNGRAM_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/BigramIndex.h"
@@ -42,8 +43,8 @@ public:
     // WordProb of the two indices prev, word: one probe of an index that
     // LoadFile builds, or the trie walk when there is none.
     double BigramProb(int prev, int word);
-    // Starts fetching what BigramProb(prev, word) will read.
-    void PrefetchBigram(int prev, int word) const;
+    // BigramProb of every (prev, word) pair, their memory waits overlapped.
+    void BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs);
 
     Vocab* _vocab;
     NgramTrie _trie;

@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <iostream>
+
+#include "chinese/Segmentor.h"
+
+namespace Tarnel {
+
+// The search of SearchWindows for a bigram LM, on small hypotheses: with
+// two-token windows a hypothesis is its alternative, its previous tag, its
+// back-pointer and its score, and the LM scores of all steps are already in
+// _stepScores. Every comparison, sum and ordering is the one SearchWindows
+// makes on the same hypotheses, so both find the same path.
+int Segmentor::SearchBigram() {
+    const size_t n = _lattice.size();
+    _hypsBefore.clear();
+    for (size_t i = 0; i < n; ++i) {
+        ListStepsFrom(i);
+        _hyps.clear();
+        if (i == 0) {
+            StartHyps();
+        } else if (!ExtendHyps(i)) {
+            return -1;
+        }
+        RecombineHyps();
+        std::sort(_hyps.begin(), _hyps.end(), [](const SegHyp& a, const SegHyp& b) { return a.score > b.score; });
+        if (_hyps.size() > static_cast<size_t>(kBeam)) _hyps.resize(kBeam);
+        _traceStart.push_back(_traces.size());
+        for (const SegHyp& hyp : _hyps) _traces.push_back(SegTrace{hyp.prev, hyp.tag});
+        _hypsBefore.swap(_hyps);
+    }
+    ListStepsFrom(n);
+    int best = -1;
+    double bestScore = 0.0;
+    for (size_t j = 0; j < _hypsBefore.size(); ++j) {
+        const SegHyp& p = _hypsBefore[j];
+        if (p.tag != _tagE && p.tag != _tagS) continue;
+        double score = p.score + _alpha * _stepScores[static_cast<size_t>(StepsBegin(n, p.alt)->pair)];
+        if (best < 0 || score > bestScore) {
+            best = static_cast<int>(j);
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void Segmentor::StartHyps() {
+    const SegNode& node = _lattice[0];
+    for (const SegStep* step = StepsBegin(0, 0); step != StepsEnd(0, 0); ++step) {
+        const SegAlt& alt = node.alts[static_cast<size_t>(step->alt)];
+        const double lm = _stepScores[static_cast<size_t>(step->pair)];
+        _hyps.push_back(SegHyp{step->alt, alt.tag, -1, -1, Score(0.0, alt, lm)});
+    }
+}
+
+bool Segmentor::ExtendHyps(size_t i) {
+    const SegNode& node = _lattice[i];
+    for (size_t j = 0; j < _hypsBefore.size(); ++j) {
+        const SegHyp& p = _hypsBefore[j];
+        if (!IsTag(p.tag)) {
+            std::cerr << "The previous tag is error!" << std::endl;
+            return false;
+        }
+        const size_t a = static_cast<size_t>(p.alt);
+        for (const SegStep* step = StepsBegin(i, a); step != StepsEnd(i, a); ++step) {
+            const SegAlt& alt = node.alts[static_cast<size_t>(step->alt)];
+            const double lm = _stepScores[static_cast<size_t>(step->pair)];
+            _hyps.push_back(SegHyp{step->alt, alt.tag, p.tag, static_cast<int>(j), Score(p.score, alt, lm)});
+        }
+    }
+    return true;
+}
+
+// RecombineAndPrune's removals: the tag windows are (previous tag, tag), so
+// two hypotheses share a future when their tags agree, and are equal when
+// their previous tags agree too.
+void Segmentor::RecombineHyps() {
+    const size_t n = _hyps.size();
+    _removed.assign(n, 0);
+    for (size_t a = 0; a + 1 < n; ++a) {
+        if (_removed[a]) continue;
+        for (size_t b = a + 1; b < n; ++b) {
+            if (_removed[b] || _hyps[a].tag != _hyps[b].tag) continue;
+            if (_hyps[a].score < _hyps[b].score) {
+                _removed[a] = 1;
+                break;
+            }
+            if (_hyps[a].score > _hyps[b].score || _hyps[a].prevTag == _hyps[b].prevTag) _removed[b] = 1;
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!_removed[i]) _hyps[kept++] = _hyps[i];
+    }
+    _hyps.resize(kept);
+}
+
+}  // namespace Tarnel
