@@ -17,6 +17,8 @@ namespace Tarnel {
 class Segmentor {
 public:
     static const int kBeam = 20;
+    // Alternatives of one position: at most one per tag.
+    static const size_t kMaxAlts = 4;
 
     // order (tokens in an LM window) is kept within 1 .. SegWindow::kCapacity.
     Segmentor(SegScore* segScore, CharType* charType, double alpha, int order);
@@ -133,6 +135,29 @@ private:
     std::vector<int> _pathTags;
     std::string _work;
 };
+
+inline bool Segmentor::IsTag(int tag) const { return tag == _tagB || tag == _tagE || tag == _tagM || tag == _tagS; }
+
+inline bool Segmentor::MayFollow(int prevTag, int nextTag) const {
+    if (prevTag == _tagB || prevTag == _tagM) return nextTag == _tagM || nextTag == _tagE;
+    return nextTag == _tagB || nextTag == _tagS;
+}
+
+// The score of a new hypothesis, summed in this order.
+inline double Segmentor::Score(double prevScore, const SegAlt& alt, double lmScore) const {
+    double score = (1.0 - _alpha) * alt.meScore;
+    score += prevScore;
+    score += _alpha * lmScore;
+    return score;
+}
+
+inline const Segmentor::SegStep* Segmentor::StepsBegin(size_t i, size_t a) const {
+    return _steps.data() + _stepBegin[(i - _stepFirst) * kMaxAlts + a];
+}
+
+inline const Segmentor::SegStep* Segmentor::StepsEnd(size_t i, size_t a) const {
+    return _steps.data() + _stepBegin[(i - _stepFirst) * kMaxAlts + a + 1];
+}
 
 }  // namespace Tarnel
 

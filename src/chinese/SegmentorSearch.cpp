@@ -7,8 +7,6 @@ namespace Tarnel {
 
 namespace {
 
-// Alternatives of one position: at most one per tag.
-const size_t kMaxAlts = 4;
 // Positions whose steps are listed together.
 const size_t kStepBlock = 64;
 
@@ -23,26 +21,12 @@ bool SameFrom(const SegWindow& a, const SegWindow& b, int first) {
 
 }  // namespace
 
-bool Segmentor::IsTag(int tag) const { return tag == _tagB || tag == _tagE || tag == _tagM || tag == _tagS; }
-
-bool Segmentor::MayFollow(int prevTag, int nextTag) const {
-    if (prevTag == _tagB || prevTag == _tagM) return nextTag == _tagM || nextTag == _tagE;
-    return nextTag == _tagB || nextTag == _tagS;
-}
-
 // The steps of the search: B or S starts the sentence, E or S ends it, and
 // in between the transition table decides.
 bool Segmentor::MayStep(const SegAlt* prev, const SegAlt* next) const {
     if (prev == nullptr) return next->tag == _tagB || next->tag == _tagS;
     if (next == nullptr) return prev->tag == _tagE || prev->tag == _tagS;
     return MayFollow(prev->tag, next->tag);
-}
-
-double Segmentor::Score(double prevScore, const SegAlt& alt, double lmScore) const {
-    double score = (1.0 - _alpha) * alt.meScore;
-    score += prevScore;
-    score += _alpha * lmScore;
-    return score;
 }
 
 // Every step the search may take: into alternative b of position i (the
@@ -55,30 +39,35 @@ void Segmentor::ListSteps(size_t first, size_t last) {
     const size_t n = _lattice.size();
     const int start = _segScore->GetSenBIndex();
     const int end = _segScore->GetSenEIndex();
+    const size_t positions = last - first + 1;
     _stepFirst = first;
     _stepLast = last;
-    _steps.clear();
-    _stepPairs.clear();
-    _stepBegin.resize((last - first + 1) * kMaxAlts + 1);
+    // Room for every pair of alternatives; the steps are a subset.
+    _steps.resize(positions * kMaxAlts * kMaxAlts);
+    _stepPairs.resize(positions * kMaxAlts * kMaxAlts);
+    _stepBegin.resize(positions * kMaxAlts + 1);
+    size_t count = 0;
     for (size_t i = first; i <= last; ++i) {
         const SegAlt* prevAlts = i == 0 ? nullptr : _lattice[i - 1].alts.data();
         const SegAlt* alts = i == n ? nullptr : _lattice[i].alts.data();
         const size_t prevCount = i == 0 ? 1 : _lattice[i - 1].alts.size();
-        const size_t count = i == n ? 1 : _lattice[i].alts.size();
+        const size_t nextCount = i == n ? 1 : _lattice[i].alts.size();
         int* begin = &_stepBegin[(i - first) * kMaxAlts];
         for (size_t a = 0; a < kMaxAlts; ++a) {
-            begin[a] = static_cast<int>(_steps.size());
+            begin[a] = static_cast<int>(count);
             if (a >= prevCount) continue;
             const SegAlt* prev = prevAlts ? prevAlts + a : nullptr;
-            for (size_t b = 0; b < count; ++b) {
+            for (size_t b = 0; b < nextCount; ++b) {
                 const SegAlt* next = alts ? alts + b : nullptr;
                 if (!MayStep(prev, next)) continue;
-                _steps.push_back(SegStep{static_cast<int>(b), static_cast<int>(_stepPairs.size())});
-                _stepPairs.emplace_back(prev ? prev->word : start, next ? next->word : end);
+                _steps[count] = SegStep{static_cast<int>(b), static_cast<int>(count)};
+                _stepPairs[count] = std::make_pair(prev ? prev->word : start, next ? next->word : end);
+                ++count;
             }
         }
     }
-    _stepBegin[(last - first + 1) * kMaxAlts] = static_cast<int>(_steps.size());
+    _stepBegin[positions * kMaxAlts] = static_cast<int>(count);
+    _stepPairs.resize(count);
     if (_order == 2) _segScore->GetScores(_stepPairs, _stepScores);
 }
 
@@ -92,14 +81,6 @@ void Segmentor::ListStepsFrom(size_t i) {
 double Segmentor::StepScore(const SegStep& step, const SegWindow& words) {
     if (_order != 2) return _segScore->GetScore(words.items, words.size);
     return _stepScores[static_cast<size_t>(step.pair)];
-}
-
-const Segmentor::SegStep* Segmentor::StepsBegin(size_t i, size_t a) const {
-    return _steps.data() + _stepBegin[(i - _stepFirst) * kMaxAlts + a];
-}
-
-const Segmentor::SegStep* Segmentor::StepsEnd(size_t i, size_t a) const {
-    return _steps.data() + _stepBegin[(i - _stepFirst) * kMaxAlts + a + 1];
 }
 
 void Segmentor::StartStates(const SegNode& node, std::vector<SegState>& cur) {

@@ -42,8 +42,12 @@ void MeModel::SumWeights(const std::pair<int, double>* features, size_t count, s
 
 void MeModel::AddWeights(int feature, double value, std::vector<double>& sums) const {
     if (feature < 0 || static_cast<size_t>(feature) + 1 >= _featParamVec->size()) return;
-    const int end = (*_featParamVec)[feature + 1];
-    for (int k = (*_featParamVec)[feature]; k < end; ++k) sums[(*_paramTagVec)[k]] += (*_lambdasVec)[k] * value;
+    const int* ranges = _featParamVec->data();
+    const int* tags = _paramTagVec->data();
+    const double* weights = _lambdasVec->data();
+    double* scores = sums.data();
+    const int end = ranges[feature + 1];
+    for (int k = ranges[feature]; k < end; ++k) scores[tags[k]] += weights[k] * value;
 }
 
 void MeModel::ScoreTags(const std::vector<std::pair<int, double>>& features, int lastFeature,
