@@ -34,77 +34,88 @@ bool BigramIndex::Dense(const NgramTrie& trie, size_t& size) {
     return size <= kMinArray || size <= kMaxSparseness * stored;
 }
 
-std::vector<int> BigramIndex::ContextsInTextOrder(const NgramTrie& trie, const Vocab& vocab) const {
+void BigramIndex::RankByText(const Vocab& vocab, size_t size) {
     static const std::string kNoText;
-    std::vector<std::pair<const std::string*, int>> contexts;
-    contexts.reserve(trie._children.size());
-    for (const std::pair<const int, NgramTrie>& child : trie._children) {
-        std::unordered_map<int, std::string>::const_iterator text = vocab._indexToWord.find(child.first);
-        contexts.emplace_back(text == vocab._indexToWord.end() ? &kNoText : &text->second, child.first);
+    std::vector<std::pair<const std::string*, int>> words(size);
+    for (size_t w = 0; w < size; ++w) {
+        std::unordered_map<int, std::string>::const_iterator text = vocab._indexToWord.find(static_cast<int>(w));
+        words[w] = std::make_pair(text == vocab._indexToWord.end() ? &kNoText : &text->second, static_cast<int>(w));
     }
-    std::sort(contexts.begin(), contexts.end(),
+    std::sort(words.begin(), words.end(),
               [](const std::pair<const std::string*, int>& a, const std::pair<const std::string*, int>& b) {
                   return *a.first < *b.first || (*a.first == *b.first && a.second < b.second);
               });
-    std::vector<int> order;
-    order.reserve(contexts.size());
-    for (const std::pair<const std::string*, int>& context : contexts) order.push_back(context.second);
-    return order;
+    _rank.assign(size, 0);
+    for (size_t r = 0; r < size; ++r) _rank[words[r].second] = static_cast<int32_t>(r);
 }
 
 void BigramIndex::Build(const NgramTrie& trie, const Vocab& vocab, int unknownIndex, double floor) {
     size_t size = 0;
     _ready = Dense(trie, size);
     if (!_ready) return;
-    _words.assign(size, Word{0.0, 0.0, 0, 0, false, false, false});
-    for (const std::pair<const int, double>& entry : trie._node._probs) {
-        _words[entry.first].unigram = entry.second;
-        _words[entry.first].hasUnigram = true;
-    }
     std::unordered_map<int, double>::const_iterator unknown = trie._node._probs.find(unknownIndex);
     _unknownProb = unknown == trie._node._probs.end() ? floor : unknown->second;
+    RankByText(vocab, size);
+    _unigram.assign(size, _unknownProb);
+    for (const std::pair<const int, double>& entry : trie._node._probs) _unigram[_rank[entry.first]] = entry.second;
+    _contexts.assign(size, Context{0.0, 0, 0, false, false});
+    std::vector<std::pair<int32_t, const NgramNode*>> byRank;
+    byRank.reserve(trie._children.size());
+    for (const std::pair<const int, NgramTrie>& child : trie._children) {
+        byRank.emplace_back(_rank[child.first], &child.second._node);
+    }
+    std::sort(byRank.begin(), byRank.end());
     _slots.clear();
-    for (int context : ContextsInTextOrder(trie, vocab)) AddRegion(context, trie._children.at(context)._node);
+    for (const std::pair<int32_t, const NgramNode*>& context : byRank) {
+        AddRegion(*context.second, _contexts[static_cast<size_t>(context.first)]);
+    }
 }
 
 size_t BigramIndex::RegionSlot(int word, uint32_t mask) {
     return static_cast<size_t>(HashMix(static_cast<uint32_t>(word)) & mask);
 }
 
-void BigramIndex::AddRegion(int context, const NgramNode& node) {
-    Word& entry = _words[context];
-    entry.hasContext = true;
-    entry.bow = node._bow;
+void BigramIndex::AddRegion(const NgramNode& node, Context& context) {
+    context.present = true;
+    context.bow = node._bow;
     if (node._probs.empty()) return;
     size_t capacity = kRegionMinSize;
     while (capacity / 2 < node._probs.size()) capacity *= 2;
-    entry.hasRegion = true;
-    entry.regionStart = static_cast<uint32_t>(_slots.size());
-    entry.regionMask = static_cast<uint32_t>(capacity - 1);
+    context.hasRegion = true;
+    context.regionStart = static_cast<uint32_t>(_slots.size());
+    context.regionMask = static_cast<uint32_t>(capacity - 1);
     _slots.resize(_slots.size() + capacity, Slot{0, false, 0.0});
-    Slot* region = &_slots[entry.regionStart];
+    Slot* region = &_slots[context.regionStart];
     for (const std::pair<const int, double>& bigram : node._probs) {
-        size_t i = RegionSlot(bigram.first, entry.regionMask);
-        while (region[i].used) i = (i + 1) & entry.regionMask;
+        size_t i = RegionSlot(bigram.first, context.regionMask);
+        while (region[i].used) i = (i + 1) & context.regionMask;
         region[i] = Slot{bigram.first, true, bigram.second};
     }
 }
 
-const BigramIndex::Word* BigramIndex::Context(int prev) const {
-    if (prev < 0 || static_cast<size_t>(prev) >= _words.size() || !_words[prev].hasContext) return nullptr;
-    return &_words[prev];
+const BigramIndex::Context* BigramIndex::ContextOf(int prev) const {
+    if (prev < 0 || static_cast<size_t>(prev) >= _rank.size()) return nullptr;
+    const Context& context = _contexts[static_cast<size_t>(_rank[prev])];
+    return context.present ? &context : nullptr;
 }
 
 double BigramIndex::Unigram(int word) const {
-    if (word >= 0 && static_cast<size_t>(word) < _words.size() && _words[word].hasUnigram) {
-        return _words[word].unigram;
-    }
-    return _unknownProb;
+    if (word < 0 || static_cast<size_t>(word) >= _rank.size()) return _unknownProb;
+    return _unigram[static_cast<size_t>(_rank[word])];
 }
 
+// Three passes over the pairs: fetch the contexts and unigrams, then the
+// region slots the contexts point to, then look everything up.
 void BigramIndex::ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const {
+    const size_t size = _rank.size();
     for (size_t i = 0; i < count; ++i) {
-        const Word* context = Context(pairs[i].first);
+        const size_t prev = static_cast<size_t>(pairs[i].first);
+        const size_t word = static_cast<size_t>(pairs[i].second);
+        if (prev < size) __builtin_prefetch(&_contexts[static_cast<size_t>(_rank[prev])]);
+        if (word < size) __builtin_prefetch(&_unigram[static_cast<size_t>(_rank[word])]);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Context* context = ContextOf(pairs[i].first);
         if (context != nullptr && context->hasRegion) {
             __builtin_prefetch(&_slots[context->regionStart + RegionSlot(pairs[i].second, context->regionMask)]);
         }
@@ -116,7 +127,7 @@ void BigramIndex::ProbAll(const std::pair<int, int>* pairs, size_t count, double
 // context's back-off weight (when the context exists) plus the unigram.
 double BigramIndex::Prob(int prev, int word) const {
     const double backOffBase = 0.0;
-    const Word* context = Context(prev);
+    const Context* context = ContextOf(prev);
     if (context == nullptr) return backOffBase + Unigram(word);
     if (context->hasRegion) {
         const Slot* region = &_slots[context->regionStart];

@@ -34,15 +34,13 @@ public:
     void ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const;
 
 private:
-    // What the index keeps of one word index: its unigram, and as a
-    // context its back-off weight and its region of following words.
-    struct Word {
-        double unigram;
+    // A word index as a context: its back-off weight and its region of
+    // following words.
+    struct Context {
         double bow;
         uint32_t regionStart;
         uint32_t regionMask;
-        bool hasUnigram;
-        bool hasContext;
+        bool present;
         bool hasRegion;
     };
     struct Slot {
@@ -53,14 +51,20 @@ private:
 
     static bool Dense(const NgramTrie& trie, size_t& size);
     static size_t RegionSlot(int word, uint32_t mask);
-    std::vector<int> ContextsInTextOrder(const NgramTrie& trie, const Vocab& vocab) const;
-    void AddRegion(int context, const NgramNode& node);
-    const Word* Context(int prev) const;
+    void RankByText(const Vocab& vocab, size_t size);
+    void AddRegion(const NgramNode& node, Context& context);
+    const Context* ContextOf(int prev) const;
     double Unigram(int word) const;
 
     bool _ready;
     double _unknownProb;
-    std::vector<Word> _words;
+    // Word index -> its place in the text order of the words, so that the
+    // tokens of one character sit side by side in the two tables below.
+    std::vector<int32_t> _rank;
+    // By rank: the unigram value of the word (the "<unk>" value or the
+    // floor when it has none), and the word as a context.
+    std::vector<double> _unigram;
+    std::vector<Context> _contexts;
     std::vector<Slot> _slots;
 };
 
