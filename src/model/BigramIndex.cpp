@@ -13,8 +13,20 @@ namespace {
 // Arrays may be this much longer than the number of stored indices.
 const size_t kMaxSparseness = 4;
 const size_t kMinArray = 1024;
-// Regions are kept at most half full, so a word not in one ends its probe soon.
-const size_t kRegionMinSize = 2;
+// Pairs whose lookups are overlapped.
+const size_t kProbChunk = 64;
+// Group ids fit in 16 bits, entry offsets in 20 and runs in 12; the group
+// of an index outside the word table is the largest id.
+const uint32_t kGroupBits = 16;
+const uint32_t kNoGroup = (1u << kGroupBits) - 1;
+const size_t kMaxEntries = size_t(1) << 20;
+const uint32_t kMaxRun = (1u << 12) - 1;
+
+// A word's text up to its last "/", or all of it.
+std::string GroupText(const std::string& text) {
+    const std::string::size_type slash = text.rfind('/');
+    return slash == std::string::npos ? text : text.substr(0, slash);
+}
 
 }  // namespace
 
@@ -34,108 +46,145 @@ bool BigramIndex::Dense(const NgramTrie& trie, size_t& size) {
     return size <= kMinArray || size <= kMaxSparseness * stored;
 }
 
-void BigramIndex::RankByText(const Vocab& vocab, size_t size) {
-    static const std::string kNoText;
-    std::vector<std::pair<const std::string*, int>> words(size);
-    for (size_t w = 0; w < size; ++w) {
-        std::unordered_map<int, std::string>::const_iterator text = vocab._indexToWord.find(static_cast<int>(w));
-        words[w] = std::make_pair(text == vocab._indexToWord.end() ? &kNoText : &text->second, static_cast<int>(w));
-    }
-    std::sort(words.begin(), words.end(),
-              [](const std::pair<const std::string*, int>& a, const std::pair<const std::string*, int>& b) {
-                  return *a.first < *b.first || (*a.first == *b.first && a.second < b.second);
-              });
-    _rank.assign(size, 0);
-    for (size_t r = 0; r < size; ++r) _rank[words[r].second] = static_cast<int32_t>(r);
-}
-
 void BigramIndex::Build(const NgramTrie& trie, const Vocab& vocab, int unknownIndex, double floor) {
     size_t size = 0;
     _ready = Dense(trie, size);
     if (!_ready) return;
     std::unordered_map<int, double>::const_iterator unknown = trie._node._probs.find(unknownIndex);
     _unknownProb = unknown == trie._node._probs.end() ? floor : unknown->second;
-    RankByText(vocab, size);
-    _unigram.assign(size, _unknownProb);
-    for (const std::pair<const int, double>& entry : trie._node._probs) _unigram[_rank[entry.first]] = entry.second;
-    _contexts.assign(size, Context{0.0, 0, 0, false, false});
-    std::vector<std::pair<int32_t, const NgramNode*>> byRank;
-    byRank.reserve(trie._children.size());
+    _words.assign(size, Word{0, false, _unknownProb, 0.0});
+    for (const std::pair<const int, double>& entry : trie._node._probs) _words[entry.first].unigram = entry.second;
     for (const std::pair<const int, NgramTrie>& child : trie._children) {
-        byRank.emplace_back(_rank[child.first], &child.second._node);
+        _words[child.first].isContext = true;
+        _words[child.first].bow = child.second._node._bow;
     }
-    std::sort(byRank.begin(), byRank.end());
-    _slots.clear();
-    for (const std::pair<int32_t, const NgramNode*>& context : byRank) {
-        AddRegion(*context.second, _contexts[static_cast<size_t>(context.first)]);
-    }
+    _ready = GroupByText(vocab, size) && FileBigrams(trie);
 }
 
-size_t BigramIndex::RegionSlot(int word, uint32_t mask) {
-    return static_cast<size_t>(HashMix(static_cast<uint32_t>(word)) & mask);
-}
-
-void BigramIndex::AddRegion(const NgramNode& node, Context& context) {
-    context.present = true;
-    context.bow = node._bow;
-    if (node._probs.empty()) return;
-    size_t capacity = kRegionMinSize;
-    while (capacity / 2 < node._probs.size()) capacity *= 2;
-    context.hasRegion = true;
-    context.regionStart = static_cast<uint32_t>(_slots.size());
-    context.regionMask = static_cast<uint32_t>(capacity - 1);
-    _slots.resize(_slots.size() + capacity, Slot{0, false, 0.0});
-    Slot* region = &_slots[context.regionStart];
-    for (const std::pair<const int, double>& bigram : node._probs) {
-        size_t i = RegionSlot(bigram.first, context.regionMask);
-        while (region[i].used) i = (i + 1) & context.regionMask;
-        region[i] = Slot{bigram.first, true, bigram.second};
-    }
-}
-
-const BigramIndex::Context* BigramIndex::ContextOf(int prev) const {
-    if (prev < 0 || static_cast<size_t>(prev) >= _rank.size()) return nullptr;
-    const Context& context = _contexts[static_cast<size_t>(_rank[prev])];
-    return context.present ? &context : nullptr;
-}
-
-double BigramIndex::Unigram(int word) const {
-    if (word < 0 || static_cast<size_t>(word) >= _rank.size()) return _unknownProb;
-    return _unigram[static_cast<size_t>(_rank[word])];
-}
-
-// Three passes over the pairs: fetch the contexts and unigrams, then the
-// region slots the contexts point to, then look everything up.
-void BigramIndex::ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const {
-    const size_t size = _rank.size();
-    for (size_t i = 0; i < count; ++i) {
-        const size_t prev = static_cast<size_t>(pairs[i].first);
-        const size_t word = static_cast<size_t>(pairs[i].second);
-        if (prev < size) __builtin_prefetch(&_contexts[static_cast<size_t>(_rank[prev])]);
-        if (word < size) __builtin_prefetch(&_unigram[static_cast<size_t>(_rank[word])]);
-    }
-    for (size_t i = 0; i < count; ++i) {
-        const Context* context = ContextOf(pairs[i].first);
-        if (context != nullptr && context->hasRegion) {
-            __builtin_prefetch(&_slots[context->regionStart + RegionSlot(pairs[i].second, context->regionMask)]);
+// Words of one group text get one group id; a word without a text is a
+// group of its own.
+bool BigramIndex::GroupByText(const Vocab& vocab, size_t size) {
+    std::vector<std::pair<std::string, int>> groups;
+    groups.reserve(size);
+    for (size_t w = 0; w < size; ++w) {
+        std::unordered_map<int, std::string>::const_iterator text = vocab._indexToWord.find(static_cast<int>(w));
+        if (text == vocab._indexToWord.end()) {
+            groups.emplace_back(std::string(1, '\0') + std::to_string(w), static_cast<int>(w));
+        } else {
+            groups.emplace_back(GroupText(text->second), static_cast<int>(w));
         }
     }
-    for (size_t i = 0; i < count; ++i) probs[i] = Prob(pairs[i].first, pairs[i].second);
+    std::sort(groups.begin(), groups.end());
+    int32_t group = -1;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (i == 0 || groups[i].first != groups[i - 1].first) ++group;
+        _words[groups[i].second].group = group;
+    }
+    return static_cast<uint32_t>(group) < kNoGroup;
 }
 
-// The trie walk of one history word: the bigram if stored, else the
-// context's back-off weight (when the context exists) plus the unigram.
-double BigramIndex::Prob(int prev, int word) const {
+// The bigrams are read out of the trie once; then two passes over them
+// count the bigrams of every group pair and place each one in its pair's
+// run of entries.
+bool BigramIndex::FileBigrams(const NgramTrie& trie) {
+    std::vector<std::pair<uint32_t, Entry>> bigrams;
+    for (const std::pair<const int, NgramTrie>& child : trie._children) {
+        if (bigrams.size() + child.second._node._probs.size() >= kMaxEntries) return false;
+        for (const std::pair<const int, double>& bigram : child.second._node._probs) {
+            bigrams.emplace_back(PairKey(child.first, bigram.first), Entry{child.first, bigram.first, bigram.second});
+        }
+    }
+    size_t capacity = 16;
+    while (capacity / 3 * 2 < bigrams.size()) capacity *= 2;
+    _slots.assign(capacity, Slot{kEmpty, 0, 0});
+    _mask = capacity - 1;
+    for (const std::pair<uint32_t, Entry>& bigram : bigrams) {
+        Slot& slot = _slots[SlotOf(bigram.first)];
+        if (slot.count == kMaxRun) return false;
+        slot.key = bigram.first;
+        ++slot.count;
+    }
+    uint32_t first = 0;
+    for (Slot& slot : _slots) {
+        slot.first = first;
+        first += slot.count;
+        slot.count = 0;
+    }
+    _entries.resize(bigrams.size());
+    for (const std::pair<uint32_t, Entry>& bigram : bigrams) {
+        Slot& slot = _slots[SlotOf(bigram.first)];
+        _entries[slot.first + slot.count] = bigram.second;
+        ++slot.count;
+    }
+    return true;
+}
+
+const BigramIndex::Word* BigramIndex::WordOf(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _words.size()) return nullptr;
+    return &_words[static_cast<size_t>(index)];
+}
+
+uint32_t BigramIndex::PairKey(int prev, int word) const {
+    const Word* a = WordOf(prev);
+    const Word* b = WordOf(word);
+    const uint32_t high = a ? static_cast<uint32_t>(a->group) : kNoGroup;
+    const uint32_t low = b ? static_cast<uint32_t>(b->group) : kNoGroup;
+    return (high << kGroupBits) | low;
+}
+
+size_t BigramIndex::Home(uint32_t key) const { return static_cast<size_t>(HashMix(key)) & _mask; }
+
+// The slot of a key, or the empty slot where it belongs.
+size_t BigramIndex::SlotOf(uint32_t key) const {
+    size_t i = Home(key);
+    while (_slots[i].key != key && _slots[i].key != kEmpty) i = (i + 1) & _mask;
+    return i;
+}
+
+const BigramIndex::Slot* BigramIndex::Find(uint32_t key) const {
+    const Slot& slot = _slots[SlotOf(key)];
+    return slot.key == kEmpty ? nullptr : &slot;
+}
+
+// The trie walk of one history word: the bigram if stored (among the
+// bigrams of the pair's groups, slot), else the context's back-off weight
+// (when the context exists) plus the unigram.
+double BigramIndex::Lookup(int prev, int word, const Slot* slot) const {
     const double backOffBase = 0.0;
-    const Context* context = ContextOf(prev);
-    if (context == nullptr) return backOffBase + Unigram(word);
-    if (context->hasRegion) {
-        const Slot* region = &_slots[context->regionStart];
-        for (size_t i = RegionSlot(word, context->regionMask); region[i].used; i = (i + 1) & context->regionMask) {
-            if (region[i].word == word) return backOffBase + region[i].prob;
+    const Word* context = WordOf(prev);
+    const Word* next = WordOf(word);
+    const double unigram = next ? next->unigram : _unknownProb;
+    if (context == nullptr || !context->isContext) return backOffBase + unigram;
+    if (slot != nullptr) {
+        const Entry* entry = &_entries[slot->first];
+        for (const Entry* end = entry + slot->count; entry != end; ++entry) {
+            if (entry->prev == prev && entry->word == word) return backOffBase + entry->prob;
         }
     }
-    return (backOffBase + context->bow) + Unigram(word);
+    return (backOffBase + context->bow) + unigram;
+}
+
+double BigramIndex::Prob(int prev, int word) const { return Lookup(prev, word, Find(PairKey(prev, word))); }
+
+// A chunk at a time: fetch the slots of its group pairs, then their
+// entries, then look the pairs up. Neighbouring pairs of one step share
+// their group pair, which is then found once.
+void BigramIndex::ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const {
+    uint32_t keys[kProbChunk];
+    const Slot* slots[kProbChunk];
+    for (size_t begin = 0; begin < count; begin += kProbChunk) {
+        const size_t size = std::min(kProbChunk, count - begin);
+        const std::pair<int, int>* chunk = pairs + begin;
+        for (size_t i = 0; i < size; ++i) {
+            keys[i] = PairKey(chunk[i].first, chunk[i].second);
+            if (i == 0 || keys[i] != keys[i - 1]) __builtin_prefetch(&_slots[Home(keys[i])]);
+        }
+        for (size_t i = 0; i < size; ++i) {
+            slots[i] = i > 0 && keys[i] == keys[i - 1] ? slots[i - 1] : Find(keys[i]);
+            if (slots[i] != nullptr && (i == 0 || slots[i] != slots[i - 1])) __builtin_prefetch(&_entries[slots[i]->first]);
+        }
+        for (size_t i = 0; i < size; ++i) probs[begin + i] = Lookup(chunk[i].first, chunk[i].second, slots[i]);
+    }
 }
 
 }  // namespace Tarnel

@@ -12,60 +12,72 @@
 namespace Tarnel {
 
 // The two lowest levels of an n-gram trie (unigrams, and the contexts of
-// one word) in flat arrays, so that the back-off probability of a word
-// after one history word costs one or two probes. The words that follow a
-// context sit in one small open-addressing region of their own, and the
-// regions are laid out in the text order of their context words, so the
-// contexts of one character ("X/B", "X/E", ...) share a page or two.
-// Built once after loading; answers exactly as the trie walk does.
+// one word) in flat arrays, answering the back-off probability of a word
+// after one history word exactly as the trie walk does.
+//
+// Words are grouped by their text up to its last "/" (a character/tag
+// token "X/B" falls in the group of X), and the stored bigrams are filed by
+// the pair of groups of their two words. The segmenter asks for every tag
+// of one character after every tag of the previous one, so all the
+// questions of one step share one group pair: one probe finds the few
+// bigrams they can hit, and the rest back off to small per-word tables.
+// Built once after loading.
 class BigramIndex {
 public:
-    BigramIndex() : _ready(false), _unknownProb(0.0) {}
+    BigramIndex() : _ready(false), _unknownProb(0.0), _mask(0) {}
 
     // unknownIndex: the vocabulary index of "<unk>"; floor: the value of a
     // word without either unigram. Leaves the index unused (Ready() false)
-    // when the trie's indices are negative or too sparse for arrays.
+    // when the trie's indices are negative or too sparse for arrays, or its
+    // groups too many for the table's compact slots.
     void Build(const NgramTrie& trie, const Vocab& vocab, int unknownIndex, double floor);
     bool Ready() const { return _ready; }
     // log10 P(word | prev) with back-off; Ready() must hold.
     double Prob(int prev, int word) const;
-    // Prob of every pair, in two passes: the first starts fetching what the
-    // second reads, so the memory waits of the pairs overlap.
+    // Prob of every pair, in passes that first fetch what the next reads, so
+    // the memory waits of the pairs overlap.
     void ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const;
 
 private:
-    // A word index as a context: its back-off weight and its region of
-    // following words.
-    struct Context {
+    // What the index keeps of one word: its group, its unigram value (the
+    // "<unk>" value or the floor when it has none) and, as a context, its
+    // back-off weight.
+    struct Word {
+        int32_t group;
+        bool isContext;
+        double unigram;
         double bow;
-        uint32_t regionStart;
-        uint32_t regionMask;
-        bool present;
-        bool hasRegion;
     };
+    // The bigrams of one group pair: entries [first, first + count), in
+    // eight bytes so the table stays small.
     struct Slot {
+        uint32_t key;
+        uint32_t first : 20;
+        uint32_t count : 12;
+    };
+    struct Entry {
+        int32_t prev;
         int32_t word;
-        bool used;
         double prob;
     };
+    static const uint32_t kEmpty = ~0u;
 
     static bool Dense(const NgramTrie& trie, size_t& size);
-    static size_t RegionSlot(int word, uint32_t mask);
-    void RankByText(const Vocab& vocab, size_t size);
-    void AddRegion(const NgramNode& node, Context& context);
-    const Context* ContextOf(int prev) const;
-    double Unigram(int word) const;
+    bool GroupByText(const Vocab& vocab, size_t size);
+    bool FileBigrams(const NgramTrie& trie);
+    const Word* WordOf(int index) const;
+    uint32_t PairKey(int prev, int word) const;
+    size_t Home(uint32_t key) const;
+    size_t SlotOf(uint32_t key) const;
+    const Slot* Find(uint32_t key) const;
+    double Lookup(int prev, int word, const Slot* slot) const;
 
     bool _ready;
     double _unknownProb;
-    // Word index -> its place in the text order of the words, so that the
-    // tokens of one character sit side by side in the two tables below.
-    std::vector<int32_t> _rank;
-    // By rank: the unigram value of the word (the "<unk>" value or the
-    // floor when it has none), and the word as a context.
-    std::vector<double> _unigram;
-    std::vector<Context> _contexts;
+    std::vector<Word> _words;
     std::vector<Slot> _slots;
+    size_t _mask;
+    std::vector<Entry> _entries;
 };
 
 }  // namespace Tarnel
