@@ -122,6 +122,12 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
     _pairNames.resize(kPairFeatures * count);
     _pairIds.resize(kPairFeatures * count);
     _pairBytes.clear();
+    // The features of every character of the block and of its two neighbours, once each.
+    _windowFeatures.resize(count + 2);
+    for (size_t i = 0; i < count + 2; ++i) {
+        const size_t at = begin + i;
+        _windowFeatures[i] = FeaturesOf(at == 0 ? kStart : at > chars.size() ? kEnd : chars[at - 1]);
+    }
     for (size_t i = begin; i < end; ++i) {
         const std::string& prev = i > 0 ? chars[i - 1] : kStart;
         const std::string& next = i + 1 < chars.size() ? chars[i + 1] : kEnd;
@@ -134,9 +140,9 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
             for (char byte : *pairs[k][0]) _pairBytes.push_back(byte);
             for (char byte : *pairs[k][1]) _pairBytes.push_back(byte);
         }
-        const CharFeatures p = FeaturesOf(prev);
-        const CharFeatures c = FeaturesOf(chars[i]);
-        const CharFeatures n = FeaturesOf(next);
+        const CharFeatures& p = _windowFeatures[i - begin];
+        const CharFeatures& c = _windowFeatures[i - begin + 1];
+        const CharFeatures& n = _windowFeatures[i - begin + 2];
         const int classes[3] = {p.charType, c.charType, n.charType};
         const int cNames[3] = {p.cName, c.cName, n.cName};
         const int fNames[3] = {p.fName, c.fName, n.fName};

@@ -84,6 +84,8 @@ private:
     std::vector<int> _codeFeatures;
     // One block of characters: ten features each, the texts and ids of their pair features.
     std::vector<std::pair<int, double>> _blockFeatures;
+    // The features of the block's characters, with the one before and after.
+    std::vector<CharFeatures> _windowFeatures;
     std::vector<char> _pairBytes;
     std::vector<NameTable::NameView> _pairNames;
     std::vector<int> _pairIds;
