@@ -68,7 +68,6 @@ public:
     // Starts fetching the first slot of a hash, so that a run of inserts or
     // finds can overlap their memory waits.
     void Prefetch(uint32_t hash) const { __builtin_prefetch(&_slots[hash & _mask]); }
-    size_t Size() const { return _size; }
 
     static uint32_t Hash(const char* bytes, size_t length);
 
