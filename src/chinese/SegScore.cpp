@@ -101,7 +101,7 @@ void SegScore::MeScores(const std::vector<std::string>& chars, std::vector<doubl
                 _blockFeatures[kFeatureCount * j + kFirstPair + k].first = _pairIds[kPairFeatures * j + k];
             }
         }
-        PrefetchPairWeights(count);
+        _meModel->PrefetchWeights(_blockFeatures.data(), kFeatureCount * count);
         for (size_t j = 0; j < count; ++j) {
             _meModel->SumWeights(&_blockFeatures[kFeatureCount * j], kFeatureCount, _sums);
             _distribution.Assign(_sums);
@@ -157,16 +157,6 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         const size_t stop = k + 1 < _pairNames.size() ? _pairNames[k + 1].size : _pairBytes.size();
         _pairNames[k] = NameTable::NameView{_pairBytes.data() + offset, stop - offset};
     }
-}
-
-// Only the weights of the pair features are fetched ahead: those of the
-// other features are few and used over and over.
-void SegScore::PrefetchPairWeights(size_t count) {
-    _pairFeatures.clear();
-    for (size_t j = 0; j < count; ++j) {
-        for (size_t k = 0; k < kPairFeatures; ++k) _pairFeatures.push_back(_blockFeatures[kFeatureCount * j + kFirstPair + k]);
-    }
-    _meModel->PrefetchWeights(_pairFeatures.data(), _pairFeatures.size());
 }
 
 SegScore::CharFeatures SegScore::FeaturesOf(const std::string& ch) {

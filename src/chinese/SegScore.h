@@ -67,7 +67,6 @@ private:
     CharFeatures FeaturesOf(const std::string& ch);
     void LookUpFeatures(const std::string& ch, CharFeatures& features);
     void GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end);
-    void PrefetchPairWeights(size_t count);
     int CodeFeature(int number, const int* codes, int count);
 
     int _unkIndex;
@@ -89,7 +88,6 @@ private:
     std::vector<char> _pairBytes;
     std::vector<NameTable::NameView> _pairNames;
     std::vector<int> _pairIds;
-    std::vector<std::pair<int, double>> _pairFeatures;
     std::vector<double> _sums;
     TagDistribution _distribution;
     std::string _text;
