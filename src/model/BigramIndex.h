@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/HugePageAllocator.h"
 #include "model/SegNgramTrie.h"
 #include "model/SegVocab.h"
 
@@ -74,10 +75,10 @@ private:
 
     bool _ready;
     double _unknownProb;
-    std::vector<Word> _words;
-    std::vector<Slot> _slots;
+    HugePageVector<Word> _words;
+    HugePageVector<Slot> _slots;
     size_t _mask;
-    std::vector<Entry> _entries;
+    HugePageVector<Entry> _entries;
 };
 
 }  // namespace Tarnel

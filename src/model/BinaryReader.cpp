@@ -124,10 +124,9 @@ bool BinaryReader::ReadView(size_t length, const char*& bytes, const char* what)
 }
 
 // Converts the doubles a buffer load at a time.
-bool BinaryReader::ReadDoubles(size_t count, std::vector<double>& values, const char* what) {
+bool BinaryReader::ReadDoubles(size_t count, double* values, const char* what) {
     if (_failed) return false;
     if (count > Remaining() / 8) return Fail(std::string("file ends early in ") + what);
-    values.reserve(values.size() + count);
     while (count > 0) {
         if (!Need(8, what)) return false;
         const size_t run = std::min(count, (_filled - _next) / 8);
@@ -137,7 +136,7 @@ bool BinaryReader::ReadDoubles(size_t count, std::vector<double>& values, const 
             for (int b = 7; b >= 0; --b) u = (u << 8) | p[b];
             double v = 0.0;
             std::memcpy(&v, &u, 8);
-            values.push_back(v);
+            *values++ = v;
             Advance(8);
         }
         count -= run;

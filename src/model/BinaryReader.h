@@ -25,7 +25,8 @@ public:
     bool ReadBytes(size_t length, std::string& bytes, const char* what);
     // Points bytes at the next length bytes of the file, valid until the next read.
     bool ReadView(size_t length, const char*& bytes, const char* what);
-    bool ReadDoubles(size_t count, std::vector<double>& values, const char* what);
+    // Into values[0 .. count).
+    bool ReadDoubles(size_t count, double* values, const char* what);
     // A count that is not negative and that the remaining bytes could hold
     // at bytesPerItem each.
     bool ReadCount(int32_t& count, size_t bytesPerItem, const char* what);

@@ -21,9 +21,9 @@ MeModel::MeModel()
       _featMap(new NameMap()),
       _tagMap(new NameMap()),
       _tagVec(new std::vector<std::string>()),
-      _lambdasVec(new std::vector<double>()),
-      _paramTagVec(new std::vector<int>()),
-      _featParamVec(new std::vector<int>()) {}
+      _lambdasVec(new HugePageVector<double>()),
+      _paramTagVec(new HugePageVector<int>()),
+      _featParamVec(new HugePageVector<int>()) {}
 
 MeModel::~MeModel() {
     delete _featMap;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/HugePageAllocator.h"
 #include "model/NameTable.h"
 #include "model/TagDistribution.h"
 
@@ -86,9 +87,9 @@ private:
     NameMap* _featMap;
     NameMap* _tagMap;
     std::vector<std::string>* _tagVec;
-    std::vector<double>* _lambdasVec;
-    std::vector<int>* _paramTagVec;
-    std::vector<int>* _featParamVec;
+    HugePageVector<double>* _lambdasVec;
+    HugePageVector<int>* _paramTagVec;
+    HugePageVector<int>* _featParamVec;
     std::vector<uint32_t> _hashes;
 };
 

@@ -57,7 +57,8 @@ bool MeModel::ReadBinarySections(BinaryReader& in) {
     }
     if (!in.ReadCount(count, kWeightBytes, "weights")) return false;
     _lambdaSize = count;
-    return in.ReadDoubles(static_cast<size_t>(count), *_lambdasVec, "weights");
+    _lambdasVec->resize(static_cast<size_t>(count));
+    return in.ReadDoubles(_lambdasVec->size(), _lambdasVec->data(), "weights");
 }
 
 // Names go in through a short queue: each name's slot is fetched while the

@@ -131,7 +131,7 @@ NameTable::InsertResult NameTable::Insert(const char* name, size_t length, int v
 
 // Slots keep their full hash, so growing never reads the arena.
 void NameTable::Grow(size_t capacity) {
-    std::vector<Slot> old(capacity, Slot{kEmpty, 0, 0});
+    HugePageVector<Slot> old(capacity, Slot{kEmpty, 0, 0});
     old.swap(_slots);
     _mask = capacity - 1;
     for (const Slot& slot : old) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/HugePageAllocator.h"
+
 namespace Tarnel {
 
 // Byte-string names to int values in one open-addressing table. A name of
@@ -93,8 +95,8 @@ private:
     bool RecordMatches(uint64_t key, const char* name, size_t length) const;
     void Grow(size_t capacity);
 
-    std::vector<Slot> _slots;
-    std::vector<char> _arena;
+    HugePageVector<Slot> _slots;
+    HugePageVector<char> _arena;
     size_t _mask;
     size_t _size;
 };
