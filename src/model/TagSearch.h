@@ -182,12 +182,7 @@ private:
     // order of the list within each group.
     void Recombine(std::vector<State>& cur) {
         _removed.assign(cur.size(), 0);
-        _groupOrder.resize(cur.size());
-        for (size_t i = 0; i < cur.size(); ++i) _groupOrder[i] = i;
-        std::stable_sort(_groupOrder.begin(), _groupOrder.end(), [&](size_t a, size_t b) {
-            return std::lexicographical_compare(cur[a].context + 1, cur[a].context + _order, cur[b].context + 1,
-                                                cur[b].context + _order);
-        });
+        GroupByFuture(cur);
         for (size_t begin = 0; begin < _groupOrder.size();) {
             size_t end = begin + 1;
             while (end < _groupOrder.size() && SameFuture(cur[_groupOrder[begin]], cur[_groupOrder[end]])) ++end;
@@ -199,6 +194,41 @@ private:
             if (!_removed[i]) cur[kept++] = cur[i];
         }
         cur.resize(kept);
+    }
+
+    // _groupOrder: the states' indices ordered by future, list order kept
+    // within each future.
+    void GroupByFuture(const std::vector<State>& cur) {
+        _groupOrder.resize(cur.size());
+        if (_order == 2 && BucketByLastTag(cur)) return;
+        for (size_t i = 0; i < cur.size(); ++i) _groupOrder[i] = i;
+        std::stable_sort(_groupOrder.begin(), _groupOrder.end(), [&](size_t a, size_t b) {
+            return std::lexicographical_compare(cur[a].context + 1, cur[a].context + _order, cur[b].context + 1,
+                                                cur[b].context + _order);
+        });
+    }
+
+    // With two tags in a context the future is the last tag alone: a
+    // counting sort by it gives the stable sort's order in linear time,
+    // which matters when unknown words offer every tag to every state.
+    // False when the tags span too wide a range for a count table.
+    bool BucketByLastTag(const std::vector<State>& cur) {
+        static const int kMaxSpan = 4096;
+        if (cur.empty()) return true;
+        int low = cur[0].context[1];
+        int high = low;
+        for (const State& s : cur) {
+            low = std::min(low, s.context[1]);
+            high = std::max(high, s.context[1]);
+        }
+        if (static_cast<long long>(high) - low >= kMaxSpan) return false;
+        _bucketStart.assign(static_cast<size_t>(high - low) + 2, 0);
+        for (const State& s : cur) ++_bucketStart[static_cast<size_t>(s.context[1] - low) + 1];
+        for (size_t b = 1; b < _bucketStart.size(); ++b) _bucketStart[b] += _bucketStart[b - 1];
+        for (size_t i = 0; i < cur.size(); ++i) {
+            _groupOrder[_bucketStart[static_cast<size_t>(cur[i].context[1] - low)]++] = i;
+        }
+        return true;
     }
 
     void RecombineGroup(const std::vector<State>& cur, size_t begin, size_t end) {
@@ -234,6 +264,7 @@ private:
     std::vector<TagDistribution> _distributions;
     std::vector<char> _removed;
     std::vector<size_t> _groupOrder;
+    std::vector<size_t> _bucketStart;
     std::vector<Trace> _traces;
     std::vector<size_t> _traceStart;
 };
