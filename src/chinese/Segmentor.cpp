@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "chinese/ChineseText.h"
 
@@ -58,12 +59,27 @@ void Segmentor::RenewLattice(std::vector<std::string>& chars) {
     _charInfo.resize(n);
     for (size_t i = 0; i < n; ++i) _charInfo[i] = &InfoOf(chars[i]);
     _segScore->MeScores(chars, _meScores);
-    // Nodes are reused so that their alternative vectors keep their room.
-    _lattice.resize(n);
+    ResizeLattice(n);
     for (size_t i = 0; i < n; ++i) {
         _lattice[i].index = static_cast<int>(i);
         _lattice[i].alts.clear();
         AddAlternatives(i, chars);
+    }
+}
+
+// Nodes are reused so that their alternative vectors keep their room; the
+// vectors of the nodes a shorter sentence drops wait for a longer one.
+void Segmentor::ResizeLattice(size_t n) {
+    for (size_t i = n; i < _lattice.size(); ++i) _spareAlts.push_back(std::move(_lattice[i].alts));
+    size_t i = _lattice.size();
+    _lattice.resize(n);
+    for (; i < n; ++i) {
+        if (_spareAlts.empty()) {
+            _lattice[i].alts.reserve(kMaxAlts);
+        } else {
+            _lattice[i].alts.swap(_spareAlts.back());
+            _spareAlts.pop_back();
+        }
     }
 }
 

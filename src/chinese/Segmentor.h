@@ -58,6 +58,7 @@ private:
         int words[4];
     };
 
+    void ResizeLattice(size_t n);
     const CharInfo& InfoOf(const std::string& ch);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars);
     double MeScore(size_t i, int tag) const;
@@ -105,6 +106,7 @@ private:
     int _order;
     double _alpha;
     std::vector<SegNode> _lattice;
+    std::vector<std::vector<SegAlt>> _spareAlts;
     CharType* _charType;
     SegScore* _segScore;
 
