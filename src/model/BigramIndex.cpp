@@ -91,7 +91,8 @@ bool BigramIndex::FileBigrams(const NgramTrie& trie) {
     for (const std::pair<const int, NgramTrie>& child : trie._children) {
         if (bigrams.size() + child.second._node._probs.size() >= kMaxEntries) return false;
         for (const std::pair<const int, double>& bigram : child.second._node._probs) {
-            bigrams.emplace_back(PairKey(child.first, bigram.first), Entry{child.first, bigram.first, bigram.second});
+            bigrams.emplace_back(PairKey(WordOf(child.first), WordOf(bigram.first)),
+                                 Entry{PairBits(child.first, bigram.first), bigram.second});
         }
     }
     size_t capacity = 16;
@@ -119,16 +120,18 @@ bool BigramIndex::FileBigrams(const NgramTrie& trie) {
     return true;
 }
 
+uint64_t BigramIndex::PairBits(int prev, int word) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(prev)) << 32) | static_cast<uint32_t>(word);
+}
+
 const BigramIndex::Word* BigramIndex::WordOf(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= _words.size()) return nullptr;
     return &_words[static_cast<size_t>(index)];
 }
 
-uint32_t BigramIndex::PairKey(int prev, int word) const {
-    const Word* a = WordOf(prev);
-    const Word* b = WordOf(word);
-    const uint32_t high = a ? static_cast<uint32_t>(a->group) : kNoGroup;
-    const uint32_t low = b ? static_cast<uint32_t>(b->group) : kNoGroup;
+uint32_t BigramIndex::PairKey(const Word* prev, const Word* word) {
+    const uint32_t high = prev ? static_cast<uint32_t>(prev->group) : kNoGroup;
+    const uint32_t low = word ? static_cast<uint32_t>(word->group) : kNoGroup;
     return (high << kGroupBits) | low;
 }
 
@@ -148,23 +151,27 @@ const BigramIndex::Slot* BigramIndex::Find(uint32_t key) const {
 
 // The trie walk of one history word: the bigram if stored (among the
 // bigrams of the pair's groups, slot), else the context's back-off weight
-// (when the context exists) plus the unigram.
-double BigramIndex::Lookup(int prev, int word, const Slot* slot) const {
+// (when the context exists) plus the unigram. context and next: the words
+// of prev and word (WordOf).
+double BigramIndex::Lookup(int prev, int word, const Word* context, const Word* next, const Slot* slot) const {
     const double backOffBase = 0.0;
-    const Word* context = WordOf(prev);
-    const Word* next = WordOf(word);
     const double unigram = next ? next->unigram : _unknownProb;
     if (context == nullptr || !context->isContext) return backOffBase + unigram;
     if (slot != nullptr) {
+        const uint64_t pair = PairBits(prev, word);
         const Entry* entry = &_entries[slot->first];
         for (const Entry* end = entry + slot->count; entry != end; ++entry) {
-            if (entry->prev == prev && entry->word == word) return backOffBase + entry->prob;
+            if (entry->pair == pair) return backOffBase + entry->prob;
         }
     }
     return (backOffBase + context->bow) + unigram;
 }
 
-double BigramIndex::Prob(int prev, int word) const { return Lookup(prev, word, Find(PairKey(prev, word))); }
+double BigramIndex::Prob(int prev, int word) const {
+    const Word* context = WordOf(prev);
+    const Word* next = WordOf(word);
+    return Lookup(prev, word, context, next, Find(PairKey(context, next)));
+}
 
 // A chunk at a time: fetch the slots of its group pairs, then their
 // entries, then look the pairs up. Neighbouring pairs of one step share
@@ -172,18 +179,24 @@ double BigramIndex::Prob(int prev, int word) const { return Lookup(prev, word, F
 void BigramIndex::ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const {
     uint32_t keys[kProbChunk];
     const Slot* slots[kProbChunk];
+    const Word* contexts[kProbChunk];
+    const Word* nexts[kProbChunk];
     for (size_t begin = 0; begin < count; begin += kProbChunk) {
         const size_t size = std::min(kProbChunk, count - begin);
         const std::pair<int, int>* chunk = pairs + begin;
         for (size_t i = 0; i < size; ++i) {
-            keys[i] = PairKey(chunk[i].first, chunk[i].second);
+            contexts[i] = WordOf(chunk[i].first);
+            nexts[i] = WordOf(chunk[i].second);
+            keys[i] = PairKey(contexts[i], nexts[i]);
             if (i == 0 || keys[i] != keys[i - 1]) __builtin_prefetch(&_slots[Home(keys[i])]);
         }
         for (size_t i = 0; i < size; ++i) {
             slots[i] = i > 0 && keys[i] == keys[i - 1] ? slots[i - 1] : Find(keys[i]);
             if (slots[i] != nullptr && (i == 0 || slots[i] != slots[i - 1])) __builtin_prefetch(&_entries[slots[i]->first]);
         }
-        for (size_t i = 0; i < size; ++i) probs[begin + i] = Lookup(chunk[i].first, chunk[i].second, slots[i]);
+        for (size_t i = 0; i < size; ++i) {
+            probs[begin + i] = Lookup(chunk[i].first, chunk[i].second, contexts[i], nexts[i], slots[i]);
+        }
     }
 }
 

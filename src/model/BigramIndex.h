@@ -56,9 +56,9 @@ private:
         uint32_t first : 20;
         uint32_t count : 12;
     };
+    // pair: PairBits of the bigram's two words, so one comparison finds it.
     struct Entry {
-        int32_t prev;
-        int32_t word;
+        uint64_t pair;
         double prob;
     };
     static const uint32_t kEmpty = ~0u;
@@ -66,12 +66,13 @@ private:
     static bool Dense(const NgramTrie& trie, size_t& size);
     bool GroupByText(const Vocab& vocab, size_t size);
     bool FileBigrams(const NgramTrie& trie);
+    static uint64_t PairBits(int prev, int word);
     const Word* WordOf(int index) const;
-    uint32_t PairKey(int prev, int word) const;
+    static uint32_t PairKey(const Word* prev, const Word* word);
     size_t Home(uint32_t key) const;
     size_t SlotOf(uint32_t key) const;
     const Slot* Find(uint32_t key) const;
-    double Lookup(int prev, int word, const Slot* slot) const;
+    double Lookup(int prev, int word, const Word* context, const Word* next, const Slot* slot) const;
 
     bool _ready;
     double _unknownProb;
