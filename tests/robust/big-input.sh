@@ -10,7 +10,8 @@
 # TARNEL_DATA (data directory, default data/ at the repo root),
 # TARNEL_BIG_TASKS (default "seg segpos pos tok tokpos"),
 # TARNEL_BIG_MAX_MB (peak memory allowed per task, default 4096),
-# TARNEL_BIG_TIMEOUT (seconds per task, default 3600).
+# TARNEL_BIG_TIMEOUT (seconds per task, default 3600),
+# TARNEL_BIG_JOBS (tasks run at once, default 1; their peaks then add up).
 set -euo pipefail
 
 megabytes=${1:-50}
@@ -19,6 +20,7 @@ data=${TARNEL_DATA:-$root/data}
 tasks=${TARNEL_BIG_TASKS:-"seg segpos pos tok tokpos"}
 max_mb=${TARNEL_BIG_MAX_MB:-4096}
 limit=${TARNEL_BIG_TIMEOUT:-3600}
+jobs=${TARNEL_BIG_JOBS:-1}
 
 if [ ! -f "$data/binarySegModel" ]; then
   echo "big-input.sh: no models in $data (set TARNEL_DATA)" >&2
@@ -110,27 +112,37 @@ EOF
 read -r expected_lines expected_tagged <"$work/expected"
 echo "input: $(du -m "$work/in.txt" | cut -f1) MB, $expected_lines lines ($expected_tagged with tokens)"
 
-failed=0
-printf '%-7s %9s %10s %10s %10s  %s\n' task seconds "peak MB" lines expected status
-for task in $tasks; do
-  expected=$expected_lines
+# Runs one task and writes "seconds peak_MB lines status" to result.<task>.
+run_task() {
+  local task=$1 expected=$expected_lines status=ok seconds peak_kb lines=0
   if [ "$task" = tokpos ]; then expected=$expected_tagged; fi
-  status=ok
-  if ! (cd "$work" && timeout "$limit" /usr/bin/time -f '%e %M' -o time.txt \
+  if ! (cd "$work" && timeout "$limit" /usr/bin/time -f '%e %M' -o "time.$task" \
         "$TARNEL_BIN" -i in.txt -o "out.$task" -t "$task" >/dev/null 2>"err.$task"); then
     status="FAILED (exit status; see below)"
   fi
-  read -r seconds peak_kb < <(tail -1 "$work/time.txt") || { seconds=?; peak_kb=0; }
-  lines=0
+  read -r seconds peak_kb < <(tail -1 "$work/time.$task") || { seconds=?; peak_kb=0; }
   if [ -f "$work/out.$task" ]; then lines=$(wc -l <"$work/out.$task"); fi
-  peak_mb=$((peak_kb / 1024))
+  local peak_mb=$((peak_kb / 1024))
   if [ "$status" = ok ] && [ "$lines" -ne "$expected" ]; then status="FAILED (line count)"; fi
   if [ "$status" = ok ] && [ "$peak_mb" -gt "$max_mb" ]; then status="FAILED (memory above $max_mb MB)"; fi
+  rm -f "$work/out.$task"
+  echo "$seconds $peak_mb $lines $expected $status" >"$work/result.$task"
+}
+
+for task in $tasks; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.5; done
+  run_task "$task" &
+done
+wait
+
+failed=0
+printf '%-7s %9s %10s %10s %10s  %s\n' task seconds "peak MB" lines expected status
+for task in $tasks; do
+  read -r seconds peak_mb lines expected status <"$work/result.$task"
   printf '%-7s %9s %10s %10s %10s  %s\n' "$task" "$seconds" "$peak_mb" "$lines" "$expected" "$status"
   if [ "$status" != ok ]; then
     failed=1
     tail -3 "$work/err.$task" | sed 's/^/    /'
   fi
-  rm -f "$work/out.$task"
 done
 exit $failed
