@@ -22,10 +22,24 @@ size_t CapacityFor(size_t count) {
     return capacity;
 }
 
-// Up to eight bytes as one word, the first byte lowest.
+// Up to seven bytes as one word, the first byte lowest on a little-endian
+// machine, in at most three loads.
 uint64_t PackBytes(const char* bytes, size_t length) {
     uint64_t word = 0;
-    for (size_t i = 0; i < length; ++i) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    size_t done = 0;
+    if (length & 4) {
+        uint32_t part;
+        std::memcpy(&part, bytes, sizeof(part));
+        word = part;
+        done = sizeof(part);
+    }
+    if (length & 2) {
+        uint16_t part;
+        std::memcpy(&part, bytes + done, sizeof(part));
+        word |= static_cast<uint64_t>(part) << (8 * done);
+        done += sizeof(part);
+    }
+    if (length & 1) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[done])) << (8 * done);
     return word;
 }
 
