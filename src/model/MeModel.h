@@ -78,6 +78,8 @@ private:
     std::vector<double>& ScoresOf(std::vector<std::string>& features);
     static std::vector<double>& Scratch();
     static double LogProbabilityOf(std::vector<double>& scores, int tag);
+    // scores[tag] += weight * value over parameters first .. end - 1.
+    void AddParameters(int first, int end, double value, double* scores) const;
     void FillOutcomes(std::vector<double>& scores, std::vector<std::pair<std::string, double>>& outcomes,
                       bool sortOutcomes);
 

@@ -35,19 +35,29 @@ double MeModel::eval(std::vector<std::string>& features, std::string tag) {
 
 int MeModel::GetFeatureId(const char* name, size_t length) const { return _featMap->Find(name, length, -1); }
 
+inline void MeModel::AddParameters(int first, int end, double value, double* scores) const {
+    const int* tags = _paramTagVec->data();
+    const double* weights = _lambdasVec->data();
+    for (int k = first; k < end; ++k) scores[tags[k]] += weights[k] * value;
+}
+
+// The arrays are read once for all features, not once for each.
 void MeModel::SumWeights(const std::pair<int, double>* features, size_t count, std::vector<double>& sums) const {
     sums.assign(static_cast<size_t>(_tagSize), 0.0);
-    for (size_t i = 0; i < count; ++i) AddWeights(features[i].first, features[i].second, sums);
+    const size_t known = _featParamVec->size();
+    const int* ranges = _featParamVec->data();
+    double* scores = sums.data();
+    for (size_t i = 0; i < count; ++i) {
+        const int feature = features[i].first;
+        if (feature < 0 || static_cast<size_t>(feature) + 1 >= known) continue;
+        AddParameters(ranges[feature], ranges[feature + 1], features[i].second, scores);
+    }
 }
 
 void MeModel::AddWeights(int feature, double value, std::vector<double>& sums) const {
     if (feature < 0 || static_cast<size_t>(feature) + 1 >= _featParamVec->size()) return;
     const int* ranges = _featParamVec->data();
-    const int* tags = _paramTagVec->data();
-    const double* weights = _lambdasVec->data();
-    double* scores = sums.data();
-    const int end = ranges[feature + 1];
-    for (int k = ranges[feature]; k < end; ++k) scores[tags[k]] += weights[k] * value;
+    AddParameters(ranges[feature], ranges[feature + 1], value, sums.data());
 }
 
 void MeModel::ScoreTags(const std::vector<std::pair<int, double>>& features, int lastFeature,
