@@ -1,5 +1,6 @@
 #include "english/EngPosScore.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -9,7 +10,6 @@ namespace Tarnel {
 
 namespace {
 
-const size_t kFeatureCapacity = 20;
 const size_t kMaxAffix = 4;
 
 // Starts the next text of texts as number + "/", reusing an existing entry.
@@ -144,9 +144,11 @@ std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return
 
 void EngPosScore::GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features) {
     features.clear();
-    features.reserve(kFeatureCapacity);
     BuildFeatureTexts(window, _texts);
     _model->GetFeatureIds(_texts, _ids);
+    // Room for the features found and the previous-tag feature GetScore
+    // appends, no more: a long sentence keeps every word's list until it is tagged.
+    features.reserve(_ids.size() - static_cast<size_t>(std::count(_ids.begin(), _ids.end(), -1)) + 1);
     for (size_t i = 0; i < _texts.size(); ++i) {
         if (_ids[i] != -1) features.emplace_back(_ids[i], _texts[i].second);
     }

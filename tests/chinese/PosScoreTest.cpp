@@ -89,7 +89,8 @@ TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
     f.score.GenerateFeture(window, features);
     ASSERT_EQ(features.size(), 1u);
     EXPECT_EQ(features[0].second, 2.0);
-    EXPECT_GE(features.capacity(), 20u);
+    // GetScore appends the previous-tag feature without reallocating.
+    EXPECT_GT(features.capacity(), features.size());
 
     const PosScore::FeatureList before = features;
     std::deque<int> atStart = {-1, 0};
