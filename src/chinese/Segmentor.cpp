@@ -12,6 +12,7 @@ namespace {
 
 const int kClassDigit = 0;
 const int kClassLatin = 3;
+const size_t kMaxSpareAlts = 1 << 14;
 
 bool IsParenthesis(const std::string& ch) { return ch == "(" || ch == ")"; }
 
@@ -68,9 +69,12 @@ void Segmentor::RenewLattice(std::vector<std::string>& chars) {
 }
 
 // Nodes are reused so that their alternative vectors keep their room; the
-// vectors of the nodes a shorter sentence drops wait for a longer one.
+// vectors of the nodes a shorter sentence drops wait for a longer one, up to
+// ordinary sentence lengths: after a huge line the rest are freed.
 void Segmentor::ResizeLattice(size_t n) {
-    for (size_t i = n; i < _lattice.size(); ++i) _spareAlts.push_back(std::move(_lattice[i].alts));
+    for (size_t i = n; i < _lattice.size() && _spareAlts.size() < kMaxSpareAlts; ++i) {
+        _spareAlts.push_back(std::move(_lattice[i].alts));
+    }
     size_t i = _lattice.size();
     _lattice.resize(n);
     for (; i < n; ++i) {
