@@ -7,6 +7,7 @@
 #include "chinese/ChineseText.h"
 #include "chinese/LineWriter.h"
 #include "model/Common.h"
+#include "model/StrFun.h"
 
 namespace Tarnel {
 
@@ -126,7 +127,7 @@ bool ZLPSegPos::TagLines(const std::string& in, const std::string& out, bool seg
         }
         if (!output.Write(tagged)) return false;
     }
-    if (!output.Close()) return false;
+    if (!ReadToEnd(input, in) || !output.Close()) return false;
     progress << '\n' << count << " sentences in total." << std::endl;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "chinese/LineWriter.h"
+#include "model/StrFun.h"
 
 namespace Tarnel {
 
@@ -58,7 +59,7 @@ bool PosTagger::TagFile(std::string& inPath, std::string& outPath) {
         TagSentence(line, tagged);
         if (!out.Write(tagged)) return false;
     }
-    if (!out.Close()) return false;
+    if (!ReadToEnd(in, inPath) || !out.Close()) return false;
     std::cout << "It takes " << static_cast<double>(std::clock() - start) / 1000000.0 << " secs." << std::endl;
     return true;
 }

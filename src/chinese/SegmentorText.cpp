@@ -4,6 +4,7 @@
 #include "chinese/ChineseText.h"
 #include "chinese/LineWriter.h"
 #include "chinese/Segmentor.h"
+#include "model/StrFun.h"
 
 namespace Tarnel {
 
@@ -74,7 +75,7 @@ bool Segmentor::SegFile(std::string inPath, std::string outPath) {
         if (!line.empty()) SegmentTrimmed(line, segmented);
         if (!out.Write(segmented)) return false;
     }
-    if (!out.Close()) return false;
+    if (!ReadToEnd(in, inPath) || !out.Close()) return false;
     std::cout << '\n' << count << " sentences in total." << std::endl;
     return true;
 }

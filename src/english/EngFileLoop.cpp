@@ -46,6 +46,7 @@ bool ConvertLines(const std::string& inPath, const std::string& outPath, const L
         out.flush();
         if (!out) return CannotWrite(outPath);
     }
+    if (!ReadToEnd(in, inPath)) return false;
     std::cout << "\n" << count << " sentences in total." << std::endl;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 
 #include "model/Common.h"
 
@@ -34,6 +35,12 @@ bool IsBinaryModelFile(const std::string& path, bool& opened) {
     std::string head(g_Header_Len, '\0');
     in.read(&head[0], g_Header_Len);
     return in.gcount() == g_Header_Len && head == g_Model_Header;
+}
+
+bool ReadToEnd(const std::istream& in, const std::string& path) {
+    if (!in.bad()) return true;
+    std::cerr << "Cannot read " << path << std::endl;
+    return false;
 }
 
 }  // namespace Tarnel

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <istream>
 #include <sstream>
 #include <string>
 
@@ -33,6 +34,11 @@ struct StringKeyHash {
 
 // True when the file at path begins with g_Model_Header; opened tells whether it could be read.
 bool IsBinaryModelFile(const std::string& path, bool& opened);
+
+// True when in stopped at the end of its file. A read error (a directory
+// opens like a file but cannot be read) is reported as "Cannot read " + path,
+// so that it does not pass for an empty input.
+bool ReadToEnd(const std::istream& in, const std::string& path);
 
 }  // namespace Tarnel
 

@@ -165,6 +165,19 @@ TEST_F(DriverTest, MissingInputStillReportsTimeAndFails) {
     }
 }
 
+// A directory opens like a file; reading it fails, which must not pass for
+// an empty input.
+TEST_F(DriverTest, UnreadableInputFails) {
+    fs::create_directory(_dir + "/folder");
+    for (const std::string task : {"seg", "segpos", "pos", "tok", "tokpos"}) {
+        SCOPED_TRACE(task);
+        const ProcessResult result = Run({"-i", "folder", "-o", "out.txt", "-t", task});
+        EXPECT_EQ(result.status, 255);
+        EXPECT_NE(result.err.find("Cannot read folder\n"), std::string::npos) << result.err;
+        EXPECT_TRUE(EndsWithTimeLine(result.out)) << result.out;
+    }
+}
+
 TEST_F(DriverTest, UnwritableOutputFails) {
     for (const std::string task : {"seg", "segpos", "pos", "tok", "tokpos"}) {
         SCOPED_TRACE(task);
