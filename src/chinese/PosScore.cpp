@@ -1,7 +1,5 @@
 #include "chinese/PosScore.h"
 
-#include <algorithm>
-
 #include "chinese/ChineseText.h"
 
 namespace Tarnel {
@@ -69,16 +67,8 @@ std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& pr
 }
 
 void PosScore::GenerateFeture(std::deque<std::string>& window, FeatureList& features) {
-    features.clear();
     BuildFeatureTexts(_charType, window, _texts);
-    _model->GetFeatureIds(_texts, _ids);
-    // Room for the features found and the previous-tag feature GetScore
-    // appends, no more: a long sentence keeps every word's list until it is tagged.
-    features.reserve(_ids.size() - static_cast<size_t>(std::count(_ids.begin(), _ids.end(), -1)) + 1);
-    for (size_t i = 0; i < _texts.size(); ++i) {
-        if (_ids[i] != -1) features.push_back(std::make_pair(_ids[i], _texts[i].second));
-    }
-    _model->PrefetchWeights(features.data(), features.size());
+    _model->KnownFeatures(_texts, _ids, features);
 }
 
 void PosScore::CachePrevTagFeatures() {

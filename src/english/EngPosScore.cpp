@@ -1,6 +1,5 @@
 #include "english/EngPosScore.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -143,16 +142,8 @@ void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, Featu
 std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return "0/" + prevTagName; }
 
 void EngPosScore::GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features) {
-    features.clear();
     BuildFeatureTexts(window, _texts);
-    _model->GetFeatureIds(_texts, _ids);
-    // Room for the features found and the previous-tag feature GetScore
-    // appends, no more: a long sentence keeps every word's list until it is tagged.
-    features.reserve(_ids.size() - static_cast<size_t>(std::count(_ids.begin(), _ids.end(), -1)) + 1);
-    for (size_t i = 0; i < _texts.size(); ++i) {
-        if (_ids[i] != -1) features.emplace_back(_ids[i], _texts[i].second);
-    }
-    _model->PrefetchWeights(features.data(), features.size());
+    _model->KnownFeatures(_texts, _ids, features);
 }
 
 // The previous-tag text is "B_0" when the context's second tag is -1, else
