@@ -51,15 +51,11 @@ public:
             _window.push_back(i + 1 < words.size() ? words[i + 1] : kEnd);
             if (_window.size() > 3) _window.pop_front();
             _scorer->GenerateFeture(_window, node.features);
+            if (!_scorer->GetPossiblePos(words[i], _candidates) || _candidates.empty()) AllTags(_candidates);
             // Exact room: an unknown word gets every tag, and doubling
             // growth would leave a third of a long sentence's lattice unused.
-            if (_scorer->GetPossiblePos(words[i], _candidates) && !_candidates.empty()) {
-                node.alts.reserve(_candidates.size());
-                for (int t : _candidates) node.alts.push_back(PosAlt{words[i], t});
-            } else {
-                node.alts.reserve(static_cast<size_t>(std::max(_posSize, 0)));
-                for (int t = 0; t < _posSize; ++t) node.alts.push_back(PosAlt{words[i], t});
-            }
+            node.alts.reserve(_candidates.size());
+            for (int t : _candidates) node.alts.push_back(PosAlt{words[i], t});
         }
     }
 
@@ -156,6 +152,11 @@ private:
                 _current.push_back(s);
             }
         }
+    }
+
+    void AllTags(std::vector<int>& tags) const {
+        tags.clear();
+        for (int t = 0; t < _posSize; ++t) tags.push_back(t);
     }
 
     // GetScore of the state's context at this node, from the distribution
