@@ -165,26 +165,29 @@ TEST_F(DriverTest, MissingInputStillReportsTimeAndFails) {
     }
 }
 
-// A directory opens like a file; reading it fails, which must not pass for
-// an empty input.
-TEST_F(DriverTest, UnreadableInputFails) {
-    fs::create_directory(_dir + "/folder");
-    for (const std::string task : {"seg", "segpos", "pos", "tok", "tokpos"}) {
-        SCOPED_TRACE(task);
-        const ProcessResult result = Run({"-i", "folder", "-o", "out.txt", "-t", task});
-        EXPECT_EQ(result.status, 255);
-        EXPECT_NE(result.err.find("Cannot read folder\n"), std::string::npos) << result.err;
-        EXPECT_TRUE(EndsWithTimeLine(result.out)) << result.out;
-    }
-}
+// An input that cannot be read (a directory opens like a file, but reading
+// it fails: that must not pass for an empty input) or an output that cannot
+// be written fails every task.
+struct FileCase {
+    std::string input;
+    std::string output;
+    std::string expectedMessage;
+};
 
-TEST_F(DriverTest, UnwritableOutputFails) {
-    for (const std::string task : {"seg", "segpos", "pos", "tok", "tokpos"}) {
-        SCOPED_TRACE(task);
-        const ProcessResult result = Run({"-i", "zh.txt", "-o", "no-such-dir/out.txt", "-t", task});
-        EXPECT_EQ(result.status, 255);
-        EXPECT_NE(result.err.find("Cannot write no-such-dir/out.txt\n"), std::string::npos) << result.err;
-        EXPECT_TRUE(EndsWithTimeLine(result.out)) << result.out;
+TEST_F(DriverTest, UnreadableInputOrUnwritableOutputFails) {
+    fs::create_directory(_dir + "/folder");
+    const std::vector<FileCase> cases = {
+        {"folder", "out.txt", "Cannot read folder\n"},
+        {"zh.txt", "no-such-dir/out.txt", "Cannot write no-such-dir/out.txt\n"},
+    };
+    for (const FileCase& c : cases) {
+        for (const std::string task : {"seg", "segpos", "pos", "tok", "tokpos"}) {
+            SCOPED_TRACE(task + " " + c.input + " -> " + c.output);
+            const ProcessResult result = Run({"-i", c.input, "-o", c.output, "-t", task});
+            EXPECT_EQ(result.status, 255);
+            EXPECT_NE(result.err.find(c.expectedMessage), std::string::npos) << result.err;
+            EXPECT_TRUE(EndsWithTimeLine(result.out)) << result.out;
+        }
     }
 }
 
