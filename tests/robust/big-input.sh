@@ -20,7 +20,7 @@ data=${TARNEL_DATA:-$root/data}
 tasks=${TARNEL_BIG_TASKS:-"seg segpos pos tok tokpos"}
 max_mb=${TARNEL_BIG_MAX_MB:-4096}
 limit=${TARNEL_BIG_TIMEOUT:-3600}
-jobs=${TARNEL_BIG_JOBS:-1}
+at_once=${TARNEL_BIG_JOBS:-1}
 
 if [ ! -f "$data/binarySegModel" ]; then
   echo "big-input.sh: no models in $data (set TARNEL_DATA)" >&2
@@ -112,7 +112,7 @@ EOF
 read -r expected_lines expected_tagged <"$work/expected"
 echo "input: $(du -m "$work/in.txt" | cut -f1) MB, $expected_lines lines ($expected_tagged with tokens)"
 
-# Runs one task and writes "seconds peak_MB lines status" to result.<task>.
+# Runs one task and writes "seconds peak_MB lines expected status" to result.<task>.
 run_task() {
   local task=$1 expected=$expected_lines status=ok seconds peak_kb lines=0
   if [ "$task" = tokpos ]; then expected=$expected_tagged; fi
@@ -130,7 +130,7 @@ run_task() {
 }
 
 for task in $tasks; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.5; done
+  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do sleep 0.5; done
   run_task "$task" &
 done
 wait
