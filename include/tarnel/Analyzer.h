@@ -1,0 +1,79 @@
+#ifndef TARNEL_ANALYZER_H
+#define TARNEL_ANALYZER_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tarnel/ModelSet.h"
+
+namespace tarnel {
+
+// The five tasks of the command line.
+enum class Task { Seg, SegPos, Pos, Tok, TokPos };
+
+// The text encoding of an Analyzer's input and output. GBK is the engine's
+// own; with UTF-8 every line is converted, and a character without a GBK
+// form (or a byte that is not UTF-8) is one character to the analyser and
+// comes out unchanged.
+enum class Encoding { Gbk, Utf8 };
+
+// A word or token of a result. begin and end are byte offsets into the
+// string the caller passed: text is input[begin, end) for every task but
+// the English splits that insert no bytes (e.g. "cannot" gives "can" and
+// "not", each with its own bytes).
+struct Token {
+    std::string text;
+    // The POS tag; "" for segmentation and tokenization.
+    std::string tag;
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+// The per-thread side of the engine: search state and scratch room over one
+// shared ModelSet. Use one Analyzer per thread; creating one is cheap (a few
+// megabytes at most, most of it filled on first use).
+//
+// Every call takes one sentence (one line); leading and trailing white space
+// is ignored and a line of only white space gives no tokens. A call whose
+// models the set does not hold throws std::logic_error.
+class Analyzer {
+public:
+    explicit Analyzer(std::shared_ptr<const ModelSet> models, Encoding encoding = Encoding::Gbk);
+    ~Analyzer();
+    Analyzer(Analyzer&&) noexcept;
+    Analyzer& operator=(Analyzer&&) noexcept;
+
+    // Chinese word segmentation.
+    std::vector<Token> Segment(const std::string& sentence);
+    // Chinese segmentation and POS tagging.
+    std::vector<Token> SegmentAndTag(const std::string& sentence);
+    // POS tags of words already segmented (white space between words).
+    std::vector<Token> TagSegmented(const std::string& line);
+    // POS tags of the given words; offsets are into the words joined by single spaces.
+    std::vector<Token> TagWords(const std::vector<std::string>& words);
+    // English tokenization.
+    std::vector<Token> Tokenize(const std::string& sentence);
+    // English tokenization and POS tagging.
+    std::vector<Token> TokenizeAndTag(const std::string& sentence);
+    // One of the above by task.
+    std::vector<Token> Analyze(Task task, const std::string& line);
+
+    // The command line's output line for one input line, without its
+    // newline: "word " per word for seg, "word/tag " for the tagging tasks,
+    // tokens joined by single spaces for tok.
+    std::string Line(Task task, const std::string& line);
+
+    const ModelSet& Models() const;
+    Encoding TextEncoding() const;
+
+private:
+    class State;
+    std::shared_ptr<const ModelSet> _models;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace tarnel
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef TARNEL_LOADERROR_H
+#define TARNEL_LOADERROR_H
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnel {
+
+// Why a model set could not be loaded: the file, where in it, and what is wrong.
+struct LoadError {
+    // The file that failed; "" when the fault is not in one file.
+    std::string file;
+    // Byte offset of the fault in a binary file; -1 when not known.
+    long long offset = -1;
+    // Line number of the fault in a text file; 0 when not known.
+    int line = 0;
+    // What is wrong, as the command line prints it.
+    std::string reason;
+
+    // One line for people: the reason, with the file and place where they
+    // are not already part of it.
+    std::string Describe() const;
+};
+
+// Thrown by the loading calls that do not take a LoadError to fill.
+class LoadFailure : public std::runtime_error {
+public:
+    explicit LoadFailure(const LoadError& error);
+    const LoadError& Error() const { return _error; }
+
+private:
+    LoadError _error;
+};
+
+}  // namespace tarnel
+
+#endif

@@ -1,0 +1,63 @@
+#ifndef TARNEL_MODELSET_H
+#define TARNEL_MODELSET_H
+
+#include <memory>
+#include <string>
+
+#include "tarnel/LoadError.h"
+
+namespace tarnel {
+
+// Which models a set holds. Chinese POS needs segmentation; English POS
+// needs the tokenizer.
+struct ModelParts {
+    bool segmentation = false;
+    bool chinesePos = false;
+    bool tokenizer = false;
+    bool englishPos = false;
+
+    static ModelParts Chinese(bool withPos = true);
+    static ModelParts English(bool withPos = true);
+    static ModelParts All();
+};
+
+// The models of one directory, loaded once. A loaded set is immutable: any
+// number of Analyzers on any number of threads share it without copying.
+//
+//   std::shared_ptr<const tarnel::ModelSet> models = tarnel::ModelSet::Load("data/");
+class ModelSet {
+public:
+    // Loads parts from directory (with or without a trailing '/'). Throws
+    // LoadFailure naming the file and the reason.
+    static std::shared_ptr<const ModelSet> Load(const std::string& directory,
+                                                const ModelParts& parts = ModelParts::All());
+    // As Load, but a failure gives nullptr and fills error.
+    static std::shared_ptr<const ModelSet> Load(const std::string& directory, const ModelParts& parts,
+                                                LoadError& error);
+
+    // The directory a program uses when none is named: "data/" below the
+    // working directory when it exists, else the installed models.
+    static std::string DefaultDirectory();
+    // Where `cmake --install` put the shipped models.
+    static std::string InstalledDirectory();
+
+    ~ModelSet();
+    ModelSet(const ModelSet&) = delete;
+    ModelSet& operator=(const ModelSet&) = delete;
+
+    // The directory it was loaded from, ending in '/'.
+    const std::string& Directory() const;
+    const ModelParts& Parts() const;
+
+    // The engine's own side of the set, for the library's internals.
+    class Impl;
+    const Impl& Internals() const { return *_impl; }
+    explicit ModelSet(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace tarnel
+
+#endif

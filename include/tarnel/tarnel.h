@@ -1,0 +1,17 @@
+#ifndef TARNEL_TARNEL_H
+#define TARNEL_TARNEL_H
+
+// The whole public interface of the tarnel library: load a ModelSet once,
+// then analyse with one Analyzer per thread.
+#include "tarnel/Analyzer.h"
+#include "tarnel/LoadError.h"
+#include "tarnel/ModelSet.h"
+
+namespace tarnel {
+
+// "Version: ..." as `tarnel -v` prints it, without the newlines.
+const char* Version();
+
+}  // namespace tarnel
+
+#endif
