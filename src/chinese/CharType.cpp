@@ -1,20 +1,18 @@
 #include "chinese/CharType.h"
 
-#include "model/Common.h"
 
 namespace Tarnel {
 
 CharType::CharType()
     : _puncMap(new ClassMap), _charTypeMap(new ClassMap), _cNameMap(new ClassMap), _fNameMap(new ClassMap) {}
 
-CharType::~CharType() {
-    delete _puncMap;
-    delete _charTypeMap;
-    delete _cNameMap;
-    delete _fNameMap;
-}
+CharType::~CharType() = default;
 
-bool CharType::Initialize(bool binary) { return binary ? LoadBinaryExtraCorpus() : LoadExtraCorpus(); }
+bool CharType::Initialize(const std::string& dir, bool binary) {
+    if (binary) return LoadBinaryFile(dir + "binarySource");
+    LoadTextLists(dir);
+    return true;
+}
 
 int CharType::Lookup(const ClassMap& map, const std::string& s, int absent) {
     ClassMap::const_iterator it = map.find(s);

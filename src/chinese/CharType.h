@@ -1,10 +1,11 @@
 #ifndef TARNEL_CHINESE_CHARTYPE_H
 #define TARNEL_CHINESE_CHARTYPE_H
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
-#include "model/StrFun.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 
@@ -23,30 +24,28 @@ public:
     CharType(const CharType&) = delete;
     CharType& operator=(const CharType&) = delete;
 
-    bool Initialize(bool binary);
+    // From dir (ending in '/'): the binary file "binarySource", or the nine text lists.
+    bool Initialize(const std::string& dir, bool binary);
 
     int GetPuncType(const std::string& s) const;
     int GetCharType(const std::string& s) const;
     int GetCNameType(const std::string& s) const;
     int GetFNameType(const std::string& s) const;
 
-    bool LoadExtraCorpus();
     void LoadTextLists(const std::string& dir);
-    void BuildCharacterType(int code, std::string path, ClassMap* map);
-    void BuildChineseNameType(std::string familyPath, std::string givenPath);
+    void BuildCharacterType(int code, const std::string& path, ClassMap* map);
+    void BuildChineseNameType(const std::string& familyPath, const std::string& givenPath);
 
-    bool LoadBinaryExtraCorpus();
     bool LoadBinaryFile(const std::string& path);
     bool WriteBinaryFile(const std::string& path);
-    bool Convert2Binary(std::string& path);
 
 private:
     static int Lookup(const ClassMap& map, const std::string& s, int absent);
 
-    ClassMap* _puncMap;
-    ClassMap* _charTypeMap;
-    ClassMap* _cNameMap;
-    ClassMap* _fNameMap;
+    std::unique_ptr<ClassMap> _puncMap;
+    std::unique_ptr<ClassMap> _charTypeMap;
+    std::unique_ptr<ClassMap> _cNameMap;
+    std::unique_ptr<ClassMap> _fNameMap;
 };
 
 }  // namespace Tarnel

@@ -4,9 +4,11 @@
 
 #include "chinese/CharType.h"
 #include "chinese/ChineseText.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
 #include "model/Common.h"
+#include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
+#include "util/CountedSection.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -17,66 +19,62 @@ namespace {
 // line holds no number or the file ends early; the caller then stops reading.
 template <class OnEntry>
 bool ReadSection(std::istream& in, const std::string& path, OnEntry onEntry) {
-    std::string line;
-    std::getline(in, line);
-    int count = 0;
-    if (!std::getline(in, line) || !ReadLeadingInt(line, count)) {
-        std::cerr << path << ": the count line holds no number" << std::endl;
-        return false;
+    std::string title;
+    std::getline(in, title);
+    SectionFault fault;
+    const bool read = ReadCountedSection(
+        in,
+        [&](const std::string& entry) {
+            onEntry(entry);
+            return true;
+        },
+        fault);
+    if (fault.kind == SectionFault::kNoCount) {
+        Diag() << path << ": the count line holds no number" << std::endl;
+    } else if (fault.kind == SectionFault::kShort) {
+        Diag() << path << " holds " << fault.read << " of its " << fault.count << " entries" << std::endl;
     }
-    for (int i = 0; i < count; ++i) {
-        if (!std::getline(in, line)) {
-            std::cerr << path << " holds " << i << " of its " << count << " entries" << std::endl;
-            return false;
-        }
-        onEntry(line);
-    }
-    return true;
+    return read;
 }
 
 }  // namespace
 
-bool CharType::LoadExtraCorpus() {
-    LoadTextLists(g_datapath);
-    return true;
-}
-
 void CharType::LoadTextLists(const std::string& dir) {
-    BuildCharacterType(1, dir + "Punc", _puncMap);
-    BuildCharacterType(0, dir + "ANum", _charTypeMap);
-    BuildCharacterType(1, dir + "CNum1", _charTypeMap);
-    BuildCharacterType(2, dir + "CNum2", _charTypeMap);
-    BuildCharacterType(3, dir + "EChar", _charTypeMap);
-    BuildCharacterType(4, dir + "Date", _charTypeMap);
+    BuildCharacterType(1, dir + "Punc", _puncMap.get());
+    BuildCharacterType(0, dir + "ANum", _charTypeMap.get());
+    BuildCharacterType(1, dir + "CNum1", _charTypeMap.get());
+    BuildCharacterType(2, dir + "CNum2", _charTypeMap.get());
+    BuildCharacterType(3, dir + "EChar", _charTypeMap.get());
+    BuildCharacterType(4, dir + "Date", _charTypeMap.get());
     BuildChineseNameType(dir + "CFamilyName", dir + "CGivenName");
-    BuildCharacterType(1, dir + "ForeignName", _fNameMap);
+    BuildCharacterType(1, dir + "ForeignName", _fNameMap.get());
 }
 
-void CharType::BuildCharacterType(int code, std::string path, ClassMap* map) {
+void CharType::BuildCharacterType(int code, const std::string& path, ClassMap* map) {
     std::ifstream in(path.c_str());
     if (!in) {
-        std::cerr << "Open " << path << " error!" << std::endl;
+        Diag() << "Open " << path << " error!" << std::endl;
         return;
     }
     ReadSection(in, path, [&](const std::string& entry) {
-        if (!map->emplace(entry, code).second) std::cerr << path << " is error!" << std::endl;
+        if (!map->emplace(entry, code).second) Diag() << path << " is error!" << std::endl;
     });
 }
 
-void CharType::BuildChineseNameType(std::string familyPath, std::string givenPath) {
+void CharType::BuildChineseNameType(const std::string& familyPath, const std::string& givenPath) {
     std::ifstream family(familyPath.c_str());
     if (!family) {
-        std::cerr << "Open " << familyPath << " error!" << std::endl;
+        Diag() << "Open " << familyPath << " error!" << std::endl;
         return;
     }
     std::ifstream given(givenPath.c_str());
     if (!given) {
-        std::cerr << "Open " << givenPath << " error!" << std::endl;
+        Diag() << "Open " << givenPath << " error!" << std::endl;
         return;
     }
     int familyCode = 0;
     auto addFamily = [&](const std::string& entry) {
-        if (!_cNameMap->emplace(entry, familyCode).second) std::cerr << familyPath << " is error!" << std::endl;
+        if (!_cNameMap->emplace(entry, familyCode).second) Diag() << familyPath << " is error!" << std::endl;
     };
     if (ReadSection(family, familyPath, addFamily)) {
         familyCode = 1;
@@ -88,15 +86,13 @@ void CharType::BuildChineseNameType(std::string familyPath, std::string givenPat
     });
 }
 
-bool CharType::LoadBinaryExtraCorpus() { return LoadBinaryFile(g_datapath + "binarySource"); }
-
 bool CharType::LoadBinaryFile(const std::string& path) {
     BinaryReader reader;
     if (!reader.Open(path)) {
-        std::cerr << "Can not open the Model File: " << path << std::endl;
+        Diag() << "Can not open the Model File: " << path << std::endl;
         return false;
     }
-    ClassMap* const maps[4] = {_puncMap, _charTypeMap, _cNameMap, _fNameMap};
+    ClassMap* const maps[4] = {_puncMap.get(), _charTypeMap.get(), _cNameMap.get(), _fNameMap.get()};
     std::string key;
     for (ClassMap* map : maps) {
         int32_t count = 0;
@@ -115,11 +111,11 @@ bool CharType::LoadBinaryFile(const std::string& path) {
 }
 
 bool CharType::WriteBinaryFile(const std::string& path) {
-    ClassMap* const maps[4] = {_puncMap, _charTypeMap, _cNameMap, _fNameMap};
+    ClassMap* const maps[4] = {_puncMap.get(), _charTypeMap.get(), _cNameMap.get(), _fNameMap.get()};
     for (ClassMap* map : maps) {
         for (const ClassMap::value_type& entry : *map) {
             if (entry.first.size() > static_cast<size_t>(kMaxKeyLength)) {
-                std::cerr << "Cannot write " << path << ": a key of " << entry.first.size()
+                Diag() << "Cannot write " << path << ": a key of " << entry.first.size()
                           << " bytes is longer than " << kMaxKeyLength << std::endl;
                 return false;
             }
@@ -136,11 +132,6 @@ bool CharType::WriteBinaryFile(const std::string& path) {
         }
     }
     return writer.Finish();
-}
-
-bool CharType::Convert2Binary(std::string& path) {
-    LoadExtraCorpus();
-    return WriteBinaryFile(path);
 }
 
 }  // namespace Tarnel

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+#include "util/TextSplit.h"
 
-// The characters that formatted stream input treats as white space.
-inline bool IsStreamSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+namespace Tarnel {
 
 // Splits text into one- and two-byte characters: a byte with its high bit set
 // takes the next byte with it (a lone lead byte at the end stays alone). The
@@ -39,19 +36,6 @@ inline int CharacterSlot(const std::string& ch) {
     return -1;
 }
 
-// Calls onToken(begin, length) for every white-space-separated token of
-// text[0, end).
-template <class OnToken>
-void ForEachToken(const std::string& text, size_t end, OnToken onToken) {
-    size_t pos = 0;
-    while (pos < end) {
-        while (pos < end && IsStreamSpace(text[pos])) ++pos;
-        size_t start = pos;
-        while (pos < end && !IsStreamSpace(text[pos])) ++pos;
-        if (pos > start) onToken(start, pos - start);
-    }
-}
-
 // Appends the decimal text of a class code; codes are nearly always one digit.
 inline void AppendCode(std::string& text, int code) {
     if (code >= 0 && code <= 9) {
@@ -59,20 +43,6 @@ inline void AppendCode(std::string& text, int code) {
     } else {
         text += std::to_string(code);
     }
-}
-
-// The leading integer of a count line, as stream extraction reads it.
-inline bool ReadLeadingInt(const std::string& line, int& value) {
-    std::istringstream in(line);
-    return static_cast<bool>(in >> value);
-}
-
-// Progress of the Chinese file loops: a dot every 100 lines and, every 5000
-// lines, a tab, the count and unit.
-inline void ReportProgress(std::ostream& out, uint32_t count, const char* unit) {
-    if (count % 100 != 0) return;
-    out << '.' << std::flush;
-    if (count % 5000 == 0) out << '\t' << count << unit << '\n';
 }
 
 }  // namespace Tarnel

@@ -10,21 +10,15 @@ const int kTemplateCount = 12;
 
 }  // namespace
 
-PosScore::PosScore(CharType* charType)
-    : _charType(charType), _model(new MeModel), _outsidePrevTagFeatureId(-1) {}
+PosScore::PosScore(CharType* charType) : _lexicon(std::make_shared<Lexicon>()), _charType(charType) {}
+
+PosScore::PosScore(const PosScore& loaded, CharType* charType) : _lexicon(loaded._lexicon), _charType(charType) {}
 
 PosScore::~PosScore() = default;
 
 int PosScore::SplitWord(const std::string& word, std::vector<std::string>& pieces) {
     SplitCharacters(word, pieces);
     return static_cast<int>(pieces.size());
-}
-
-void PosScore::SplitLine(const std::string& line, std::vector<std::string>& fields) {
-    fields.clear();
-    size_t end = line.find('\0');
-    if (end == std::string::npos) end = line.size();
-    ForEachToken(line, end, [&](size_t start, size_t length) { fields.emplace_back(line, start, length); });
 }
 
 void PosScore::BuildFeatureTexts(CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts) {
@@ -68,44 +62,44 @@ std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& pr
 
 void PosScore::GenerateFeture(std::deque<std::string>& window, FeatureList& features) {
     BuildFeatureTexts(_charType, window, _texts);
-    _model->KnownFeatures(_texts, _ids, features);
+    _lexicon->model.KnownFeatures(_texts, _ids, features);
 }
 
 void PosScore::CachePrevTagFeatures() {
-    const int size = _model->GetTagSize();
-    _prevTagFeatureIds.assign(static_cast<size_t>(size) + 1, -1);
+    const int size = _lexicon->model.GetTagSize();
+    _lexicon->prevTagFeatureIds.assign(static_cast<size_t>(size) + 1, -1);
     std::string text = PrevTagFeature(true, "");
-    _prevTagFeatureIds[0] = _model->GetFeatureId(text);
+    _lexicon->prevTagFeatureIds[0] = _lexicon->model.GetFeatureId(text);
     for (int tag = 0; tag < size; ++tag) {
-        text = PrevTagFeature(false, _model->GetTag(tag));
-        _prevTagFeatureIds[static_cast<size_t>(tag) + 1] = _model->GetFeatureId(text);
+        text = PrevTagFeature(false, _lexicon->model.GetTag(tag));
+        _lexicon->prevTagFeatureIds[static_cast<size_t>(tag) + 1] = _lexicon->model.GetFeatureId(text);
     }
     text = PrevTagFeature(false, "");
-    _outsidePrevTagFeatureId = _model->GetFeatureId(text);
+    _lexicon->outsidePrevTagFeatureId = _lexicon->model.GetFeatureId(text);
 }
 
 int PosScore::PrevTagFeatureOf(int prevTag) const {
     const size_t slot = static_cast<size_t>(prevTag) + 1;
-    return slot < _prevTagFeatureIds.size() ? _prevTagFeatureIds[slot] : _outsidePrevTagFeatureId;
+    return slot < _lexicon->prevTagFeatureIds.size() ? _lexicon->prevTagFeatureIds[slot] : _lexicon->outsidePrevTagFeatureId;
 }
 
 int PosScore::PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }
 
 void PosScore::ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const {
-    _model->ScoreTags(features, prevTagFeature, out);
+    _lexicon->model.ScoreTags(features, prevTagFeature, out);
 }
 
 double PosScore::GetScore(FeatureList& features, std::deque<int>& context) {
     const int cur = context.back();
     const int prevFeature = PrevTagFeatureOf(context.front());
     if (prevFeature != -1) features.push_back(std::make_pair(prevFeature, 1.0));
-    double score = _model->eval(features, cur);
+    double score = _lexicon->model.eval(features, cur);
     if (prevFeature != -1) features.pop_back();
     return score;
 }
 
-std::string PosScore::GetPos(int& tagId) { return _model->GetTag(tagId); }
+const std::string& PosScore::GetPos(int tagId) const { return _lexicon->model.GetTag(tagId); }
 
-int PosScore::GetPosSize() { return _model->GetTagSize(); }
+int PosScore::GetPosSize() const { return _lexicon->model.GetTagSize(); }
 
 }  // namespace Tarnel

@@ -10,7 +10,7 @@
 
 #include "chinese/CharType.h"
 #include "model/MeModel.h"
-#include "model/StrFun.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 
@@ -24,6 +24,9 @@ public:
     typedef std::vector<std::vector<int>> Rows;
 
     explicit PosScore(CharType* charType);
+    // A scorer of its own (scratch room) over the model and dictionary that
+    // loaded has loaded, which both then share: one per thread.
+    PosScore(const PosScore& loaded, CharType* charType);
     ~PosScore();
     PosScore(const PosScore&) = delete;
     PosScore& operator=(const PosScore&) = delete;
@@ -43,12 +46,11 @@ public:
     void ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const;
 
     static int SplitWord(const std::string& word, std::vector<std::string>& pieces);
-    static void SplitLine(const std::string& line, std::vector<std::string>& fields);
-    std::string GetPos(int& tagId);
-    int GetPosSize();
+    const std::string& GetPos(int tagId) const;
+    int GetPosSize() const;
 
-    bool Initialize(std::string& modelPath, std::string& dictPath);
-    bool LoadDict(std::string& path);
+    bool Initialize(const std::string& modelPath, const std::string& dictPath);
+    bool LoadDict(const std::string& path);
     bool GetPossiblePos(std::string& word, std::vector<int>& tags);
 
 private:
@@ -57,17 +59,21 @@ private:
     void CachePrevTagFeatures();
     int PrevTagFeatureOf(int prevTag) const;
 
-    RowIndex _charIndex;
-    Rows _charTags;
-    RowIndex _wordIndex;
-    Rows _wordTags;
-    CharType* _charType;
-    std::unique_ptr<MeModel> _model;
+    // What is loaded once and then only read, shared by the scorers of all threads.
+    struct Lexicon {
+        RowIndex charIndex;
+        Rows charTags;
+        RowIndex wordIndex;
+        Rows wordTags;
+        MeModel model;
+        // Feature id of the previous-tag text, by previous tag id + 1 (slot 0
+        // is the sentence start), and for an id outside the model.
+        std::vector<int> prevTagFeatureIds;
+        int outsidePrevTagFeatureId = -1;
+    };
 
-    // Feature id of the previous-tag text, by previous tag id + 1 (slot 0 is
-    // the sentence start), and for an id outside the model.
-    std::vector<int> _prevTagFeatureIds;
-    int _outsidePrevTagFeatureId;
+    std::shared_ptr<Lexicon> _lexicon;
+    CharType* _charType;
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<std::string> _pieces;

@@ -1,11 +1,10 @@
 #include "chinese/PosTagger.h"
 
-#include <ctime>
-#include <fstream>
 #include <iostream>
 
-#include "chinese/LineWriter.h"
-#include "model/StrFun.h"
+#include "util/Diagnostics.h"
+#include "util/TextSplit.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 
@@ -26,42 +25,25 @@ bool PosTagger::CheckEqual(std::deque<int>& a, std::deque<int>& b) { return TagS
 
 bool PosTagger::CheckMerge(std::deque<int>& a, std::deque<int>& b) { return TagSearch<PosScore>::CheckMerge(a, b); }
 
-void PosTagger::SplitLine(std::string& line, std::vector<std::string>& words) { PosScore::SplitLine(line, words); }
-
 void PosTagger::TagSentence(std::string& input, std::string& output) {
     TrimLine(input);
     output.clear();
-    SplitLine(input, _words);
+    SplitWhiteSpace(input, _words);
+    TagWords(_words, output);
+}
+
+void PosTagger::TagWords(std::vector<std::string>& words, std::string& output) {
+    output.clear();
     // Without a tag to offer (no model loaded) the search has no state.
-    if (_words.empty() || _posSize < 1) return;
-    RenewLattice(_words);
+    if (words.empty() || _posSize < 1) return;
+    RenewLattice(words);
     Viterbi(_tags);
     for (size_t k = 0; k < _tags.size(); ++k) {
-        output += _words[k];
+        output += words[k];
         output += '/';
         output += _posScore->GetPos(_tags[k]);
         output += ' ';
     }
-}
-
-bool PosTagger::TagFile(std::string& inPath, std::string& outPath) {
-    const std::clock_t start = std::clock();
-    std::ifstream in(inPath.c_str());
-    if (!in) {
-        std::cerr << "Open " << inPath << " error!" << std::endl;
-        return false;
-    }
-    LineWriter out;
-    if (!out.Open(outPath)) return false;
-    std::string line;
-    std::string tagged;
-    while (std::getline(in, line)) {
-        TagSentence(line, tagged);
-        if (!out.Write(tagged)) return false;
-    }
-    if (!ReadToEnd(in, inPath) || !out.Close()) return false;
-    std::cout << "It takes " << static_cast<double>(std::clock() - start) / 1000000.0 << " secs." << std::endl;
-    return true;
 }
 
 }  // namespace Tarnel

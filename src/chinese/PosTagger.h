@@ -27,10 +27,10 @@ public:
     static bool CheckEqual(std::deque<int>& a, std::deque<int>& b);
     static bool CheckMerge(std::deque<int>& a, std::deque<int>& b);
 
-    static void SplitLine(std::string& line, std::vector<std::string>& words);
     // Trims input in place; output is "" for a line without words.
     void TagSentence(std::string& input, std::string& output);
-    bool TagFile(std::string& inPath, std::string& outPath);
+    // "word/tag " for every word; "" for none.
+    void TagWords(std::vector<std::string>& words, std::string& output);
 
 private:
     int _posSize;

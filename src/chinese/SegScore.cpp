@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "chinese/ChineseText.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -39,18 +40,20 @@ SegScore::SegScore(CharType* charType)
     _features.reserve(kFeatureCount);
 }
 
-SegScore::~SegScore() {
-    _vocab.reset();
-    _ngram.reset();
-    _meModel.reset();
+SegScore::SegScore(const SegScore& loaded, CharType* charType)
+    : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
+      _charType(charType) {
+    _features.reserve(kFeatureCount);
 }
 
-bool SegScore::Initialize(std::string& lmPath, std::string& mePath) {
-    std::cerr << "Segmentor Initializing ... " << std::flush;
+SegScore::~SegScore() = default;
+
+bool SegScore::Initialize(const std::string& lmPath, const std::string& mePath) {
+    Diag() << "Segmentor Initializing ... " << std::flush;
     if (!_ngram->LoadFile(lmPath.c_str())) return false;
     _unkIndex = _vocab->_unkIndex;
     if (!_meModel->LoadModel(mePath)) return false;
-    std::cerr << "done" << std::endl;
+    Diag() << "done" << std::endl;
     return true;
 }
 

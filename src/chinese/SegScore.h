@@ -23,11 +23,14 @@ public:
     typedef std::vector<std::pair<std::string, double>> NamedValues;
 
     explicit SegScore(CharType* charType);
+    // A scorer of its own (scratch room, caches) over the models that loaded
+    // has loaded, which both then share: one per thread.
+    SegScore(const SegScore& loaded, CharType* charType);
     ~SegScore();
     SegScore(const SegScore&) = delete;
     SegScore& operator=(const SegScore&) = delete;
 
-    bool Initialize(std::string& lmPath, std::string& mePath);
+    bool Initialize(const std::string& lmPath, const std::string& mePath);
 
     // The ten window features with their values; the trainer builds its
     // events with this same function.
@@ -70,9 +73,9 @@ private:
     int CodeFeature(int number, const int* codes, int count);
 
     int _unkIndex;
-    std::unique_ptr<Vocab> _vocab;
-    std::unique_ptr<Ngram> _ngram;
-    std::unique_ptr<MeModel> _meModel;
+    std::shared_ptr<Vocab> _vocab;
+    std::shared_ptr<Ngram> _ngram;
+    std::shared_ptr<MeModel> _meModel;
     CharType* _charType;
     NamedValues _features;
     std::vector<int> _history;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chinese/ChineseText.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -39,7 +40,7 @@ bool Segmentor::GetTagIndex() {
         std::string name = kNames[i];
         *fields[i] = _segScore->GetTagIndex(name);
         if (*fields[i] < 0) {
-            std::cerr << "The segmentation model has no tag named: " << name << std::endl;
+            Diag() << "The segmentation model has no tag named: " << name << std::endl;
             complete = false;
         }
     }

@@ -45,7 +45,8 @@ public:
 
     // out = "" for a line that is empty after trimming.
     void SegSentence(std::string& line, std::string& out);
-    bool SegFile(std::string inPath, std::string outPath);
+    // The words SegSentence writes, as words; none when no path exists.
+    void SegmentWords(std::string& line, std::vector<std::string>& words);
 
 private:
     // What the lattice takes from one character: its class, the rules'
@@ -96,6 +97,10 @@ private:
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, double lmScore) const;
     void SegmentTrimmed(const std::string& line, std::string& out);
+    // The best path's tags into _pathTags; false when no complete path exists.
+    bool BestTags();
+    // The characters into _work, a space before each word; false at an invalid tag.
+    bool JoinTagged(const std::vector<std::string>& chars, const std::vector<int>& tags);
     void WriteSegmented(const std::vector<std::string>& chars, const std::vector<int>& tags, std::string& out);
 
     int _tagB;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "chinese/Segmentor.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -57,7 +58,7 @@ bool Segmentor::ExtendHyps(size_t i) {
     for (size_t j = 0; j < _hypsBefore.size(); ++j) {
         const SegHyp& p = _hypsBefore[j];
         if (!IsTag(p.tag)) {
-            std::cerr << "The previous tag is error!" << std::endl;
+            Diag() << "The previous tag is error!" << std::endl;
             return false;
         }
         const size_t a = static_cast<size_t>(p.alt);

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "chinese/Segmentor.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -103,7 +104,7 @@ bool Segmentor::ExtendStates(const std::vector<SegState>& before, size_t i, std:
     for (size_t j = 0; j < before.size(); ++j) {
         const SegState& p = before[j];
         if (!IsTag(p.tags.Last())) {
-            std::cerr << "The previous tag is error!" << std::endl;
+            Diag() << "The previous tag is error!" << std::endl;
             return false;
         }
         const size_t a = static_cast<size_t>(p.alt - _lattice[i - 1].alts.data());
@@ -159,13 +160,17 @@ void Segmentor::RecombineAndPrune(std::vector<SegState>& states) {
 }
 
 void Segmentor::Viterbi(std::vector<std::string>& chars, std::string& out) {
+    if (BestTags()) WriteSegmented(chars, _pathTags, out);
+}
+
+bool Segmentor::BestTags() {
     const size_t n = _lattice.size();
     _traces.clear();
     _traceStart.clear();
     _stepFirst = 1;
     _stepLast = 0;
     const int best = _order == 2 ? SearchBigram() : SearchWindows();
-    if (best < 0) return;
+    if (best < 0) return false;
     _pathTags.resize(n);
     int k = best;
     for (size_t s = n; s-- > 0;) {
@@ -173,7 +178,7 @@ void Segmentor::Viterbi(std::vector<std::string>& chars, std::string& out) {
         _pathTags[s] = trace.tag;
         k = trace.prev;
     }
-    WriteSegmented(chars, _pathTags, out);
+    return true;
 }
 
 // The search over SegState windows, for any order. Leaves the stages'
@@ -216,7 +221,7 @@ int Segmentor::SearchWindows() {
 
 bool Segmentor::CheckMerge(const SegWindow& a, const SegWindow& b) {
     if (a.size != b.size) {
-        std::cerr << "The size of context are not the same!" << std::endl;
+        Diag() << "The size of context are not the same!" << std::endl;
         return false;
     }
     return a.size < 2 || std::equal(a.items + 1, a.items + a.size, b.items + 1);
@@ -224,7 +229,7 @@ bool Segmentor::CheckMerge(const SegWindow& a, const SegWindow& b) {
 
 bool Segmentor::CheckEqual(const SegWindow& a, const SegWindow& b) {
     if (a.size != b.size) {
-        std::cerr << "The size of context are not the same!" << std::endl;
+        Diag() << "The size of context are not the same!" << std::endl;
         return false;
     }
     return std::equal(a.items, a.items + a.size, b.items);

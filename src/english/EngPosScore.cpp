@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "english/EngText.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -52,54 +53,47 @@ void AddFlagText(const std::string& w1, const char* number, const char* bytes, E
 
 }  // namespace
 
-EngPosScore::EngPosScore()
-    : _wordIndex(new NameTable()),
-      _wordTags(new std::vector<std::vector<int>>()),
-      _model(new MeModel()),
-      _sentenceStartFeatureId(-1),
-      _unnamedPrevFeatureId(-1) {}
+EngPosScore::EngPosScore() : _lexicon(std::make_shared<Lexicon>()) {}
 
-EngPosScore::~EngPosScore() {
-    delete _model;
-    delete _wordIndex;
-    delete _wordTags;
-}
+EngPosScore::EngPosScore(const EngPosScore& loaded) : _lexicon(loaded._lexicon) {}
 
-bool EngPosScore::Initialize(std::string& modelPath, std::string& dictPath) {
-    std::cerr << "English Postagger Initializing ... " << std::flush;
-    if (!_model->LoadModel(modelPath)) return false;
-    if (_model->GetTagSize() < 1) {
-        std::cerr << "\nThe model " << modelPath << " has no tags." << std::endl;
+EngPosScore::~EngPosScore() = default;
+
+bool EngPosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
+    Diag() << "English Postagger Initializing ... " << std::flush;
+    if (!_lexicon->model.LoadModel(modelPath)) return false;
+    if (_lexicon->model.GetTagSize() < 1) {
+        Diag() << "\nThe model " << modelPath << " has no tags." << std::endl;
         return false;
     }
     CachePrevTagFeatures();
     if (!LoadDict(dictPath)) return false;
-    std::cerr << "done" << std::endl;
+    Diag() << "done" << std::endl;
     return true;
 }
 
 void EngPosScore::CachePrevTagFeatures() {
     std::string text = PrevTagFeature("B_0");
-    _sentenceStartFeatureId = _model->GetFeatureId(text);
+    _lexicon->sentenceStartFeatureId = _lexicon->model.GetFeatureId(text);
     text = PrevTagFeature("");
-    _unnamedPrevFeatureId = _model->GetFeatureId(text);
-    _prevTagFeatureIds.assign(_model->GetTagSize(), -1);
-    for (int tag = 0; tag < _model->GetTagSize(); ++tag) {
-        text = PrevTagFeature(_model->GetTag(tag));
-        _prevTagFeatureIds[tag] = _model->GetFeatureId(text);
+    _lexicon->unnamedPrevFeatureId = _lexicon->model.GetFeatureId(text);
+    _lexicon->prevTagFeatureIds.assign(_lexicon->model.GetTagSize(), -1);
+    for (int tag = 0; tag < _lexicon->model.GetTagSize(); ++tag) {
+        text = PrevTagFeature(_lexicon->model.GetTag(tag));
+        _lexicon->prevTagFeatureIds[tag] = _lexicon->model.GetFeatureId(text);
     }
 }
 
-bool EngPosScore::LoadDict(std::string& path) {
+bool EngPosScore::LoadDict(const std::string& path) {
     std::ifstream in(path.c_str());
     if (!in) {
-        std::cerr << "\nOpen " << path << " error." << std::endl;
+        Diag() << "\nOpen " << path << " error." << std::endl;
         return false;
     }
     std::vector<std::string> fields;
     std::string error;
     if (!ReadCountedLines(in, [this, &fields](std::string& line) { AddDictLine(line, fields); }, error)) {
-        std::cerr << "\n" << path << ": " << error << std::endl;
+        Diag() << "\n" << path << ": " << error << std::endl;
         return false;
     }
     return true;
@@ -108,23 +102,23 @@ bool EngPosScore::LoadDict(std::string& path) {
 // Every line adds one row; the first line of a token owns it. Unknown tag
 // names are left out, so a row holds only ids the model can score.
 void EngPosScore::AddDictLine(std::string& line, std::vector<std::string>& fields) {
-    SplitLine(line, fields);
-    const int row = static_cast<int>(_wordTags->size());
-    _wordTags->emplace_back();
+    SplitWhiteSpace(line, fields);
+    const int row = static_cast<int>(_lexicon->wordTags.size());
+    _lexicon->wordTags.emplace_back();
     if (fields.empty()) return;
-    _wordIndex->Insert(fields[0], row);
-    std::vector<int>& tags = _wordTags->back();
+    _lexicon->wordIndex.Insert(fields[0], row);
+    std::vector<int>& tags = _lexicon->wordTags.back();
     for (size_t f = 2; f < fields.size(); ++f) {
-        const int tag = _model->GetTagId(fields[f]);
+        const int tag = _lexicon->model.GetTagId(fields[f]);
         if (tag != -1) tags.push_back(tag);
     }
 }
 
 bool EngPosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
     tags.clear();
-    const int found = _wordIndex->Find(word, -1);
+    const int found = _lexicon->wordIndex.Find(word, -1);
     if (found == -1) return false;
-    tags = _wordTags->at(static_cast<size_t>(found));
+    tags = _lexicon->wordTags.at(static_cast<size_t>(found));
     return true;
 }
 
@@ -143,15 +137,15 @@ std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return
 
 void EngPosScore::GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features) {
     BuildFeatureTexts(window, _texts);
-    _model->KnownFeatures(_texts, _ids, features);
+    _lexicon->model.KnownFeatures(_texts, _ids, features);
 }
 
 // The previous-tag text is "B_0" when the context's second tag is -1, else
 // the name of its first tag ("" for -1 or an id outside the model).
 int EngPosScore::PrevTagFeatureOf(int first, bool secondStartsSentence) const {
-    if (secondStartsSentence) return _sentenceStartFeatureId;
-    if (first < 0 || first >= static_cast<int>(_prevTagFeatureIds.size())) return _unnamedPrevFeatureId;
-    return _prevTagFeatureIds[first];
+    if (secondStartsSentence) return _lexicon->sentenceStartFeatureId;
+    if (first < 0 || first >= static_cast<int>(_lexicon->prevTagFeatureIds.size())) return _lexicon->unnamedPrevFeatureId;
+    return _lexicon->prevTagFeatureIds[first];
 }
 
 int EngPosScore::PrevTagFeatureId(const int* context, size_t size) const {
@@ -160,22 +154,20 @@ int EngPosScore::PrevTagFeatureId(const int* context, size_t size) const {
 
 void EngPosScore::ScoreTags(const std::vector<std::pair<int, double>>& features, int prevTagFeature,
                             TagDistribution& out) const {
-    _model->ScoreTags(features, prevTagFeature, out);
+    _lexicon->model.ScoreTags(features, prevTagFeature, out);
 }
 
 double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context) {
     const int cur = context.at(context.size() - 1);
     const int prevFeature = PrevTagFeatureOf(context.at(0), context.size() > 1 && context[1] == -1);
     if (prevFeature != -1) features.emplace_back(prevFeature, 1.0);
-    const double score = _model->eval(features, cur);
+    const double score = _lexicon->model.eval(features, cur);
     if (prevFeature != -1) features.pop_back();
     return score;
 }
 
-void EngPosScore::SplitLine(std::string& line, std::vector<std::string>& fields) { SplitWhiteSpace(line, fields); }
+const std::string& EngPosScore::GetPos(int tagId) const { return _lexicon->model.GetTag(tagId); }
 
-std::string EngPosScore::GetPos(int& tagId) { return _model->GetTag(tagId); }
-
-int EngPosScore::GetPosSize() { return _model->GetTagSize(); }
+int EngPosScore::GetPosSize() const { return _lexicon->model.GetTagSize(); }
 
 }  // namespace Tarnel

@@ -2,13 +2,14 @@
 #define TARNEL_ENGLISH_ENGPOSSCORE_H
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "model/MeModel.h"
-#include "model/StrFun.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 
@@ -19,12 +20,14 @@ public:
     typedef std::vector<std::pair<std::string, double>> FeatureTexts;
 
     EngPosScore();
+    // A copy has scratch room of its own over the model and dictionary of
+    // the original, which both then share: one per thread.
+    EngPosScore(const EngPosScore& loaded);
     ~EngPosScore();
-    EngPosScore(const EngPosScore&) = delete;
     EngPosScore& operator=(const EngPosScore&) = delete;
 
-    bool Initialize(std::string& modelPath, std::string& dictPath);
-    bool LoadDict(std::string& path);
+    bool Initialize(const std::string& modelPath, const std::string& dictPath);
+    bool LoadDict(const std::string& path);
     bool GetPossiblePos(std::string& word, std::vector<int>& tags);
     void GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
     double GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context);
@@ -33,9 +36,8 @@ public:
     int PrevTagFeatureId(const int* context, size_t size) const;
     void ScoreTags(const std::vector<std::pair<int, double>>& features, int prevTagFeature,
                    TagDistribution& out) const;
-    void SplitLine(std::string& line, std::vector<std::string>& fields);
-    std::string GetPos(int& tagId);
-    int GetPosSize();
+    const std::string& GetPos(int tagId) const;
+    int GetPosSize() const;
 
     // The static feature texts of window[1] with their values, in template
     // order; reuses the strings already in texts.
@@ -48,18 +50,23 @@ private:
     int PrevTagFeatureOf(int first, bool secondStartsSentence) const;
     void AddDictLine(std::string& line, std::vector<std::string>& fields);
 
-    NameTable* _wordIndex;
-    std::vector<std::vector<int>>* _wordTags;
-    MeModel* _model;
+    // What is loaded once and then only read, shared by the scorers of all threads.
+    struct Lexicon {
+        NameTable wordIndex;
+        std::vector<std::vector<int>> wordTags;
+        MeModel model;
+        // Feature ids of the previous-tag texts, resolved once after loading:
+        // per tag id, for a context that starts the sentence, and for an
+        // unnamed previous tag.
+        std::vector<int> prevTagFeatureIds;
+        int sentenceStartFeatureId = -1;
+        int unnamedPrevFeatureId = -1;
+    };
+
+    std::shared_ptr<Lexicon> _lexicon;
     // Scratch texts of GenerateFeture, kept to reuse their storage.
     FeatureTexts _texts;
     std::vector<int> _ids;
-    // Feature ids of the previous-tag texts, resolved once after loading:
-    // per tag id, for a context that starts the sentence, and for an
-    // unnamed previous tag.
-    std::vector<int> _prevTagFeatureIds;
-    int _sentenceStartFeatureId;
-    int _unnamedPrevFeatureId;
 };
 
 }  // namespace Tarnel

@@ -1,6 +1,5 @@
 #include "english/EngPosTagger.h"
 
-#include "english/EngFileLoop.h"
 #include "english/EngText.h"
 
 namespace Tarnel {
@@ -14,8 +13,6 @@ bool EngPosTagger::Initialize(EngToken* tokenizer, EngPosScore* scorer) {
     _search.SetPosSize(scorer->GetPosSize());
     return true;
 }
-
-void EngPosTagger::SplitLine(std::string& line, std::vector<std::string>& words) { SplitWhiteSpace(line, words); }
 
 void EngPosTagger::RenewLattice(std::vector<std::string>& words) { _search.RenewLattice(words); }
 
@@ -31,10 +28,10 @@ bool EngPosTagger::CheckMerge(std::deque<int>& a, std::deque<int>& b) {
 
 void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alreadyTokenized) {
     if (alreadyTokenized) {
-        SplitLine(input, _words);
+        SplitWhiteSpace(input, _words);
     } else {
         _engToken->TokenizeSentence(input, _tokenized);
-        SplitLine(_tokenized, _words);
+        SplitWhiteSpace(_tokenized, _words);
     }
     output.clear();
     if (_words.empty()) return;
@@ -46,13 +43,6 @@ void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alr
         output += _engPosScore->GetPos(_tags[k]);
         output += ' ';
     }
-}
-
-bool EngPosTagger::TagFile(std::string& inPath, std::string& outPath, bool alreadyTokenized) {
-    const LoopProgress progress = {100, 5000};
-    return ConvertLines(inPath, outPath, progress, false, [this, alreadyTokenized](std::string& line, std::string& output) {
-        TagSentence(line, output, alreadyTokenized);
-    });
 }
 
 }  // namespace Tarnel

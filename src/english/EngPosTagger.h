@@ -29,14 +29,12 @@ public:
 
     // Borrows both; the scorer's model must be loaded.
     bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
-    void SplitLine(std::string& line, std::vector<std::string>& words);
     void RenewLattice(std::vector<std::string>& words);
     void Viterbi(std::vector<int>& tags);
     bool CheckEqual(std::deque<int>& a, std::deque<int>& b);
     bool CheckMerge(std::deque<int>& a, std::deque<int>& b);
     // A text without tokens gives "".
     void TagSentence(std::string& input, std::string& output, bool alreadyTokenized);
-    bool TagFile(std::string& inPath, std::string& outPath, bool alreadyTokenized);
 
 private:
     TagSearch<EngPosScore> _search;

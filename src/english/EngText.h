@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+#include "util/TextSplit.h"
 
-// Replaces fields with the pieces of line between runs of " \t\n\v\f\r",
-// looking only at the bytes before the first zero byte (the split that
-// stream extraction of a C string gives).
-void SplitWhiteSpace(const std::string& line, std::vector<std::string>& fields);
+namespace Tarnel {
 
 // Reads a count line (its leading decimal integer N) and then N lines, each
 // trimmed and handed to onEntry. A count below 1 reads no entries. On a count

@@ -3,10 +3,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "english/EngFileLoop.h"
 #include "english/EngText.h"
-#include "model/Common.h"
-#include "model/StrFun.h"
+#include "util/Diagnostics.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 
@@ -27,18 +26,18 @@ bool IsContractionTail(const std::string& word, std::string::size_type pos) {
 
 EngToken::EngToken() { _separatorBytes.fill(false); }
 
-bool EngToken::Initialize() {
-    const std::string path = g_datapath + "abbtitle";
+bool EngToken::Initialize(const std::string& dir) {
+    const std::string path = dir + "abbtitle";
     std::ifstream in(path.c_str());
     if (!in) {
-        std::cerr << "Open " << path << " error!" << std::endl;
+        Diag() << "Open " << path << " error!" << std::endl;
         return false;
     }
     std::string error;
     const bool read =
         ReadCountedLines(in, [this](std::string& entry) { AddSeparator(entry); }, error) &&
         ReadCountedLines(in, [this](std::string& entry) { _abbreviations.insert(entry); }, error);
-    if (!read) std::cerr << path << ": " << error << std::endl;
+    if (!read) Diag() << path << ": " << error << std::endl;
     return read;
 }
 
@@ -132,12 +131,6 @@ std::string EngToken::TokenQuo(std::string& word) {
         return word.substr(0, p) + " 't";
     }
     return word;
-}
-
-bool EngToken::TokenizeFile(std::string& inPath, std::string& outPath) {
-    const LoopProgress progress = {1000, 50000};
-    return ConvertLines(inPath, outPath, progress, true,
-                        [this](std::string& line, std::string& output) { TokenizeSentence(line, output); });
 }
 
 }  // namespace Tarnel

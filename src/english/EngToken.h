@@ -13,17 +13,15 @@ namespace Tarnel {
 // apostrophe quotes. Its lists come from the data file "abbtitle".
 class EngToken {
 public:
+    // Copies are cheap (the lists are short): one tokenizer per thread.
     EngToken();
-    EngToken(const EngToken&) = delete;
-    EngToken& operator=(const EngToken&) = delete;
 
-    // Adds the separator and abbreviation lists of g_datapath + "abbtitle".
-    bool Initialize();
+    // Adds the separator and abbreviation lists of dir + "abbtitle".
+    bool Initialize(const std::string& dir);
     // Trims input in place; output becomes its tokens joined by single spaces.
     void TokenizeSentence(std::string& input, std::string& output);
     // The apostrophe and fixed-word splits of one token.
     std::string TokenQuo(std::string& word);
-    bool TokenizeFile(std::string& inPath, std::string& outPath);
 
 private:
     void AddSeparator(const std::string& entry);

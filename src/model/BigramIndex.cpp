@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "model/HashMix.h"
+#include "util/HashMix.h"
 
 namespace Tarnel {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/HugePageAllocator.h"
+#include "util/HugePageAllocator.h"
 #include "model/SegNgramTrie.h"
 #include "model/SegVocab.h"
 

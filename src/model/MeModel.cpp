@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "model/StrFun.h"
+#include "model/Common.h"
+#include "util/Diagnostics.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 
@@ -34,11 +36,11 @@ MeModel::~MeModel() {
     delete _featParamVec;
 }
 
-bool MeModel::LoadModel(std::string& path) {
+bool MeModel::LoadModel(const std::string& path) {
     bool opened = false;
     const bool binary = IsBinaryModelFile(path, opened);
     if (!opened) {
-        std::cerr << "\nCan not open the ME model File: " << path << std::endl;
+        Diag() << "\nCan not open the ME model File: " << path << std::endl;
         return false;
     }
     return binary ? LoadMaxEntBinaryModel(path) : LoadMaxEntModel(path);
@@ -60,22 +62,23 @@ void MeModel::SpiltLine(std::string line, std::vector<int>* numbers) {
     }
 }
 
-int MeModel::GetFeatureId(std::string& name) { return _featMap->Find(name, -1); }
+int MeModel::GetFeatureId(const std::string& name) const { return _featMap->Find(name, -1); }
 
-int MeModel::GetTagId(std::string& name) {
+int MeModel::GetTagId(const std::string& name) const {
     const int id = _tagMap->Find(name, -1);
     if (id != -1) return id;
     static const char* const kRule = "####################################";
-    std::cerr << kRule << std::endl << "There is no tag named: " << name << std::endl << kRule << std::endl;
+    Diag() << kRule << std::endl << "There is no tag named: " << name << std::endl << kRule << std::endl;
     return -1;
 }
 
-std::string MeModel::GetTag(int& id) {
-    if (id < 0 || id >= _tagSize || static_cast<size_t>(id) >= _tagVec->size()) return "";
+const std::string& MeModel::GetTag(int id) const {
+    static const std::string kNone;
+    if (id < 0 || id >= _tagSize || static_cast<size_t>(id) >= _tagVec->size()) return kNone;
     return (*_tagVec)[id];
 }
 
-int MeModel::GetTagSize() { return _tagSize; }
+int MeModel::GetTagSize() const { return _tagSize; }
 
 // Evaluation indexes the parameter arrays without checks, so a model whose
 // parameter lists disagree with its counts is refused at load time.
@@ -83,13 +86,13 @@ bool MeModel::CheckParameters(const std::string& path) {
     const size_t declared = static_cast<size_t>(_lambdaSize);
     const size_t listed = static_cast<size_t>(_featParamVec->back());
     if (listed != declared || _paramTagVec->size() != declared || _lambdasVec->size() != declared) {
-        std::cerr << path << ": the parameter lists hold " << listed << " parameters with " << _paramTagVec->size()
+        Diag() << path << ": the parameter lists hold " << listed << " parameters with " << _paramTagVec->size()
                   << " tag ids, but " << _lambdaSize << " weights are declared" << std::endl;
         return false;
     }
     for (int tag : *_paramTagVec) {
         if (tag < 0 || tag >= _tagSize) {
-            std::cerr << path << ": parameter tag id " << tag << " outside 0 to " << _tagSize - 1 << std::endl;
+            Diag() << path << ": parameter tag id " << tag << " outside 0 to " << _tagSize - 1 << std::endl;
             return false;
         }
     }

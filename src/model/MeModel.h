@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/HugePageAllocator.h"
+#include "util/HugePageAllocator.h"
 #include "model/NameTable.h"
 #include "model/TagDistribution.h"
 
@@ -30,16 +30,16 @@ public:
     MeModel& operator=(const MeModel&) = delete;
 
     // Text or binary form, chosen by the first 10 bytes.
-    bool LoadModel(std::string& path);
-    bool LoadMaxEntModel(std::string& path);
-    bool LoadMaxEntBinaryModel(std::string& path);
-    bool ConvertToBinaryModel(std::string& textPath, std::string& binaryPath);
+    bool LoadModel(const std::string& path);
+    bool LoadMaxEntModel(const std::string& path);
+    bool LoadMaxEntBinaryModel(const std::string& path);
+    bool ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath);
     void SpiltLine(std::string line, std::vector<int>* numbers);
 
-    int GetFeatureId(std::string& name);
-    int GetTagId(std::string& name);
-    std::string GetTag(int& id);
-    int GetTagSize();
+    int GetFeatureId(const std::string& name) const;
+    int GetTagId(const std::string& name) const;
+    const std::string& GetTag(int id) const;
+    int GetTagSize() const;
 
     double eval(std::vector<std::pair<int, double>>& features, int tag);
     void eval_all(std::vector<std::pair<std::string, double>>& features,
@@ -60,8 +60,8 @@ public:
     // (value 1.0; none when -1).
     void ScoreTags(const std::vector<std::pair<int, double>>& features, int lastFeature, TagDistribution& out) const;
     // GetFeatureId of many names, their memory waits overlapped.
-    void GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids);
-    void GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids);
+    void GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids) const;
+    void GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids) const;
     // Starts fetching the weights of the features, for SumWeights soon after.
     void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;
     // The known features among texts as (id, value), in their order, their
@@ -69,7 +69,7 @@ public:
     // the taggers append the previous-tag feature, and keep a long
     // sentence's lists until it is tagged. ids is scratch room.
     void KnownFeatures(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids,
-                       std::vector<std::pair<int, double>>& features);
+                       std::vector<std::pair<int, double>>& features) const;
 
 private:
     bool ReadTextSections(LineReader& lines);
@@ -98,7 +98,6 @@ private:
     HugePageVector<double>* _lambdasVec;
     HugePageVector<int>* _paramTagVec;
     HugePageVector<int>* _featParamVec;
-    std::vector<uint32_t> _hashes;
 };
 
 }  // namespace Tarnel

@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
 #include "model/Common.h"
-#include "model/LineReader.h"
 #include "model/MeModel.h"
+#include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
+#include "util/Diagnostics.h"
+#include "util/LineReader.h"
 
 namespace Tarnel {
 
@@ -26,10 +27,10 @@ const int kInsertAhead = 16;
 
 }  // namespace
 
-bool MeModel::LoadMaxEntBinaryModel(std::string& path) {
+bool MeModel::LoadMaxEntBinaryModel(const std::string& path) {
     BinaryReader in;
     if (!in.Open(path)) {
-        std::cerr << "Can not open the Model File: " << path << std::endl;
+        Diag() << "Can not open the Model File: " << path << std::endl;
         return false;
     }
     return ReadBinarySections(in) && CheckParameters(path);
@@ -86,10 +87,10 @@ bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
     return true;
 }
 
-bool MeModel::ConvertToBinaryModel(std::string& textPath, std::string& binaryPath) {
+bool MeModel::ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath) {
     LineReader lines;
     if (!lines.Open(textPath, kMaxTextLineLength)) {
-        std::cerr << "Can not open the Model File: " << textPath << std::endl;
+        Diag() << "Can not open the Model File: " << textPath << std::endl;
         return false;
     }
     BinaryWriter out;

@@ -68,21 +68,24 @@ void MeModel::ScoreTags(const std::vector<std::pair<int, double>>& features, int
     out.Assign(scores);
 }
 
-void MeModel::GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids) {
-    _featMap->FindAll(count, [names](size_t i) { return names[i]; }, -1, ids, _hashes);
+// The hashes are scratch of the calling thread: a loaded model is shared by threads.
+void MeModel::GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids) const {
+    static thread_local std::vector<uint32_t> hashes;
+    _featMap->FindAll(count, [names](size_t i) { return names[i]; }, -1, ids, hashes);
 }
 
-void MeModel::GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids) {
+void MeModel::GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids) const {
+    static thread_local std::vector<uint32_t> hashes;
     ids.resize(texts.size());
     _featMap->FindAll(
         texts.size(),
         [&texts](size_t i) { return NameTable::NameView{texts[i].first.data(), texts[i].first.size()}; }, -1,
-        ids.data(), _hashes);
+        ids.data(), hashes);
 }
 
 // Two passes: the parameter ranges of all features, then their first tags and weights.
 void MeModel::KnownFeatures(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids,
-                            std::vector<std::pair<int, double>>& features) {
+                            std::vector<std::pair<int, double>>& features) const {
     GetFeatureIds(texts, ids);
     features.clear();
     features.reserve(ids.size() - static_cast<size_t>(std::count(ids.begin(), ids.end(), -1)) + 1);

@@ -2,15 +2,16 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "model/LineReader.h"
 #include "model/MeModel.h"
+#include "util/Diagnostics.h"
+#include "util/LineReader.h"
 
 namespace Tarnel {
 
-bool MeModel::LoadMaxEntModel(std::string& path) {
+bool MeModel::LoadMaxEntModel(const std::string& path) {
     LineReader lines;
     if (!lines.Open(path, 0)) {
-        std::cerr << "Open " << path << " error!" << std::endl;
+        Diag() << "Open " << path << " error!" << std::endl;
         return false;
     }
     return ReadTextSections(lines) && CheckParameters(path);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "model/HashMix.h"
+#include "util/HashMix.h"
 
 namespace Tarnel {
 

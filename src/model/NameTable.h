@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/HugePageAllocator.h"
+#include "util/HugePageAllocator.h"
 
 namespace Tarnel {
 

@@ -2,7 +2,9 @@
 
 #include <iostream>
 
-#include "model/StrFun.h"
+#include "model/Common.h"
+#include "util/Diagnostics.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 
@@ -20,7 +22,7 @@ bool Ngram::LoadFile(const char* path) {
     bool opened = false;
     const bool binary = IsBinaryModelFile(path, opened);
     if (!opened) {
-        std::cerr << "\nCan not open the Language Model File: " << path << std::endl;
+        Diag() << "\nCan not open the Language Model File: " << path << std::endl;
         return false;
     }
     if (!(binary ? ReadBinaryFile(path) : ReadFile(path))) return false;

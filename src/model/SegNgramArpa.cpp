@@ -8,6 +8,7 @@
 
 #include "model/Common.h"
 #include "model/SegNgram.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -46,7 +47,7 @@ struct Ngram::ArpaState {
 bool Ngram::ReadFile(const char* path) {
     FILE* fp = std::fopen(path, "r");
     if (fp == nullptr) {
-        std::cerr << "Can not open the Language File: " << path << std::endl;
+        Diag() << "Can not open the Language File: " << path << std::endl;
         return false;
     }
     ArpaState state;
@@ -77,7 +78,7 @@ bool Ngram::ReadDataLine(char* line, ArpaState& state) {
     int order = 0;
     if (IsSectionHeader(line, order)) {
         if (order < 1 || order > kMaxOrder) {
-            std::cerr << "invalid ngram order " << order << "\n";
+            Diag() << "invalid ngram order " << order << "\n";
             return false;
         }
         state.section = ArpaState::kNgrams;
@@ -86,15 +87,15 @@ bool Ngram::ReadDataLine(char* line, ArpaState& state) {
     }
     int count = 0;
     if (std::sscanf(line, "ngram %d=%d", &order, &count) != 2) {
-        std::cerr << "unexpected input\n";
+        Diag() << "unexpected input\n";
         return false;
     }
     if (order < 1 || order > kMaxOrder) {
-        std::cerr << "ngram order " << order << " out of range\n";
+        Diag() << "ngram order " << order << " out of range\n";
         return false;
     }
     if (count < 0) {
-        std::cerr << "ngram number " << count << " out of range\n";
+        Diag() << "ngram number " << count << " out of range\n";
         return false;
     }
     state.declared[order] = count;
@@ -108,7 +109,7 @@ bool Ngram::ReadSectionHeader(char* line, ArpaState& state, bool& finished) {
     int order = 0;
     if (IsSectionHeader(line, order)) {
         if (order < 1 || order > state.highest) {
-            std::cerr << "invalid ngram order " << order << "\n";
+            Diag() << "invalid ngram order " << order << "\n";
             return false;
         }
         state.order = order;
@@ -118,7 +119,7 @@ bool Ngram::ReadSectionHeader(char* line, ArpaState& state, bool& finished) {
     const int checked = std::min(_order, state.highest);
     for (int i = 1; i <= checked; ++i) {
         if (state.declared[i] != state.read[i]) {
-            std::cerr << "warning: " << state.read[i] << " " << i << "-grams read, expected " << state.declared[i]
+            Diag() << "warning: " << state.read[i] << " " << i << "-grams read, expected " << state.declared[i]
                       << "\n";
         }
     }
@@ -132,16 +133,16 @@ bool Ngram::ReadNgramLine(char* line, ArpaState& state) {
     char* words[kMaxOrder + 4];
     const int fields = Vocab::ParseEngWords(line, words, order + 3);
     if (fields != order + 1 && fields != order + 2) {
-        std::cerr << "ngram line has " << fields << " fields (" << order + 2 << " expected)\n";
+        Diag() << "ngram line has " << fields << " fields (" << order + 2 << " expected)\n";
         return false;
     }
     double prob = 0.0;
     if (!ParseLogP(words[0], prob)) {
-        std::cerr << "bad prob \"" << words[0] << "\"\n";
+        Diag() << "bad prob \"" << words[0] << "\"\n";
         return false;
     }
     if (prob > 0.0 || std::isnan(prob)) {
-        std::cerr << "warning: questionable prob \"" << words[0] << "\"\n";
+        Diag() << "warning: questionable prob \"" << words[0] << "\"\n";
     } else {
         prob = LogValue(prob);
     }
@@ -157,16 +158,16 @@ bool Ngram::ReadNgramLine(char* line, ArpaState& state) {
 bool Ngram::ReadBackOff(const char* field, int order, const ArpaState& state, bool& stored, double& bow) {
     stored = false;
     if (order == state.highest) {
-        if (field[0] != '0') std::cerr << "ignoring non-zero bow \"" << field << "\" for maximal ngram\n";
+        if (field[0] != '0') Diag() << "ignoring non-zero bow \"" << field << "\" for maximal ngram\n";
         return true;
     }
     if (order == _order) return true;
     if (!ParseLogP(field, bow)) {
-        std::cerr << "bad bow \"" << field << "\"\n";
+        Diag() << "bad bow \"" << field << "\"\n";
         return false;
     }
     if (std::isnan(bow) || bow == std::numeric_limits<double>::infinity()) {
-        std::cerr << "warning: questionable bow \"" << field << "\"\n";
+        Diag() << "warning: questionable bow \"" << field << "\"\n";
     } else {
         bow = LogValue(bow);
     }

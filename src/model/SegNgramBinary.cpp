@@ -4,11 +4,12 @@
 #include <limits>
 #include <sstream>
 
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
 #include "model/Common.h"
-#include "model/LineReader.h"
 #include "model/SegNgram.h"
+#include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
+#include "util/Diagnostics.h"
+#include "util/LineReader.h"
 
 namespace Tarnel {
 
@@ -31,7 +32,7 @@ double FieldValue(const std::string& field) {
 bool WordsFit(const Vocab& vocab, const char* arpaPath) {
     for (const auto& entry : vocab._wordToIndex) {
         if (entry.first.size() > static_cast<size_t>(kMaxWordLength)) {
-            std::cerr << arpaPath << ": the word " << entry.first << " is longer than " << kMaxWordLength
+            Diag() << arpaPath << ": the word " << entry.first << " is longer than " << kMaxWordLength
                       << " bytes" << std::endl;
             return false;
         }
@@ -56,13 +57,13 @@ double Ngram::LogValue(double value) { return value == kLogZero ? -std::numeric_
 bool Ngram::ReadBinaryFile(const char* path) {
     BinaryReader in;
     if (!in.Open(path)) {
-        std::cerr << "Can not open the Language Model File: " << path << std::endl;
+        Diag() << "Can not open the Language Model File: " << path << std::endl;
         return false;
     }
     int32_t orders = 0;
     if (!in.Skip(g_Header_Len, "marker") || !ReadBinaryVocab(in) || !in.ReadInt32(orders, "order")) return false;
     if (orders <= 0 || orders > kMaxOrder) {
-        std::cerr << "reading the lm order wrong!" << std::endl;
+        Diag() << "reading the lm order wrong!" << std::endl;
         return false;
     }
     int32_t counts[kMaxOrder];
@@ -119,7 +120,7 @@ bool Ngram::ConvertToBinaryFile(const char* arpaPath, const char* binaryPath) {
     if (!WordsFit(*_vocab, arpaPath)) return false;
     LineReader lines;
     if (!lines.Open(arpaPath, kMaxArpaLineLength)) {
-        std::cerr << "Can not open the Language Model File: " << arpaPath << std::endl;
+        Diag() << "Can not open the Language Model File: " << arpaPath << std::endl;
         return false;
     }
     BinaryWriter out;
@@ -180,7 +181,7 @@ bool Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaCon
         conversion.wrongLines.resize(order + 1, 0);
     }
     if (words != static_cast<size_t>(order)) {
-        std::cerr << "Error!" << std::endl;
+        Diag() << "Error!" << std::endl;
         ++conversion.wrongLines[order];
         return true;
     }
@@ -197,7 +198,7 @@ bool Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaCon
 // when every order holds exactly its declared number of records.
 bool Ngram::CheckConversion(const ArpaConversion& conversion, const char* arpaPath) {
     if (conversion.section < 1) {
-        std::cerr << arpaPath << ": no n-gram section" << std::endl;
+        Diag() << arpaPath << ": no n-gram section" << std::endl;
         return false;
     }
     bool ok = true;
@@ -207,11 +208,11 @@ bool Ngram::CheckConversion(const ArpaConversion& conversion, const char* arpaPa
         const int written = k < conversion.written.size() ? conversion.written[k] : 0;
         const int wrong = k < conversion.wrongLines.size() ? conversion.wrongLines[k] : 0;
         if (wrong > 0) {
-            std::cerr << arpaPath << ": " << k << "-grams: " << wrong << " lines with a wrong number of words"
+            Diag() << arpaPath << ": " << k << "-grams: " << wrong << " lines with a wrong number of words"
                       << std::endl;
             ok = false;
         } else if (written != declared) {
-            std::cerr << arpaPath << ": " << k << "-grams: " << written << " records written, " << declared
+            Diag() << arpaPath << ": " << k << "-grams: " << written << " records written, " << declared
                       << " declared" << std::endl;
             ok = false;
         }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/BinaryWriter.h"
+#include "util/BinaryWriter.h"
 #include "model/Common.h"
 
 namespace Tarnel {

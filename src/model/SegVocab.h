@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/StrFun.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 

@@ -10,6 +10,7 @@
 
 #include "model/TagDistribution.h"
 #include "model/TagRecords.h"
+#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -122,7 +123,7 @@ private:
     static bool ByScore(const State& a, const State& b) { return a.score > b.score; }
 
     static bool SizeMismatch() {
-        std::cerr << "The size of context are not the same!" << std::endl;
+        Diag() << "The size of context are not the same!" << std::endl;
         return false;
     }
 

@@ -23,7 +23,12 @@ const std::string kUsage =
     "\t\t\t    pos                 : Chinese pos tagging\n"
     "\t\t\t    tok                 : English tokenize\n"
     "\t\t\t    tokpos              : English tokenize and pos tagging\n"
-    "\t-v\t\tshow the version and exit\n\t-h\t\tprint this message and exit\n\t\n";
+    "\t-v\t\tshow the version and exit\n\t-h\t\tprint this message and exit\n\t\n"
+    // The options added since, one line each after the usage text of old.
+    "\t-e\t\tencoding of input and output: gbk (default) or utf8\n"
+    "\t-d\t\tmodel directory (default: data/ if present, else the installed models)\n"
+    "\t-j\t\tworker threads (default 1)\n"
+    "\t-i - and -o -\tread standard input, write standard output\n";
 const std::string kHashes = "####################################\n";
 
 const std::string kChineseText = kGbWo + kGbZhongguo + kGbRenmin + "\n\n123\n  " + kGbZhongguo + "\t\n";

@@ -93,17 +93,19 @@ TEST_F(CharTypeFiles, EntriesAreNotTrimmed) {
 TEST_F(CharTypeFiles, MissingListsAreReportedAndLoadingGoesOn) {
     WriteFile(Dir() + "CFamilyName", ListText({kZhang}) + ListText({kOu}));
     WriteFile(Dir() + "ForeignName", ListText({kSi}));
-    WorkingDir cwd(dir.Path());
-    std::filesystem::create_directory("data");
-    std::filesystem::rename(Dir() + "CFamilyName", "data/CFamilyName");
-    std::filesystem::rename(Dir() + "ForeignName", "data/ForeignName");
+    const std::string data = dir.File("data/");
+    std::filesystem::create_directory(data);
+    std::filesystem::rename(Dir() + "CFamilyName", data + "CFamilyName");
+    std::filesystem::rename(Dir() + "ForeignName", data + "ForeignName");
     CharType ct;
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(ct.Initialize(false));
+    EXPECT_TRUE(ct.Initialize(data, false));
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err,
-              "Open data/Punc error!\nOpen data/ANum error!\nOpen data/CNum1 error!\nOpen data/CNum2 error!\n"
-              "Open data/EChar error!\nOpen data/Date error!\nOpen data/CGivenName error!\n");
+    std::string expected;
+    for (const char* name : {"Punc", "ANum", "CNum1", "CNum2", "EChar", "Date", "CGivenName"}) {
+        expected += "Open " + data + name + " error!\n";
+    }
+    EXPECT_EQ(err, expected);
     EXPECT_EQ(ct.GetCNameType(kZhang), 5);
     EXPECT_EQ(ct.GetFNameType(kSi), 1);
 }
@@ -148,15 +150,15 @@ TEST_F(CharTypeFiles, BinaryRoundTripKeepsEveryClass) {
     for (const ClassCase& c : kClassCases) ExpectClasses(loaded, c);
 }
 
-TEST_F(CharTypeFiles, Convert2BinaryWritesTheListsOfTheDataDirectory) {
-    WorkingDir cwd(dir.Path());
-    std::filesystem::create_directory("data");
-    WriteCharLists("data/");
+TEST_F(CharTypeFiles, InitializeReadsTheBinaryFileOfTheDirectory) {
+    const std::string data = dir.File("data/");
+    std::filesystem::create_directory(data);
+    WriteCharLists(data);
     CharType converter;
-    std::string path = "data/binarySource";
-    ASSERT_TRUE(converter.Convert2Binary(path));
+    converter.LoadTextLists(data);
+    ASSERT_TRUE(converter.WriteBinaryFile(data + "binarySource"));
     CharType loaded;
-    ASSERT_TRUE(loaded.Initialize(true));
+    ASSERT_TRUE(loaded.Initialize(data, true));
     for (const ClassCase& c : kClassCases) ExpectClasses(loaded, c);
 }
 
@@ -216,11 +218,11 @@ TEST_F(CharTypeFiles, KeyOf256BytesIsTheLongestAccepted) {
 
 TEST(CharType, MissingBinarySourceFailsInitialize) {
     TempDir dir;
-    WorkingDir cwd(dir.Path());
     CharType ct;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ct.Initialize(true));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Model File: data/binarySource\n");
+    EXPECT_FALSE(ct.Initialize(dir.File("data/"), true));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Can not open the Model File: " + dir.File("data/binarySource") + "\n");
 }
 
 TEST_F(CharTypeFiles, WriterReportsWhatItCannotWrite) {

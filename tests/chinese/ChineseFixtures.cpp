@@ -29,12 +29,6 @@ TempDir::~TempDir() {
 
 std::string TempDir::File(const std::string& name) const { return _path + "/" + name; }
 
-WorkingDir::WorkingDir(const std::string& dir) : _previous(std::filesystem::current_path().string()) {
-    std::filesystem::current_path(dir);
-}
-
-WorkingDir::~WorkingDir() { std::filesystem::current_path(_previous); }
-
 void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
     out << content;

@@ -44,18 +44,6 @@ private:
     std::string _path;
 };
 
-// Changes the working directory for the lifetime of the object.
-class WorkingDir {
-public:
-    explicit WorkingDir(const std::string& dir);
-    ~WorkingDir();
-    WorkingDir(const WorkingDir&) = delete;
-    WorkingDir& operator=(const WorkingDir&) = delete;
-
-private:
-    std::string _previous;
-};
-
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);

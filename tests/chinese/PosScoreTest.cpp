@@ -6,6 +6,7 @@
 
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
+#include "util/TextSplit.h"
 
 using namespace ChineseTest;
 using Tarnel::PosScore;
@@ -76,7 +77,7 @@ TEST(PosScore, SplitsWordsAndLines) {
     EXPECT_EQ(pieces, (std::vector<std::string>{"a", kZhong, "\xB0"}));
     EXPECT_EQ(PosScore::SplitWord("", pieces), 0);
     std::vector<std::string> fields = {"stale"};
-    PosScore::SplitLine(std::string(" a\tb\v\fc \0d", 11), fields);
+    Tarnel::SplitWhiteSpace(std::string(" a\tb\v\fc \0d", 11), fields);
     EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c"}));
 }
 

@@ -6,6 +6,7 @@
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
+#include "util/TextSplit.h"
 
 using namespace ChineseTest;
 using Tarnel::PosTagger;
@@ -92,36 +93,23 @@ TEST(PosTagger, UninitializedTaggerGivesEmptyLines) {
     EXPECT_EQ(out, "");
 }
 
-TEST(PosTagger, TagFileKeepsEmptyLines) {
+// segpos hands the segmenter's words over as they are.
+TEST(PosTagger, TagWordsGivesWhatTagSentenceGives) {
     TaggerFixture f;
-    std::string in = f.dir.File("in.txt");
-    std::string out = f.dir.File("out.txt");
-    WriteFile(in, "a b\n\n  \n" + kAi);
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(f.tagger.TagFile(in, out));
-    std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(ReadFile(out), "a/n b/v \n\n\n" + kAi + "/v \n");
-    EXPECT_EQ(printed.rfind("It takes ", 0), 0u);
-    EXPECT_EQ(printed.substr(printed.size() - 7), " secs.\n");
-}
-
-TEST(PosTagger, TagFileFailures) {
-    TaggerFixture f;
-    std::string missing = f.dir.File("missing.txt");
-    std::string out = f.dir.File("out.txt");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(f.tagger.TagFile(missing, out));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Open " + missing + " error!\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_FALSE(FileExists(out));
-
-    std::string in = f.dir.File("in.txt");
-    WriteFile(in, "a\n");
-    std::string unwritable = f.dir.File("no/out.txt");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(f.tagger.TagFile(in, unwritable));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot write " + unwritable + "\n");
+    for (const std::string& line : {std::string("a b"), kAi + " a  b", std::string("x")}) {
+        std::string in = line;
+        std::string fromLine;
+        f.tagger.TagSentence(in, fromLine);
+        std::vector<std::string> words;
+        Tarnel::SplitWhiteSpace(line, words);
+        std::string fromWords = "unset";
+        f.tagger.TagWords(words, fromWords);
+        EXPECT_EQ(fromWords, fromLine) << line;
+    }
+    std::vector<std::string> none;
+    std::string out = "unset";
+    f.tagger.TagWords(none, out);
+    EXPECT_EQ(out, "");
 }
 
 }  // namespace

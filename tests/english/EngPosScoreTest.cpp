@@ -61,14 +61,12 @@ protected:
     void Load(const std::string& model, const std::string& dict) {
         dir.WriteData("model", model);
         dir.WriteData("dict", dict);
-        std::string modelPath = "data/model";
-        std::string dictPath = "data/dict";
         testing::internal::CaptureStderr();
-        loaded = scorer.Initialize(modelPath, dictPath);
+        loaded = scorer.Initialize(dir.Data() + "model", dir.Data() + "dict");
         messages = testing::internal::GetCapturedStderr();
     }
 
-    EngTest::WorkDir dir;
+    EngTest::DataDir dir;
     EngPosScore scorer;
     bool loaded = false;
     std::string messages;
@@ -134,27 +132,25 @@ TEST_F(EngPosScoreTest, RejectsBrokenFiles) {
         std::string dict;
         std::string message;
     } cases[] = {
-        {EngTest::TaggerModelText(), "", "data/dict: a count line holds no number"},
-        {EngTest::TaggerModelText(), "many\nShe 1 PRP\n", "data/dict: a count line holds no number"},
-        {EngTest::TaggerModelText(), "3\nShe 1 PRP\n", "data/dict: the file ends before its announced entries"},
-        {EngTest::ModelText({}, {}), "0\n", "The model data/model has no tags."},
+        {EngTest::TaggerModelText(), "", dir.Data() + "dict: a count line holds no number"},
+        {EngTest::TaggerModelText(), "many\nShe 1 PRP\n", dir.Data() + "dict: a count line holds no number"},
+        {EngTest::TaggerModelText(), "3\nShe 1 PRP\n", dir.Data() + "dict: the file ends before its announced entries"},
+        {EngTest::ModelText({}, {}), "0\n", "The model " + dir.Data() + "model has no tags."},
     };
     for (const auto& c : cases) {
         EngPosScore fresh;
         dir.WriteData("model", c.model);
         dir.WriteData("dict", c.dict);
-        std::string modelPath = "data/model";
-        std::string dictPath = "data/dict";
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(fresh.Initialize(modelPath, dictPath)) << c.message;
+        EXPECT_FALSE(fresh.Initialize(dir.Data() + "model", dir.Data() + "dict")) << c.message;
         const std::string stderrText = testing::internal::GetCapturedStderr();
         EXPECT_NE(std::string::npos, stderrText.find(c.message)) << stderrText;
         EXPECT_EQ(std::string::npos, stderrText.find("done")) << stderrText;
     }
-    std::string missing = "data/none";
+    const std::string missing = dir.Data() + "none";
     testing::internal::CaptureStderr();
     EXPECT_FALSE(scorer.LoadDict(missing));
-    EXPECT_EQ("\nOpen data/none error.\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("\nOpen " + missing + " error.\n", testing::internal::GetCapturedStderr());
 }
 
 }  // namespace

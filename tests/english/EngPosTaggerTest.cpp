@@ -19,13 +19,11 @@ class EngPosTaggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.WriteAllData();
-        std::string modelPath = "data/binaryEngPosModel";
-        std::string dictPath = "data/EngDict";
         testing::internal::CaptureStderr();
-        const bool scorerReady = scorer.Initialize(modelPath, dictPath);
+        const bool scorerReady = scorer.Initialize(dir.Data() + "binaryEngPosModel", dir.Data() + "EngDict");
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(scorerReady);
-        ASSERT_TRUE(tokenizer.Initialize());
+        ASSERT_TRUE(tokenizer.Initialize(dir.Data()));
         ASSERT_TRUE(tagger.Initialize(&tokenizer, &scorer));
     }
 
@@ -35,7 +33,7 @@ protected:
         return output;
     }
 
-    EngTest::WorkDir dir;
+    EngTest::DataDir dir;
     EngToken tokenizer;
     EngPosScore scorer;
     EngPosTagger tagger{2};
@@ -67,16 +65,6 @@ TEST_F(EngPosTaggerTest, ComparesContexts) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(tagger.CheckMerge(a, c));
     EXPECT_EQ("The size of context are not the same!\n", testing::internal::GetCapturedStderr());
-}
-
-TEST_F(EngPosTaggerTest, TagFileSkipsBlankLines) {
-    EngTest::WriteFile("in.txt", "She's here.\n \t \nodd run\n");
-    std::string in = "in.txt";
-    std::string out = "out.txt";
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(tagger.TagFile(in, out, false));
-    EXPECT_EQ("Processing:\n\n3 sentences in total.\n", testing::internal::GetCapturedStdout());
-    EXPECT_EQ("She/PRP 's/VB here/RB ./. \nodd/NN run/VB \n", EngTest::ReadFile("out.txt"));
 }
 
 }  // namespace

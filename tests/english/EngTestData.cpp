@@ -71,25 +71,23 @@ std::string ReadFile(const fs::path& path) {
     return content.str();
 }
 
-WorkDir::WorkDir() : _previous(fs::current_path()) {
+DataDir::DataDir() {
     std::string pattern = (fs::temp_directory_path() / "tarnel-english-XXXXXX").string();
     if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("cannot create a temporary directory");
     _path = pattern;
     fs::create_directory(_path / "data");
-    fs::current_path(_path);
 }
 
-WorkDir::~WorkDir() {
+DataDir::~DataDir() {
     std::error_code ignored;
-    fs::current_path(_previous, ignored);
     fs::remove_all(_path, ignored);
 }
 
-void WorkDir::WriteData(const std::string& name, const std::string& content) const {
+void DataDir::WriteData(const std::string& name, const std::string& content) const {
     WriteFile(_path / "data" / name, content);
 }
 
-void WorkDir::WriteAllData() const {
+void DataDir::WriteAllData() const {
     WriteData("abbtitle", AbbtitleText());
     WriteData("binaryEngPosModel", TaggerModelText());
     WriteData("EngDict", EngDictText());

@@ -29,22 +29,25 @@ std::string EngDictText();
 void WriteFile(const std::filesystem::path& path, const std::string& content);
 std::string ReadFile(const std::filesystem::path& path);
 
-// A fresh directory that is the working directory while the object lives,
-// holding the data files that tests write into data/.
-class WorkDir {
+// A fresh directory, removed with its files, holding the data files that
+// tests write into its data/.
+class DataDir {
 public:
-    WorkDir();
-    ~WorkDir();
-    WorkDir(const WorkDir&) = delete;
-    WorkDir& operator=(const WorkDir&) = delete;
+    DataDir();
+    ~DataDir();
+    DataDir(const DataDir&) = delete;
+    DataDir& operator=(const DataDir&) = delete;
 
     void WriteData(const std::string& name, const std::string& content) const;
     // abbtitle, the tagger model (text form) and EngDict.
     void WriteAllData() const;
     const std::filesystem::path& Path() const { return _path; }
+    // The data directory, ending in '/'.
+    std::string Data() const { return (_path / "data").string() + "/"; }
+    // A file of the directory itself.
+    std::string File(const std::string& name) const { return (_path / name).string(); }
 
 private:
-    std::filesystem::path _previous;
     std::filesystem::path _path;
 };
 

@@ -18,7 +18,7 @@ class EngTokenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.WriteData("abbtitle", EngTest::AbbtitleText());
-        ASSERT_TRUE(tokenizer.Initialize());
+        ASSERT_TRUE(tokenizer.Initialize(dir.Data()));
     }
 
     std::string Tokenize(std::string input) {
@@ -27,7 +27,7 @@ protected:
         return output;
     }
 
-    EngTest::WorkDir dir;
+    EngTest::DataDir dir;
     EngToken tokenizer;
 };
 

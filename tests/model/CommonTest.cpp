@@ -5,7 +5,7 @@
 
 #include "TestFiles.h"
 #include "model/Common.h"
-#include "model/StrFun.h"
+#include "util/StrFun.h"
 
 namespace Tarnel {
 namespace {
@@ -44,7 +44,6 @@ TEST(ToString, Integers) {
 TEST(Common, HeaderLengthMatchesMarker) {
     EXPECT_EQ(g_Model_Header, "#bin,model");
     EXPECT_EQ(g_Header_Len, 10);
-    EXPECT_EQ(g_datapath, "data/");
 }
 
 TEST(IsBinaryModelFile, DecidesByTheFirstTenBytes) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestFiles.h"
+#include "model/Common.h"
 #include "model/MeModel.h"
 #include "model/SegNgram.h"
 #include "model/SegVocab.h"

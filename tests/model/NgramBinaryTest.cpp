@@ -7,7 +7,7 @@
 
 #include "BinaryBytes.h"
 #include "TestFiles.h"
-#include "model/BinaryReader.h"
+#include "util/BinaryReader.h"
 #include "model/SegNgram.h"
 #include "model/SegVocab.h"
 

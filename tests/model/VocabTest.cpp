@@ -7,7 +7,7 @@
 
 #include "BinaryBytes.h"
 #include "TestFiles.h"
-#include "model/BinaryReader.h"
+#include "util/BinaryReader.h"
 #include "model/Common.h"
 #include "model/SegVocab.h"
 

@@ -1,6 +1,5 @@
 #include "robust/FuzzEntries.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -521,10 +520,7 @@ std::string FuzzEntries::AbbTitle(const uint8_t* data, size_t size) {
     workspace.WriteInput("abbtitle-scene/data/abbtitle", "", data, size);
     CerrCapture messages;
     EngToken tokenizer;
-    if (chdir(dir.c_str()) != 0) return "cannot enter " + dir;
-    const bool loaded = tokenizer.Initialize();
-    if (chdir(workspace.Path("").c_str()) != 0) return "cannot return to the workspace";
-    if (!loaded) return Refused(messages, "the abbtitle loader");
+    if (!tokenizer.Initialize(dir + "/data/")) return Refused(messages, "the abbtitle loader");
     std::vector<std::string> lines = EnglishProbes();
     std::vector<std::string> own = Lines(Bytes(data, size));
     if (own.size() > 8) own.resize(8);
@@ -536,25 +532,20 @@ std::string FuzzEntries::Seg(const uint8_t* data, size_t size) {
     const std::string input = Bytes(data, size);
     std::string line = input;
     std::string segmented;
-    FuzzWorkspace::Get().Chinese().SegmentSentence(line, segmented);
+    FuzzWorkspace::Get().Chinese().Run(tarnel::Task::Seg, line, segmented);
     return TextOracle::CheckSegmented(input, segmented);
 }
 
-// Both sentence operations of segmentation and tagging; the first byte picks
-// one, so each run pays for one tagging only.
+// Segmentation and tagging of a line tag the words that segmentation gives.
 std::string FuzzEntries::SegPos(const uint8_t* data, size_t size) {
-    ZLPSegPos& chinese = FuzzWorkspace::Get().Chinese();
+    SentenceAnalyzer& chinese = FuzzWorkspace::Get().Chinese();
     const std::string input = Bytes(data, size);
     std::string line = input;
     std::string segmented;
-    chinese.SegmentSentence(line, segmented);
+    chinese.Run(tarnel::Task::Seg, line, segmented);
     line = input;
     std::string tagged;
-    if (size > 0 && (data[0] & 1) != 0) {
-        if (!chinese.SegPosSentence(line, tagged, true)) return "SegPosSentence refused a line";
-    } else {
-        chinese.TagSentence(line, tagged);
-    }
+    chinese.Run(tarnel::Task::SegPos, line, tagged);
     return TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, FuzzWorkspace::Get().ChineseTags());
 }
 
@@ -581,7 +572,11 @@ std::string FuzzEntries::TokPos(const uint8_t* data, size_t size) {
     }
     std::string line = input;
     std::string tagged;
-    FuzzWorkspace::Get().English().EngTagSentence(line, tagged, tokenized);
+    if (tokenized) {
+        FuzzWorkspace::Get().English().TagTokens(line, tagged);
+    } else {
+        FuzzWorkspace::Get().English().Run(tarnel::Task::TokPos, line, tagged);
+    }
     return TextOracle::CheckTagged(TextOracle::Words(TextOracle::Trimmed(words)), tagged,
                                    FuzzWorkspace::Get().EnglishTags());
 }

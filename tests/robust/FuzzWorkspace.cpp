@@ -36,7 +36,6 @@ FuzzWorkspace::FuzzWorkspace() : _dir("tarnel-fuzz") {
     } else {
         TinyModels::WriteAll(_dir.File("data"), TinyModels::Form::Binary);
     }
-    Require(chdir(_dir.Path().c_str()) == 0, "working directory of the", "");
 }
 
 std::string FuzzWorkspace::WriteInput(const std::string& name, const std::string& prefix, const uint8_t* data,
@@ -48,20 +47,22 @@ std::string FuzzWorkspace::WriteInput(const std::string& name, const std::string
     return path;
 }
 
-ZLPSegPos& FuzzWorkspace::Chinese() {
+SentenceAnalyzer& FuzzWorkspace::Chinese() {
     if (!_chinese) {
-        CerrCapture messages;
-        _chinese.reset(new ZLPSegPos());
-        Require(_chinese->Initialize(true), "Chinese", messages.Text());
+        tarnel::LoadError error;
+        _chineseModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::Chinese(true), error);
+        Require(_chineseModels != nullptr, "Chinese", error.reason);
+        _chinese.reset(new SentenceAnalyzer(_chineseModels->Internals()));
     }
     return *_chinese;
 }
 
-ZLPEngPos& FuzzWorkspace::English() {
+SentenceAnalyzer& FuzzWorkspace::English() {
     if (!_english) {
-        CerrCapture messages;
-        _english.reset(new ZLPEngPos());
-        Require(_english->Initialize(true), "English", messages.Text());
+        tarnel::LoadError error;
+        _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true), error);
+        Require(_englishModels != nullptr, "English", error.reason);
+        _english.reset(new SentenceAnalyzer(_englishModels->Internals()));
     }
     return *_english;
 }
@@ -70,7 +71,7 @@ EngToken& FuzzWorkspace::Tokenizer() {
     if (!_tokenizer) {
         CerrCapture messages;
         _tokenizer.reset(new EngToken());
-        Require(_tokenizer->Initialize(), "tokenizer", messages.Text());
+        Require(_tokenizer->Initialize(DataPath("")), "tokenizer", messages.Text());
     }
     return *_tokenizer;
 }

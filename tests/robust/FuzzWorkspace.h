@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "app/ZLPEngPos.h"
-#include "app/ZLPSegPos.h"
 #include "chinese/CharType.h"
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
 #include "english/EngPosScore.h"
 #include "english/EngToken.h"
+#include "pipeline/SentenceAnalyzer.h"
 #include "robust/TempDir.h"
+#include "tarnel/ModelSet.h"
 
 namespace Tarnel {
 
-// The process-wide scene of the hostile-input entries: a temp directory that
-// becomes the working directory, holding data/ with the tiny models (or a
-// link to the directory named by TARNEL_FUZZ_DATA, to fuzz real models), and
-// the analysers loaded from it once, on first use.
+// The process-wide scene of the hostile-input entries: a temp directory
+// holding data/ with the tiny models (or a link to the directory named by
+// TARNEL_FUZZ_DATA, to fuzz real models), and the analysers loaded from it
+// once, on first use.
 class FuzzWorkspace {
 public:
     static FuzzWorkspace& Get();
@@ -34,8 +34,8 @@ public:
     std::string WriteInput(const std::string& name, const std::string& prefix, const uint8_t* data,
                            size_t size) const;
 
-    ZLPSegPos& Chinese();
-    ZLPEngPos& English();
+    SentenceAnalyzer& Chinese();
+    SentenceAnalyzer& English();
     EngToken& Tokenizer();
     CharType& CharClasses();
     PosTagger& ChineseTagger();
@@ -47,8 +47,10 @@ private:
     FuzzWorkspace();
 
     TempDir _dir;
-    std::unique_ptr<ZLPSegPos> _chinese;
-    std::unique_ptr<ZLPEngPos> _english;
+    std::shared_ptr<const tarnel::ModelSet> _chineseModels;
+    std::shared_ptr<const tarnel::ModelSet> _englishModels;
+    std::unique_ptr<SentenceAnalyzer> _chinese;
+    std::unique_ptr<SentenceAnalyzer> _english;
     std::unique_ptr<EngToken> _tokenizer;
     std::unique_ptr<CharType> _charClasses;
     std::unique_ptr<PosScore> _posScore;

@@ -3,19 +3,26 @@
 #include <iostream>
 #include <string>
 
-#include "app/ZLPEngPos.h"
+#include "pipeline/FileRun.h"
+#include "pipeline/ModelLoading.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: tarnel-engtag IN OUT" << std::endl;
         return 2;
     }
-    Tarnel::ZLPEngPos english;
-    if (!english.Initialize(true)) {
+    tarnel::LoadError error;
+    std::shared_ptr<const tarnel::ModelSet> models =
+        Tarnel::LoadModelSet("data/", tarnel::ModelParts::English(true), &std::cerr, error);
+    if (!models) {
         std::cerr << "Initialize error" << std::endl;
         return 1;
     }
-    std::string in = argv[1];
-    std::string out = argv[2];
-    return english.EngTagFile(in, out, true) ? 0 : 1;
+    Tarnel::FileRunSettings run;
+    run.task = tarnel::Task::TokPos;
+    run.tokenized = true;
+    run.inPath = argv[1];
+    run.outPath = argv[2];
+    Tarnel::FileRunReport report;
+    return Tarnel::RunFile(models->Internals(), run, report) ? 0 : 1;
 }

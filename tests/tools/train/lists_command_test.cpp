@@ -146,12 +146,8 @@ TEST_F(ListsCommandTest, AbbtitleDrivesTheTokenizer) {
         EXPECT_TRUE(lines[i] != "." && lines[i] != "," && lines[i] != "'") << lines[i];
     }
 
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(_dir.Path(""));
     EngToken tokenizer;
-    const bool loaded = tokenizer.Initialize();
-    std::filesystem::current_path(previous);
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(tokenizer.Initialize(_dir.Path("data/")));
     std::string input = "Mr. Smith (the boss) said: \"Stop!\" e.g. now, etc. Wait ... really?";
     std::string output;
     tokenizer.TokenizeSentence(input, output);

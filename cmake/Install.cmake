@@ -1,0 +1,25 @@
+# cmake --install: the programs, the library with its headers, a CMake
+# package (find_package(tarnel) gives tarnel::tarnel), a pkg-config file and
+# the shipped models under share/tarnel/.
+include(CMakePackageConfigHelpers)
+
+install(TARGETS tarnel ${TARNEL_TOOL_EXES} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tarnel_core EXPORT tarnelTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY include/tarnel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT tarnelTargets NAMESPACE tarnel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tarnel)
+
+configure_package_config_file(cmake/tarnelConfig.cmake.in ${CMAKE_BINARY_DIR}/tarnelConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tarnel)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/tarnelConfigVersion.cmake
+  VERSION 2.3 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/tarnelConfig.cmake ${CMAKE_BINARY_DIR}/tarnelConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tarnel)
+
+configure_file(cmake/tarnel.pc.in ${CMAKE_BINARY_DIR}/tarnel.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/tarnel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnel/data PATTERN "README.md" EXCLUDE)
+install(FILES data/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnel RENAME MODELS.md)
+install(DIRECTORY models/gsdsimp/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnel/models/gsdsimp)

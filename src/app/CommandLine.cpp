@@ -1,0 +1,224 @@
+#include "app/CommandLine.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "model/Common.h"
+#include "pipeline/FileRun.h"
+#include "pipeline/ModelLoading.h"
+#include "tarnel/ModelSet.h"
+
+namespace Tarnel {
+namespace {
+
+// The shell sees this as 255.
+const int kExitFailure = -1;
+const int kExitSuccess = 0;
+// The processor clock ticks a million times per second on every supported platform.
+const double kClockTicksPerSecond = 1000000.0;
+const int kMaxThreads = 256;
+
+const char* const kUsage =
+    "\t\n"
+    "\tUsage : tarnel -i inputfile -o outputfile -t [option]\n"
+    "\toption\t\tmeaning\n"
+    "\t-i\t\tinputfile\n"
+    "\t-o\t\toutputfile\n"
+    "\t-t\t\ttask: seg/segpos/tok/tokpos\n"
+    "\t\t\t    seg(default)        : Chinese word segmentation\n"
+    "\t\t\t    segpos              : Chinese word segmentation and pos tagging\n"
+    "\t\t\t    pos                 : Chinese pos tagging\n"
+    "\t\t\t    tok                 : English tokenize\n"
+    "\t\t\t    tokpos              : English tokenize and pos tagging\n"
+    "\t-v\t\tshow the version and exit\n"
+    "\t-h\t\tprint this message and exit\n"
+    "\t";
+
+const char* const kMoreOptions =
+    "\t-e\t\tencoding of input and output: gbk (default) or utf8\n"
+    "\t-d\t\tmodel directory (default: data/ if present, else the installed models)\n"
+    "\t-j\t\tworker threads (default 1)\n"
+    "\t-i - and -o -\tread standard input, write standard output\n";
+
+const char* const kDefaultModels = "data/";
+
+struct Arguments {
+    std::string input;
+    std::string output;
+    std::string task;
+    std::string encoding;
+    std::string modelDir;
+    std::string threads;
+};
+
+enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
+
+void PrintUsage() { std::cerr << kUsage << std::endl << kMoreOptions << std::flush; }
+
+void PrintVersion() { std::cerr << "\n" << g_version << std::endl; }
+
+// Walks the arguments as (option, value) pairs. Returns false when the
+// program must stop: the usage text or the version has then been printed.
+bool ParseArguments(int argc, char** argv, Arguments& args) {
+    if (argc <= 1) {
+        PrintUsage();
+        return false;
+    }
+    for (int i = 1; i < argc; i += 2) {
+        const std::string option = argv[i];
+        std::string ignored;
+        std::string* value = option == "-i"   ? &args.input
+                             : option == "-o" ? &args.output
+                             : option == "-t" ? &args.task
+                             : option == "-e" ? &args.encoding
+                             : option == "-d" ? &args.modelDir
+                             : option == "-j" ? &args.threads
+                                              : nullptr;
+        if (value == nullptr) {
+            if (option == "-v") {
+                PrintVersion();
+            } else {
+                PrintUsage();
+            }
+            return false;
+        }
+        if (i + 1 < argc) *value = argv[i + 1];
+    }
+    if (args.input.empty() || args.output.empty()) {
+        PrintUsage();
+        return false;
+    }
+    if (args.task.empty()) args.task = "seg";
+    return true;
+}
+
+// "segpos", "pos", "tok", "tokpos", and "seg" for every other value.
+tarnel::Task TaskOf(const std::string& name) {
+    if (name == "segpos") return tarnel::Task::SegPos;
+    if (name == "pos") return tarnel::Task::Pos;
+    if (name == "tok") return tarnel::Task::Tok;
+    if (name == "tokpos") return tarnel::Task::TokPos;
+    return tarnel::Task::Seg;
+}
+
+tarnel::ModelParts PartsOf(tarnel::Task task) {
+    switch (task) {
+        case tarnel::Task::Seg:
+            return tarnel::ModelParts::Chinese(false);
+        case tarnel::Task::SegPos:
+        case tarnel::Task::Pos:
+            return tarnel::ModelParts::Chinese(true);
+        case tarnel::Task::Tok:
+            return tarnel::ModelParts::English(false);
+        case tarnel::Task::TokPos:
+            return tarnel::ModelParts::English(true);
+    }
+    return tarnel::ModelParts::Chinese(false);
+}
+
+bool ParseEncoding(const std::string& name, tarnel::Encoding& encoding) {
+    if (name.empty() || name == "gbk" || name == "GBK") {
+        encoding = tarnel::Encoding::Gbk;
+        return true;
+    }
+    if (name == "utf8" || name == "utf-8" || name == "UTF-8" || name == "UTF8") {
+        encoding = tarnel::Encoding::Utf8;
+        return true;
+    }
+    std::cerr << "Unknown encoding: " << name << " (use gbk or utf8)" << std::endl;
+    return false;
+}
+
+bool ParseThreads(const std::string& text, int& threads) {
+    if (text.empty()) {
+        threads = 1;
+        return true;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || value < 1 || value > kMaxThreads) {
+        std::cerr << "Wrong number of threads: " << text << " (use 1 to " << kMaxThreads << ")" << std::endl;
+        return false;
+    }
+    threads = static_cast<int>(value);
+    return true;
+}
+
+// Writing the output over the input would empty the input before it is read.
+bool SameFile(const std::string& input, const std::string& output) {
+    if (input == "-" || output == "-") return false;
+    struct stat in;
+    struct stat out;
+    if (stat(input.c_str(), &in) != 0 || stat(output.c_str(), &out) != 0) return false;
+    return in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+}
+
+std::string ModelDirectory(const Arguments& args) {
+    return args.modelDir.empty() ? tarnel::ModelSet::DefaultDirectory() : AsDirectory(args.modelDir);
+}
+
+void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) {
+    if (run.encoding == tarnel::Encoding::Utf8 && report.invalidLines > 0) {
+        std::cerr << "Warning: " << report.invalidLines << (report.invalidLines == 1 ? " line holds" : " lines hold")
+                  << " bytes that are not UTF-8; they were passed through unchanged." << std::endl;
+    }
+    if (run.encoding == tarnel::Encoding::Gbk && report.utf8Lines > 0 && report.utf8Lines == report.highByteLines) {
+        std::cerr << "Warning: the input looks like UTF-8, but it was read as GBK; use -e utf8 to analyse UTF-8 text."
+                  << std::endl;
+    }
+}
+
+RunOutcome RunTask(const FileRunSettings& run, const std::string& modelDir) {
+    tarnel::LoadError error;
+    std::shared_ptr<const tarnel::ModelSet> models = LoadModelSet(modelDir, PartsOf(run.task), &std::cerr, error);
+    if (!models) {
+        std::cerr << "Initialize error" << std::endl;
+        if (modelDir != kDefaultModels) std::cerr << "Model directory: " << modelDir << std::endl;
+        return RunOutcome::InitializeFailed;
+    }
+    FileRunReport report;
+    const bool done = RunFile(models->Internals(), run, report);
+    WarnAboutEncoding(run, report);
+    return done ? RunOutcome::Succeeded : RunOutcome::FileFailed;
+}
+
+int Run(const Arguments& args) {
+    FileRunSettings run;
+    run.task = TaskOf(args.task);
+    run.inPath = args.input;
+    run.outPath = args.output;
+    run.progressToStandardError = args.output == "-";
+    if (!ParseEncoding(args.encoding, run.encoding) || !ParseThreads(args.threads, run.threads)) return kExitFailure;
+    if (SameFile(args.input, args.output)) {
+        std::cerr << "Input and output are the same file: " << args.output << std::endl;
+        return kExitFailure;
+    }
+    const std::clock_t start = std::clock();
+    std::cerr << g_copyright << g_version << std::endl;
+    const RunOutcome outcome = RunTask(run, ModelDirectory(args));
+    if (outcome == RunOutcome::InitializeFailed) return kExitFailure;
+    std::ostream& timing = run.progressToStandardError ? std::cerr : std::cout;
+    timing << "It takes " << (std::clock() - start) / kClockTicksPerSecond << " secs." << std::endl;
+    return outcome == RunOutcome::Succeeded ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    Arguments args;
+    if (!ParseArguments(argc, argv, args)) return kExitFailure;
+    try {
+        return Run(args);
+    } catch (const std::exception& error) {
+        // Models are loaded whole; running out of memory must not end in an abort.
+        std::cerr << "Error: " << error.what() << std::endl;
+        return kExitFailure;
+    }
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,152 @@
+#include "tarnel/Analyzer.h"
+
+#include <stdexcept>
+
+#include "pipeline/ModelSetImpl.h"
+#include "pipeline/SentenceAnalyzer.h"
+#include "tarnel/tarnel.h"
+#include "model/Common.h"
+#include "util/GbkText.h"
+#include "util/TextSplit.h"
+
+namespace tarnel {
+
+namespace {
+
+bool IsChineseTask(Task task) { return task == Task::Seg || task == Task::SegPos || task == Task::Pos; }
+
+bool IsTagged(Task task) { return task == Task::SegPos || task == Task::Pos || task == Task::TokPos; }
+
+const char* NameOf(Task task) {
+    switch (task) {
+        case Task::Seg:
+            return "seg";
+        case Task::SegPos:
+            return "segpos";
+        case Task::Pos:
+            return "pos";
+        case Task::Tok:
+            return "tok";
+        case Task::TokPos:
+            return "tokpos";
+    }
+    return "?";
+}
+
+// The bytes between words that the engine drops: white space, and the
+// ideographic space in either encoding.
+size_t SkipBlanks(const std::string& text, size_t pos, Encoding encoding) {
+    while (pos < text.size()) {
+        if (Tarnel::IsStreamSpace(text[pos])) {
+            ++pos;
+        } else if (encoding == Encoding::Gbk && text.compare(pos, 2, "\xA1\xA1") == 0) {
+            pos += 2;
+        } else if (encoding == Encoding::Utf8 && text.compare(pos, 3, "\xE3\x80\x80") == 0) {
+            pos += 3;
+        } else {
+            break;
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+class Analyzer::State {
+public:
+    State(const ModelSet::Impl& models, Encoding encoding) : analyzer(models), encoding(encoding) {}
+
+    Tarnel::SentenceAnalyzer analyzer;
+    Encoding encoding;
+    Tarnel::GbkText codec;
+    std::string line;
+    std::string gbk;
+    std::string result;
+};
+
+Analyzer::Analyzer(std::shared_ptr<const ModelSet> models, Encoding encoding) : _models(std::move(models)) {
+    if (!_models) throw std::invalid_argument("tarnel::Analyzer needs a loaded model set");
+    _state.reset(new State(_models->Internals(), encoding));
+}
+
+Analyzer::~Analyzer() = default;
+Analyzer::Analyzer(Analyzer&&) noexcept = default;
+Analyzer& Analyzer::operator=(Analyzer&&) noexcept = default;
+
+const ModelSet& Analyzer::Models() const { return *_models; }
+
+Encoding Analyzer::TextEncoding() const { return _state->encoding; }
+
+std::string Analyzer::Line(Task task, const std::string& line) {
+    if (!_state->analyzer.Supports(task)) {
+        throw std::logic_error(std::string("the model set of ") + _models->Directory() + " cannot run " + NameOf(task));
+    }
+    State& s = *_state;
+    // English is analysed byte by byte, so UTF-8 needs no conversion there.
+    if (s.encoding == Encoding::Gbk || !IsChineseTask(task)) {
+        s.line = line;
+        s.analyzer.Run(task, s.line, s.result);
+        return s.result;
+    }
+    s.codec.ToGbk(line, s.gbk);
+    s.analyzer.Run(task, s.gbk, s.result);
+    std::string out;
+    s.codec.FromGbk(s.result, out);
+    return out;
+}
+
+std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
+    const std::string out = Line(task, line);
+    std::vector<Token> tokens;
+    const bool tagged = IsTagged(task);
+    size_t cursor = 0;
+    Tarnel::ForEachToken(out, out.size(), [&](size_t start, size_t length) {
+        Token token;
+        token.text.assign(out, start, length);
+        if (tagged) {
+            const size_t slash = token.text.rfind('/');
+            if (slash != std::string::npos) {
+                token.tag = token.text.substr(slash + 1);
+                token.text.resize(slash);
+            }
+        }
+        cursor = SkipBlanks(line, cursor, _state->encoding);
+        size_t at = line.compare(cursor, token.text.size(), token.text) == 0 ? cursor : line.find(token.text, cursor);
+        if (at == std::string::npos) at = cursor;
+        token.begin = at;
+        token.end = std::min(line.size(), at + token.text.size());
+        cursor = token.end;
+        tokens.push_back(std::move(token));
+    });
+    return tokens;
+}
+
+std::vector<Token> Analyzer::Segment(const std::string& sentence) { return Analyze(Task::Seg, sentence); }
+
+std::vector<Token> Analyzer::SegmentAndTag(const std::string& sentence) { return Analyze(Task::SegPos, sentence); }
+
+std::vector<Token> Analyzer::TagSegmented(const std::string& line) { return Analyze(Task::Pos, line); }
+
+std::vector<Token> Analyzer::TagWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    return Analyze(Task::Pos, line);
+}
+
+std::vector<Token> Analyzer::Tokenize(const std::string& sentence) { return Analyze(Task::Tok, sentence); }
+
+std::vector<Token> Analyzer::TokenizeAndTag(const std::string& sentence) { return Analyze(Task::TokPos, sentence); }
+
+const char* Version() {
+    static const std::string version = [] {
+        std::string text = Tarnel::g_version;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }();
+    return version.c_str();
+}
+
+}  // namespace tarnel

@@ -1,0 +1,13 @@
+#ifndef TARNEL_PIPELINE_ENGINESETTINGS_H
+#define TARNEL_PIPELINE_ENGINESETTINGS_H
+
+namespace Tarnel {
+
+// The fixed settings of the searches.
+const double kSegLmWeight = 0.3;
+const int kSegOrder = 2;
+const int kPosOrder = 2;
+
+}  // namespace Tarnel
+
+#endif

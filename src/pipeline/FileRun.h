@@ -1,0 +1,41 @@
+#ifndef TARNEL_PIPELINE_FILERUN_H
+#define TARNEL_PIPELINE_FILERUN_H
+
+#include <string>
+
+#include "pipeline/ModelSetImpl.h"
+#include "tarnel/Analyzer.h"
+
+namespace Tarnel {
+
+struct FileRunSettings {
+    tarnel::Task task = tarnel::Task::Seg;
+    // "-" for standard input and standard output.
+    std::string inPath;
+    std::string outPath;
+    tarnel::Encoding encoding = tarnel::Encoding::Gbk;
+    // Worker threads; 1 analyses on the calling thread.
+    int threads = 1;
+    // Sends the progress to standard error, to keep standard output for the output lines.
+    bool progressToStandardError = false;
+    // tokpos only: the lines are already tokenized.
+    bool tokenized = false;
+};
+
+// What a run found in its input, for the warnings after it.
+struct FileRunReport {
+    // Lines holding bytes that are not UTF-8 (in UTF-8 mode).
+    unsigned long invalidLines = 0;
+    // In GBK mode: lines that hold bytes above 127 and read as UTF-8, and all lines holding such bytes.
+    unsigned long utf8Lines = 0;
+    unsigned long highByteLines = 0;
+};
+
+// Runs one task over a file with the task's own messages and progress, as
+// the command line does. False, after a message, when the input cannot be
+// opened or read or the output cannot be written.
+bool RunFile(const tarnel::ModelSet::Impl& models, const FileRunSettings& settings, FileRunReport& report);
+
+}  // namespace Tarnel
+
+#endif

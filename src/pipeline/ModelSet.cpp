@@ -1,0 +1,118 @@
+#include "tarnel/ModelSet.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+
+#include "pipeline/ModelLoading.h"
+#include "pipeline/ModelSetImpl.h"
+#include "util/Diagnostics.h"
+
+#ifndef TARNEL_INSTALLED_MODELS
+#define TARNEL_INSTALLED_MODELS "/usr/local/share/tarnel/data/"
+#endif
+
+namespace Tarnel {
+
+namespace {
+
+// The file a failure is in: the first file of the directory that the
+// messages name, else the one being loaded.
+std::string FailedFile(const std::string& messages, const std::string& directory, const std::string& loading) {
+    static const char* const kFiles[] = {"binarySource", "binarySegLM", "binarySegModel", "binaryPosModel",
+                                         "Dict",         "abbtitle",    "binaryEngPosModel", "EngDict"};
+    size_t first = std::string::npos;
+    std::string found = loading;
+    for (const char* name : kFiles) {
+        const std::string path = directory + name;
+        size_t at = messages.find(path);
+        // "Dict" is also the end of "EngDict".
+        while (at != std::string::npos && at + path.size() < messages.size() &&
+               std::isalnum(static_cast<unsigned char>(messages[at + path.size()]))) {
+            at = messages.find(path, at + 1);
+        }
+        if (at < first) {
+            first = at;
+            found = path;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string AsDirectory(const std::string& directory) {
+    if (directory.empty() || directory.back() == '/') return directory;
+    return directory + "/";
+}
+
+std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& directory, const tarnel::ModelParts& parts,
+                                                     std::ostream* echo, tarnel::LoadError& error) {
+    std::unique_ptr<tarnel::ModelSet::Impl> impl(new tarnel::ModelSet::Impl);
+    const std::string dir = AsDirectory(directory);
+    std::string loading;
+    DiagnosticCapture capture(echo);
+    if (impl->Load(dir, parts, loading)) return std::make_shared<tarnel::ModelSet>(std::move(impl));
+    error = tarnel::LoadError();
+    error.reason = capture.Text();
+    error.file = capture.Fault().file.empty() ? FailedFile(error.reason, dir, loading) : capture.Fault().file;
+    error.offset = capture.Fault().offset;
+    error.line = capture.Fault().line;
+    if (error.reason.empty()) error.reason = "cannot be loaded";
+    return nullptr;
+}
+
+}  // namespace Tarnel
+
+namespace tarnel {
+
+ModelParts ModelParts::Chinese(bool withPos) {
+    ModelParts parts;
+    parts.segmentation = true;
+    parts.chinesePos = withPos;
+    return parts;
+}
+
+ModelParts ModelParts::English(bool withPos) {
+    ModelParts parts;
+    parts.tokenizer = true;
+    parts.englishPos = withPos;
+    return parts;
+}
+
+ModelParts ModelParts::All() {
+    ModelParts parts = Chinese(true);
+    parts.tokenizer = true;
+    parts.englishPos = true;
+    return parts;
+}
+
+std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts) {
+    LoadError error;
+    std::shared_ptr<const ModelSet> models = Load(directory, parts, error);
+    if (!models) throw LoadFailure(error);
+    return models;
+}
+
+std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts,
+                                               LoadError& error) {
+    return Tarnel::LoadModelSet(directory, parts, nullptr, error);
+}
+
+std::string ModelSet::DefaultDirectory() {
+    struct stat info;
+    if (stat("data", &info) == 0 && S_ISDIR(info.st_mode)) return "data/";
+    return InstalledDirectory();
+}
+
+std::string ModelSet::InstalledDirectory() { return TARNEL_INSTALLED_MODELS; }
+
+ModelSet::ModelSet(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+ModelSet::~ModelSet() = default;
+
+const std::string& ModelSet::Directory() const { return _impl->directory; }
+
+const ModelParts& ModelSet::Parts() const { return _impl->parts; }
+
+}  // namespace tarnel

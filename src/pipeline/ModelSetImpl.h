@@ -1,0 +1,39 @@
+#ifndef TARNEL_PIPELINE_MODELSETIMPL_H
+#define TARNEL_PIPELINE_MODELSETIMPL_H
+
+#include <memory>
+#include <string>
+
+#include "chinese/CharType.h"
+#include "chinese/PosScore.h"
+#include "chinese/SegScore.h"
+#include "english/EngPosScore.h"
+#include "english/EngToken.h"
+#include "tarnel/ModelSet.h"
+
+namespace tarnel {
+
+// The loaded models of a set. Each scorer here is only a loader and a source
+// of shared models: the analysers build their own scorers over them.
+class ModelSet::Impl {
+public:
+    // Loads parts from directory, which ends in '/'; the messages go to the
+    // engine's message stream. False, with failedFile set, when a file fails.
+    bool Load(const std::string& directory, const ModelParts& parts, std::string& failedFile);
+
+    std::string directory;
+    ModelParts parts;
+    std::unique_ptr<Tarnel::CharType> charType;
+    std::unique_ptr<Tarnel::SegScore> segScore;
+    std::unique_ptr<Tarnel::PosScore> posScore;
+    std::unique_ptr<Tarnel::EngToken> engToken;
+    std::unique_ptr<Tarnel::EngPosScore> engPosScore;
+
+private:
+    bool LoadChinese(std::string& failedFile);
+    bool LoadEnglish(std::string& failedFile);
+};
+
+}  // namespace tarnel
+
+#endif

@@ -1,0 +1,85 @@
+#include "util/BinaryWriter.h"
+
+#include <cstring>
+#include <iostream>
+
+#include "util/Diagnostics.h"
+
+namespace Tarnel {
+
+namespace {
+
+// Lowest byte first, whatever the byte order of this machine.
+template <typename Bits>
+bool PutLittleEndian(FILE* fp, Bits bits) {
+    unsigned char bytes[sizeof(Bits)];
+    for (size_t i = 0; i < sizeof(Bits); ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    return std::fwrite(bytes, 1, sizeof(Bits), fp) == sizeof(Bits);
+}
+
+}  // namespace
+
+BinaryWriter::~BinaryWriter() { Discard(); }
+
+bool BinaryWriter::Create(const std::string& path) {
+    _path = path;
+    _ok = true;
+    _fp = std::fopen(path.c_str(), "wb");
+    if (_fp == nullptr) {
+        Diag() << "Cannot write " << path << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool BinaryWriter::WriteInt32(int32_t value) {
+    if (_ok) _ok = PutInt32(_fp, value);
+    return _ok;
+}
+
+bool BinaryWriter::WriteDouble(double value) {
+    if (_ok) _ok = PutDouble(_fp, value);
+    return _ok;
+}
+
+bool BinaryWriter::WriteBytes(const std::string& bytes) {
+    if (_ok) _ok = PutBytes(_fp, bytes.data(), bytes.size());
+    return _ok;
+}
+
+bool BinaryWriter::Finish() {
+    if (_fp == nullptr) return false;
+    bool ok = _ok && std::ferror(_fp) == 0;
+    ok = std::fclose(_fp) == 0 && ok;
+    _fp = nullptr;
+    if (!ok) {
+        Diag() << "Cannot write " << _path << std::endl;
+        std::remove(_path.c_str());
+    }
+    return ok;
+}
+
+void BinaryWriter::Discard() {
+    if (_fp == nullptr) return;
+    std::fclose(_fp);
+    _fp = nullptr;
+    std::remove(_path.c_str());
+}
+
+bool BinaryWriter::PutInt32(FILE* fp, int32_t value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return PutLittleEndian(fp, bits);
+}
+
+bool BinaryWriter::PutDouble(FILE* fp, double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return PutLittleEndian(fp, bits);
+}
+
+bool BinaryWriter::PutBytes(FILE* fp, const char* bytes, size_t length) {
+    return length == 0 || std::fwrite(bytes, 1, length, fp) == length;
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,47 @@
+#ifndef TARNEL_UTIL_BINARYWRITER_H
+#define TARNEL_UTIL_BINARYWRITER_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace Tarnel {
+
+// Writes a binary model file of little-endian fields. A file that is not
+// finished successfully is removed, so no half-written model stays behind.
+class BinaryWriter {
+public:
+    BinaryWriter() = default;
+    ~BinaryWriter();
+    BinaryWriter(const BinaryWriter&) = delete;
+    BinaryWriter& operator=(const BinaryWriter&) = delete;
+
+    // False, with "Cannot write " + path on stderr, when the file cannot be created.
+    bool Create(const std::string& path);
+    FILE* File() { return _fp; }
+
+    bool WriteInt32(int32_t value);
+    bool WriteDouble(double value);
+    bool WriteBytes(const std::string& bytes);
+
+    // Closes the file; on any failed write reports "Cannot write " + path,
+    // removes the file and returns false.
+    bool Finish();
+    // Closes and removes the file without a message.
+    void Discard();
+
+    // Field writers for code that holds a plain FILE*; true when written.
+    static bool PutInt32(FILE* fp, int32_t value);
+    static bool PutDouble(FILE* fp, double value);
+    static bool PutBytes(FILE* fp, const char* bytes, size_t length);
+
+private:
+    FILE* _fp = nullptr;
+    std::string _path;
+    bool _ok = true;
+};
+
+}  // namespace Tarnel
+
+#endif

@@ -1,0 +1,177 @@
+#include "util/GbkText.h"
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace Tarnel {
+
+namespace {
+
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+unsigned char Byte(const std::string& text, size_t pos) { return static_cast<unsigned char>(text[pos]); }
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+iconv_t OpenConverter(const char* to, const char* from) {
+    iconv_t converter = iconv_open(to, from);
+    if (converter == kNoConverter) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    return converter;
+}
+
+}  // namespace
+
+bool HasHighByte(const std::string& text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
+size_t Utf8SequenceLength(const std::string& text, size_t pos) {
+    const unsigned char lead = Byte(text, pos);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size()) return 0;
+    const unsigned char second = Byte(text, pos + 1);
+    if (second < low || second > high) return 0;
+    for (size_t k = 2; k < length; ++k) {
+        if (!IsContinuation(Byte(text, pos + k))) return 0;
+    }
+    return length;
+}
+
+bool IsUtf8(const std::string& text) {
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t length = Utf8SequenceLength(text, pos);
+        if (length == 0) return false;
+        pos += length;
+    }
+    return true;
+}
+
+GbkText::GbkText() : _toGbk(OpenConverter("GBK", "UTF-8")), _toUtf8(OpenConverter("UTF-8", "GBK")) {}
+
+GbkText::~GbkText() {
+    iconv_close(_toGbk);
+    iconv_close(_toUtf8);
+}
+
+bool GbkText::ToGbk(const std::string& utf8, std::string& gbk) {
+    gbk.clear();
+    _originals.clear();
+    bool valid = true;
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        ConvertRun(utf8, pos, gbk);
+        if (pos == utf8.size()) break;
+        // iconv stopped at a character GBK lacks, or at bytes that are not UTF-8.
+        size_t length = Utf8SequenceLength(utf8, pos);
+        if (length == 0) {
+            valid = false;
+            length = 1;
+        }
+        KeepOriginal(utf8.substr(pos, length), gbk);
+        pos += length;
+    }
+    return valid;
+}
+
+// Converts from pos on until iconv stops; pos is left where it stopped.
+void GbkText::ConvertRun(const std::string& utf8, size_t& pos, std::string& gbk) {
+    const size_t rest = utf8.size() - pos;
+    // GBK never takes more bytes than UTF-8 for the same characters.
+    _buffer.resize(rest + 4);
+    char* in = const_cast<char*>(utf8.data() + pos);
+    size_t inLeft = rest;
+    char* out = _buffer.data();
+    size_t outLeft = _buffer.size();
+    iconv(_toGbk, &in, &inLeft, &out, &outLeft);
+    const size_t from = gbk.size();
+    gbk.append(_buffer.data(), static_cast<size_t>(out - _buffer.data()));
+    StandInForSingleBytes(gbk, from);
+    pos = utf8.size() - inLeft;
+    iconv(_toGbk, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GbkText::KeepOriginal(const std::string& bytes, std::string& gbk) {
+    _originals.push_back(bytes);
+    gbk += kStandIn;
+    gbk += kStandIn;
+}
+
+// GBK's one-byte euro sign (80) would take the next byte with it in the
+// engine's two-byte reading, so it is kept aside like a character GBK lacks.
+void GbkText::StandInForSingleBytes(std::string& gbk, size_t from) {
+    for (size_t pos = from; pos < gbk.size();) {
+        const unsigned char byte = Byte(gbk, pos);
+        if (byte < 0x80) {
+            ++pos;
+        } else if (byte == 0x80) {
+            gbk.replace(pos, 1, 2, kStandIn);
+            _originals.push_back("\xE2\x82\xAC");
+            pos += 2;
+        } else {
+            pos += 2;
+        }
+    }
+}
+
+void GbkText::FromGbk(const std::string& gbk, std::string& utf8) {
+    utf8.clear();
+    size_t next = 0;
+    size_t runStart = 0;
+    for (size_t pos = 0; pos < gbk.size();) {
+        const unsigned char byte = Byte(gbk, pos);
+        if (byte < 0x80) {
+            ++pos;
+            continue;
+        }
+        const bool standIn = byte == 0xFF && pos + 1 < gbk.size() && Byte(gbk, pos + 1) == 0xFF;
+        if (!standIn || next == _originals.size()) {
+            pos += 2;
+            continue;
+        }
+        AppendUtf8(gbk.data() + runStart, pos - runStart, utf8);
+        utf8 += _originals[next++];
+        pos += 2;
+        runStart = pos;
+    }
+    if (runStart < gbk.size()) AppendUtf8(gbk.data() + runStart, gbk.size() - runStart, utf8);
+}
+
+// Bytes iconv cannot convert (none come from ToGbk) are copied as they are.
+void GbkText::AppendUtf8(const char* gbk, size_t length, std::string& utf8) {
+    _buffer.resize(length * 2 + 4);
+    char* in = const_cast<char*>(gbk);
+    size_t inLeft = length;
+    while (inLeft > 0) {
+        char* out = _buffer.data();
+        size_t outLeft = _buffer.size();
+        const size_t done = iconv(_toUtf8, &in, &inLeft, &out, &outLeft);
+        utf8.append(_buffer.data(), static_cast<size_t>(out - _buffer.data()));
+        if (done != static_cast<size_t>(-1) || inLeft == 0) break;
+        if (errno == E2BIG) continue;
+        utf8 += *in;
+        ++in;
+        --inLeft;
+    }
+    iconv(_toUtf8, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace Tarnel

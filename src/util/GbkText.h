@@ -1,0 +1,52 @@
+#ifndef TARNEL_UTIL_GBKTEXT_H
+#define TARNEL_UTIL_GBKTEXT_H
+
+#include <iconv.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Tarnel {
+
+// True when text holds a byte above 127.
+bool HasHighByte(const std::string& text);
+// True when text is well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF).
+bool IsUtf8(const std::string& text);
+// The length of the well-formed UTF-8 sequence at text[pos], or 0.
+size_t Utf8SequenceLength(const std::string& text, size_t pos);
+
+// UTF-8 lines to the engine's GBK and back, with iconv. A character that
+// GBK cannot hold, and a byte that is not UTF-8, become one stand-in
+// character (the bytes FF FF, which no GBK text holds) and are put back
+// in order on the way out, so nothing is lost or altered.
+class GbkText {
+public:
+    GbkText();
+    ~GbkText();
+    GbkText(const GbkText&) = delete;
+    GbkText& operator=(const GbkText&) = delete;
+
+    // False when utf8 held bytes that are not UTF-8 (they are kept all the same).
+    bool ToGbk(const std::string& utf8, std::string& gbk);
+    // Converts a result of the line last passed to ToGbk.
+    void FromGbk(const std::string& gbk, std::string& utf8);
+
+    static const char kStandIn = '\xFF';
+
+private:
+    void ConvertRun(const std::string& utf8, size_t& pos, std::string& gbk);
+    void KeepOriginal(const std::string& bytes, std::string& gbk);
+    void StandInForSingleBytes(std::string& gbk, size_t from);
+    void AppendUtf8(const char* gbk, size_t length, std::string& utf8);
+
+    iconv_t _toGbk;
+    iconv_t _toUtf8;
+    std::vector<std::string> _originals;
+    std::vector<char> _buffer;
+};
+
+}  // namespace Tarnel
+
+#endif

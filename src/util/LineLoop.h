@@ -1,0 +1,47 @@
+#ifndef TARNEL_UTIL_LINELOOP_H
+#define TARNEL_UTIL_LINELOOP_H
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "util/Progress.h"
+
+namespace Tarnel {
+
+// What a task does to one line: line is trimmed and not empty; out starts
+// empty. A loop with several tasks runs each on a thread of its own.
+class LineTask {
+public:
+    virtual ~LineTask() = default;
+    virtual void Run(std::string& line, std::string& out) = 0;
+};
+
+struct LineLoopSettings {
+    // "-" reads standard input and writes standard output.
+    std::string inPath;
+    std::string outPath;
+    // Written to standard error when the input cannot be opened.
+    std::string openFailure;
+    // "Processing:", the progress and the total; null for none.
+    std::ostream* progress = nullptr;
+    ProgressStyle style = {100, 5000, " sentence", false};
+    // Whether an empty result is written as an empty line or left out.
+    bool keepEmptyLines = true;
+    // Lines and bytes of one batch when several tasks share the work.
+    size_t batchLines = 256;
+    size_t batchBytes = 1 << 20;
+};
+
+// The one line loop of every task: reads the input line by line, trims each
+// line, hands the non-empty ones to a task and writes every result with a
+// newline, flushed. With several tasks, batches of lines are analysed on as
+// many threads and written in input order; the output and the progress are
+// the same as with one. False, after a message, when the input cannot be
+// opened or read or the output cannot be written.
+bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>& tasks);
+
+}  // namespace Tarnel
+
+#endif

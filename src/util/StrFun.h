@@ -1,0 +1,42 @@
+#ifndef TARNEL_UTIL_STRFUN_H
+#define TARNEL_UTIL_STRFUN_H
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <sstream>
+#include <string>
+
+namespace Tarnel {
+
+// Strips " \t\r\n" at both ends, in place; inner characters stay.
+void TrimLine(std::string& line);
+
+template <class T>
+std::string toString(const T& value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// Hash of every string-keyed map: h = 5h + (signed byte), up to the first zero byte.
+struct string_hash {
+    size_t operator()(const std::string& s) const;
+};
+
+// Hash of the string-keyed maps. string_hash sends many GB byte strings to one
+// value (the 878,598 features of a trained segmentation model share 18,286
+// values), so loads and lookups would walk long chains, and a crafted model
+// could make loading quadratic; this hash mixes every byte.
+struct StringKeyHash {
+    size_t operator()(const std::string& s) const { return std::hash<std::string>()(s); }
+};
+
+// True when in stopped at the end of its file. A read error (a directory
+// opens like a file but cannot be read) is reported as "Cannot read " + path,
+// so that it does not pass for an empty input.
+bool ReadToEnd(const std::istream& in, const std::string& path);
+
+}  // namespace Tarnel
+
+#endif
