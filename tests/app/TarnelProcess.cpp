@@ -24,9 +24,9 @@ void RedirectOrDie(const std::string& path, int flags, int fd) {
 }
 
 [[noreturn]] void ExecInChild(const std::string& workDir, const std::vector<std::string>& args,
-                              const std::string& outPath, const std::string& errPath) {
+                              const std::string& inPath, const std::string& outPath, const std::string& errPath) {
     if (chdir(workDir.c_str()) != 0) _exit(126);
-    RedirectOrDie("/dev/null", O_RDONLY, STDIN_FILENO);
+    RedirectOrDie(inPath, O_RDONLY, STDIN_FILENO);
     RedirectOrDie(outPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     RedirectOrDie(errPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
     std::vector<char*> argv;
@@ -37,15 +37,13 @@ void RedirectOrDie(const std::string& path, int flags, int fd) {
     _exit(127);
 }
 
-}  // namespace
-
-ProcessResult RunTarnel(const std::string& workDir, const std::vector<std::string>& args) {
-    // The capture files sit beside the working directory so the run cannot see them.
+// The capture files sit beside the working directory so the run cannot see them.
+ProcessResult RunWith(const std::string& workDir, const std::vector<std::string>& args, const std::string& inPath) {
     const std::string outPath = workDir + ".stdout";
     const std::string errPath = workDir + ".stderr";
     ProcessResult result;
     const pid_t child = fork();
-    if (child == 0) ExecInChild(workDir, args, outPath, errPath);
+    if (child == 0) ExecInChild(workDir, args, inPath, outPath, errPath);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return result;
     if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
@@ -53,6 +51,21 @@ ProcessResult RunTarnel(const std::string& workDir, const std::vector<std::strin
     result.err = ReadWhole(errPath);
     unlink(outPath.c_str());
     unlink(errPath.c_str());
+    return result;
+}
+
+}  // namespace
+
+ProcessResult RunTarnel(const std::string& workDir, const std::vector<std::string>& args) {
+    return RunWith(workDir, args, "/dev/null");
+}
+
+ProcessResult RunTarnelWithInput(const std::string& workDir, const std::vector<std::string>& args,
+                                 const std::string& input) {
+    const std::string inPath = workDir + ".stdin";
+    std::ofstream(inPath, std::ios::binary) << input;
+    ProcessResult result = RunWith(workDir, args, inPath);
+    unlink(inPath.c_str());
     return result;
 }
 

@@ -15,6 +15,9 @@ struct ProcessResult {
 // Runs the tarnel binary with args in workDir (where it finds data/),
 // stdin from /dev/null, and captures both output streams.
 ProcessResult RunTarnel(const std::string& workDir, const std::vector<std::string>& args);
+// The same with input as standard input.
+ProcessResult RunTarnelWithInput(const std::string& workDir, const std::vector<std::string>& args,
+                                 const std::string& input);
 
 }  // namespace Tarnel
 

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tarnel/tarnel.h"
+
+namespace {
+
+const std::string kData = std::string(TARNEL_SOURCE_DIR) + "/data/";
+const std::string kRegression = std::string(TARNEL_SOURCE_DIR) + "/tests/regression/";
+
+std::vector<std::string> Lines(const std::string& path, size_t most) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (lines.size() < most && std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+// The shipped models, loaded once for the whole suite.
+std::shared_ptr<const tarnel::ModelSet> Shipped() {
+    static std::shared_ptr<const tarnel::ModelSet> models = tarnel::ModelSet::Load(kData);
+    return models;
+}
+
+std::string Joined(const std::vector<tarnel::Token>& tokens, bool tagged) {
+    std::string line;
+    for (const tarnel::Token& token : tokens) line += token.text + (tagged ? "/" + token.tag : "") + " ";
+    return line;
+}
+
+// Every token is the bytes of the input between its offsets, in order.
+void ExpectOffsets(const std::string& input, const std::vector<tarnel::Token>& tokens) {
+    size_t previous = 0;
+    for (const tarnel::Token& token : tokens) {
+        ASSERT_LE(previous, token.begin) << input;
+        ASSERT_LE(token.end, input.size()) << input;
+        EXPECT_EQ(input.substr(token.begin, token.end - token.begin), token.text) << input;
+        previous = token.end;
+    }
+}
+
+TEST(Analyzer, GivesTheCommandLinesOutput) {
+    tarnel::Analyzer analyzer(Shipped());
+    const struct {
+        tarnel::Task task;
+        const char* input;
+        const char* expected;
+        bool tagged;
+    } files[] = {
+        {tarnel::Task::Seg, "zh-input.gbk", "zh-seg.expected", false},
+        {tarnel::Task::SegPos, "zh-input.gbk", "zh-segpos.expected", true},
+        {tarnel::Task::Pos, "zh-seg.expected", "zh-pos.expected", true},
+        {tarnel::Task::Tok, "en-input.txt", "en-tok.expected", false},
+    };
+    for (const auto& f : files) {
+        const std::vector<std::string> inputs = Lines(kRegression + f.input, 60);
+        const std::vector<std::string> expected = Lines(kRegression + f.expected, 60);
+        ASSERT_EQ(inputs.size(), expected.size());
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            EXPECT_EQ(analyzer.Line(f.task, inputs[i]), expected[i]) << f.input << ":" << i + 1;
+            const std::vector<tarnel::Token> tokens = analyzer.Analyze(f.task, inputs[i]);
+            ExpectOffsets(inputs[i], tokens);
+            if (f.task != tarnel::Task::Tok) {
+                EXPECT_EQ(Joined(tokens, f.tagged), expected[i]);
+            }
+        }
+    }
+}
+
+TEST(Analyzer, NamedCallsAreTheTasks) {
+    tarnel::Analyzer analyzer(Shipped());
+    const std::string zh = Lines(kRegression + "zh-input.gbk", 1)[0];
+    EXPECT_EQ(Joined(analyzer.Segment(zh), false), analyzer.Line(tarnel::Task::Seg, zh));
+    const std::vector<tarnel::Token> tagged = analyzer.SegmentAndTag(zh);
+    EXPECT_EQ(Joined(tagged, true), analyzer.Line(tarnel::Task::SegPos, zh));
+    std::vector<std::string> words;
+    for (const tarnel::Token& token : tagged) words.push_back(token.text);
+    EXPECT_EQ(Joined(analyzer.TagWords(words), true), Joined(tagged, true));
+    EXPECT_EQ(Joined(analyzer.TokenizeAndTag("She can't go."), true), analyzer.Line(tarnel::Task::TokPos, "She can't go."));
+    EXPECT_EQ(Joined(analyzer.Tokenize("She can't go."), false), "She ca n't go . ");
+    for (const std::string blank : {"", "  \t "}) {
+        EXPECT_TRUE(analyzer.Segment(blank).empty());
+        EXPECT_TRUE(analyzer.TokenizeAndTag(blank).empty());
+    }
+}
+
+// Characters GBK lacks and bytes that are not UTF-8 come out as they went in.
+TEST(Analyzer, Utf8TextKeepsEveryCharacter) {
+    tarnel::Analyzer analyzer(Shipped(), tarnel::Encoding::Utf8);
+    const std::string lines[] = {
+        "我爱北京天安门。",
+        "今天😀很好，𠀀字在扩展B区。",
+        "Café résumé 和 ＡＢＣ１２３ 全角",
+        "坏字节\xFF\xFE在中间\xC3",
+        "€欧元和　全角空格",
+    };
+    for (const std::string& line : lines) {
+        for (tarnel::Task task : {tarnel::Task::Seg, tarnel::Task::SegPos, tarnel::Task::Tok}) {
+            const std::vector<tarnel::Token> tokens = analyzer.Analyze(task, line);
+            ExpectOffsets(line, tokens);
+            std::string kept;
+            for (const tarnel::Token& token : tokens) kept += token.text;
+            std::string expected;
+            for (size_t i = 0; i < line.size(); ++i) {
+                if (line[i] == ' ') continue;
+                // The ideographic space separates Chinese words; English reads it as bytes.
+                if (task != tarnel::Task::Tok && line.compare(i, 3, "\xE3\x80\x80") == 0) {
+                    i += 2;
+                    continue;
+                }
+                expected += line[i];
+            }
+            EXPECT_EQ(kept, expected) << line;
+        }
+    }
+    const std::vector<tarnel::Token> words = analyzer.Segment("北京😀天安门");
+    bool emojiAlone = false;
+    for (const tarnel::Token& token : words) emojiAlone = emojiAlone || token.text == "😀";
+    EXPECT_TRUE(emojiAlone);
+}
+
+TEST(ModelSet, LoadFailuresAreValues) {
+    testing::internal::CaptureStderr();
+    tarnel::LoadError error;
+    EXPECT_EQ(tarnel::ModelSet::Load("/nonexistent/models", tarnel::ModelParts::Chinese(), error), nullptr);
+    EXPECT_EQ(error.file, "/nonexistent/models/binarySource");
+    EXPECT_NE(error.reason.find("/nonexistent/models/binarySource"), std::string::npos) << error.reason;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    try {
+        tarnel::ModelSet::Load("/nonexistent/models", tarnel::ModelParts::English());
+        ADD_FAILURE() << "no LoadFailure";
+    } catch (const tarnel::LoadFailure& failure) {
+        EXPECT_EQ(failure.Error().file, "/nonexistent/models/abbtitle");
+        EXPECT_NE(std::string(failure.what()).find("abbtitle"), std::string::npos);
+    }
+}
+
+TEST(ModelSet, PartsDecideWhatAnAnalyzerCanDo) {
+    std::shared_ptr<const tarnel::ModelSet> english = tarnel::ModelSet::Load(kData, tarnel::ModelParts::English(false));
+    EXPECT_EQ(english->Directory(), kData);
+    EXPECT_TRUE(english->Parts().tokenizer);
+    EXPECT_FALSE(english->Parts().segmentation);
+    tarnel::Analyzer analyzer(english);
+    EXPECT_EQ(Joined(analyzer.Tokenize("Hi there."), false), "Hi there . ");
+    EXPECT_THROW(analyzer.TokenizeAndTag("Hi."), std::logic_error);
+    EXPECT_THROW(analyzer.Segment("Hi."), std::logic_error);
+    EXPECT_THROW(tarnel::Analyzer(nullptr), std::invalid_argument);
+}
+
+// One model set, an analyser per thread, the results of one thread.
+TEST(Analyzer, ThreadsShareOneModelSet) {
+    const std::vector<std::string> inputs = Lines(kRegression + "zh-input.gbk", 80);
+    std::vector<std::string> alone;
+    tarnel::Analyzer analyzer(Shipped());
+    for (const std::string& line : inputs) alone.push_back(analyzer.Line(tarnel::Task::SegPos, line));
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (std::vector<std::string>& result : results) {
+        threads.emplace_back([&inputs, &result] {
+            tarnel::Analyzer own(Shipped());
+            for (const std::string& line : inputs) result.push_back(own.Line(tarnel::Task::SegPos, line));
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::vector<std::string>& result : results) EXPECT_EQ(result, alone);
+}
+
+}  // namespace

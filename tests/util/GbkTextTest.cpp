@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "util/GbkText.h"
+
+namespace {
+
+TEST(GbkText, ConvertsBothWaysAndKeepsWhatGbkLacks) {
+    Tarnel::GbkText text;
+    const struct {
+        std::string utf8;
+        std::string gbk;
+        bool valid;
+    } cases[] = {
+        {"", "", true},
+        {"abc 1", "abc 1", true},
+        {"中国", "\xD6\xD0\xB9\xFA", true},
+        {"　", "\xA1\xA1", true},
+        {"中😀国", "\xD6\xD0\xFF\xFF\xB9\xFA", true},
+        {"𠀀", "\xFF\xFF", true},
+        {"€x", "\xFF\xFFx", true},
+        {"a\xFF" "b", "a\xFF\xFF" "b", false},
+        {"\xE4\xB8", "\xFF\xFF\xFF\xFF", false},
+        {"\xC0\xAF", "\xFF\xFF\xFF\xFF", false},
+        {"\xED\xA0\x80", "\xFF\xFF\xFF\xFF\xFF\xFF", false},
+    };
+    for (const auto& c : cases) {
+        std::string gbk = "stale";
+        EXPECT_EQ(text.ToGbk(c.utf8, gbk), c.valid) << c.utf8;
+        EXPECT_EQ(gbk, c.gbk) << c.utf8;
+        std::string back = "stale";
+        text.FromGbk(gbk, back);
+        EXPECT_EQ(back, c.utf8);
+    }
+}
+
+// The engine's output holds the line's characters in order with spaces and tags between.
+TEST(GbkText, PutsTheKeptCharactersBackIntoAResult) {
+    Tarnel::GbkText text;
+    std::string gbk;
+    text.ToGbk("中😀国\xFF€", gbk);
+    std::string back;
+    text.FromGbk("\xD6\xD0/n \xFF\xFF/w \xB9\xFA\xFF\xFF\xFF\xFF/n ", back);
+    EXPECT_EQ(back, "中/n 😀/w 国\xFF€/n ");
+}
+
+TEST(GbkText, Utf8Checks) {
+    EXPECT_TRUE(Tarnel::IsUtf8(""));
+    EXPECT_TRUE(Tarnel::IsUtf8("plain"));
+    EXPECT_TRUE(Tarnel::IsUtf8("中国😀\xF4\x8F\xBF\xBF"));
+    for (const std::string bad : {"\x80", "\xC2", "\xE0\x80\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"}) {
+        EXPECT_FALSE(Tarnel::IsUtf8(bad));
+    }
+    EXPECT_FALSE(Tarnel::HasHighByte("plain ascii\t"));
+    EXPECT_TRUE(Tarnel::HasHighByte("\xD6\xD0"));
+}
+
+}  // namespace
