@@ -6,7 +6,7 @@
 # default 2 MB), times seg, segpos, tok and tokpos on them in a temporary
 # directory, and prints characters per second (Chinese), tokens per second
 # (English), wall time and peak memory. The table is also written to
-# bench/results/. Needs python3; peak memory needs /usr/bin/time (package
+# build-bench/results/ (ignored by git). Needs python3; peak memory needs /usr/bin/time (package
 # "time"). Skips cleanly when the models are not in data/.
 set -euo pipefail
 
@@ -90,8 +90,9 @@ else
     echo "bench: English models missing, skipping tok and tokpos."
 fi
 
-mkdir -p "$root/bench/results"
-result="$root/bench/results/$(date +%Y%m%d-%H%M%S).txt"
+# Results stay out of the tracked tree: build*/ is ignored.
+mkdir -p "$root/build-bench/results"
+result="$root/build-bench/results/$(date +%Y%m%d-%H%M%S).txt"
 {
     echo "tarnel benchmark, $(date -u '+%Y-%m-%d %H:%M UTC')"
     echo "commit: $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)"

@@ -19,10 +19,10 @@ trap 'rm -rf "$work"' EXIT
 cd "$root"
 ran=0
 
-# run_tarnel IN OUT TASK: keeps tarnel's banner and progress out of the demo
-# unless it fails.
+# run_tarnel IN OUT TASK: UTF-8 in and out; keeps tarnel's banner and
+# progress out of the demo unless it fails.
 run_tarnel() {
-    if ! "$tarnel" -i "$1" -o "$2" -t "$3" >"$work/log" 2>&1; then
+    if ! "$tarnel" -e utf8 -i "$1" -o "$2" -t "$3" >"$work/log" 2>&1; then
         cat "$work/log"
         exit 1
     fi
@@ -35,14 +35,14 @@ show_time() {
 if have_models "${chinese_models[@]}"; then
     cat >"$work/zh.utf8" <<'TEXT'
 今天上午，我们在图书馆讨论了新的研究计划。
+用户在微博上说：这部手机😀真好用！
 这家小店的面条味道很好，价格也不贵。
 他昨天坐火车去了北京，下周一回来。
 2011年全国科技大会在上海举行。
 TEXT
-    iconv -f UTF-8 -t GBK "$work/zh.utf8" >"$work/zh.gbk"
-    echo "== Chinese: segmentation and POS tagging (tarnel -t segpos) =="
-    run_tarnel "$work/zh.gbk" "$work/zh.out" segpos
-    iconv -f GBK -t UTF-8 "$work/zh.out"
+    echo "== Chinese: segmentation and POS tagging (tarnel -e utf8 -t segpos) =="
+    run_tarnel "$work/zh.utf8" "$work/zh.out" segpos
+    cat "$work/zh.out"
     show_time
     echo
     ran=1
@@ -56,7 +56,7 @@ Mr. Brown said he'd arrive in Boston on Monday.
 We can't finish the report before Friday, so we'll send it next week.
 The old bridge over the river isn't safe for heavy trucks.
 TEXT
-    echo "== English: tokenization and POS tagging (tarnel -t tokpos) =="
+    echo "== English: tokenization and POS tagging (tarnel -e utf8 -t tokpos) =="
     run_tarnel "$work/en.txt" "$work/en.out" tokpos
     cat "$work/en.out"
     show_time

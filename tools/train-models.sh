@@ -2,7 +2,12 @@
 # Rebuilds every data file of tarnel from the annotated corpora, then
 # evaluates the result.
 #
-#   tools/train-models.sh [--set pd|gsd] [--tune] CORPORA_DIR OUT_DIR
+#   tools/train-models.sh [--set pd|gsd] [--tune] [--force] CORPORA_DIR OUT_DIR
+#
+#   CORPORA_DIR holds the corpora that ../shared/corpora/SOURCES.md describes.
+#   OUT_DIR must be new or empty, so that a run never overwrites the shipped
+#   models by accident; --force writes into a directory that holds files
+#   (data/, say, to replace the shipped set on purpose).
 #
 #   --set pd    (default) People's Daily Chinese models plus the English
 #               models (EWT + GUM): the set shipped in data/.
@@ -21,15 +26,21 @@ set -euo pipefail
 
 set_name=pd
 tune=0
+force=0
 while [ $# -gt 2 ]; do
     case $1 in
         --set) set_name=$2; shift 2 ;;
         --tune) tune=1; shift ;;
+        --force) force=1; shift ;;
         *) break ;;
     esac
 done
 if [ $# -ne 2 ] || { [ "$set_name" != pd ] && [ "$set_name" != gsd ]; }; then
-    echo "usage: $0 [--set pd|gsd] [--tune] CORPORA_DIR OUT_DIR" >&2
+    echo "usage: $0 [--set pd|gsd] [--tune] [--force] CORPORA_DIR OUT_DIR" >&2
+    exit 2
+fi
+if [ $force -eq 0 ] && [ -d "$2" ] && [ -n "$(ls -A "$2")" ]; then
+    echo "$0: $2 already holds files; name a new directory, or add --force to overwrite them" >&2
     exit 2
 fi
 corpora=$(cd "$1" && pwd)

@@ -560,12 +560,17 @@ def data_files(folder):
     return files
 
 
+def in_repo(args, path):
+    """A path as the report shows it: relative to the repository, never the machine's own."""
+    return os.path.relpath(path, args.repo) + "/" if path else "data/"
+
+
 def tarnel_info(args):
     info = {"commit": probe(["git", "-C", args.repo, "rev-parse", "--short", "HEAD"]),
             "data_files": data_files(os.path.join(args.repo, "data")),
-            "accuracy_models": args.accuracy_models or "data/",
+            "accuracy_models": in_repo(args, args.accuracy_models),
             "accuracy_models_note": args.accuracy_note,
-            "speed_models": args.speed_models or "data/"}
+            "speed_models": in_repo(args, args.speed_models)}
     if args.accuracy_models:
         info["accuracy_data_files"] = data_files(args.accuracy_models)
     if args.speed_models:
@@ -601,7 +606,7 @@ def parse_args():
     if args.speed_models:
         args.speed_models = os.path.abspath(args.speed_models)
     if not args.accuracy_note:
-        args.accuracy_note = ("models in " + args.accuracy_models if args.accuracy_models else
+        args.accuracy_note = ("models in " + os.path.relpath(args.accuracy_models, args.repo) if args.accuracy_models else
                               "the shipped data/ models: tools/train-models.sh trains them on the training and the "
                               "development splits, so tarnel's dev figures are not held out")
     if args.runs < 1:

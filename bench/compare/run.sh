@@ -21,8 +21,9 @@ if [ $# -lt 1 ] || [ ! -d "$1/zh/pd1998" ] || [ ! -d "$1/en/ewt" ]; then
     exit 2
 fi
 CORPORA="$(cd "$1" && pwd)"
-export BENCH_COMMAND="bash bench/compare/run.sh $*"
 shift
+# The report names the corpora relative to the repository, never by the machine's own path.
+export BENCH_COMMAND="bash bench/compare/run.sh $(realpath --relative-to="$REPO" "$CORPORA") $*"
 tuned=0
 pass=()
 for arg in "$@"; do
