@@ -5,6 +5,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "EvalTestText.h"
 
@@ -24,9 +25,10 @@ int RunEngtag(const fs::path& dir, const std::string& args) {
 class EngtagTest : public testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("tarnel-engtag-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_dir);
+        // A directory of its own, so that runs side by side do not meet.
+        std::string pattern = (fs::temp_directory_path() / "tarnel-engtag-XXXXXX").string();
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+        _dir = pattern;
         fs::create_directories(_dir / "data");
     }
     void TearDown() override { fs::remove_all(_dir); }

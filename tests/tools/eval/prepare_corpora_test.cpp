@@ -5,6 +5,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "EvalTestText.h"
 
@@ -48,9 +49,10 @@ const char* const kConllu =
 class PrepareCorporaTest : public testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("tarnel-prepare-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(_dir);
+        // A directory of its own, so that runs side by side do not meet.
+        std::string pattern = (fs::temp_directory_path() / "tarnel-prepare-XXXXXX").string();
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+        _dir = pattern;
         const fs::path zh = _dir / "corpora/zh";
         const std::string pd = WIDE_ONE_UTF8 WIDE_NINE_UTF8 NIAN_UTF8 "/t " SHUO_UTF8 "/v " WIDE_ONE_UTF8
                                    WIDE_POINT_UTF8 WIDE_NINE_UTF8 WIDE_PERCENT_UTF8 "/m\n";
