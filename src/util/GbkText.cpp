@@ -56,6 +56,17 @@ size_t Utf8SequenceLength(const std::string& text, size_t pos) {
     return length;
 }
 
+bool IsGbk(const std::string& text) {
+    for (size_t pos = 0; pos < text.size(); ++pos) {
+        const unsigned char lead = Byte(text, pos);
+        if (lead < 0x80) continue;
+        if (lead == 0x80 || lead == 0xFF || pos + 1 == text.size()) return false;
+        const unsigned char trail = Byte(text, ++pos);
+        if (trail < 0x40 || trail == 0x7F || trail == 0xFF) return false;
+    }
+    return true;
+}
+
 bool IsUtf8(const std::string& text) {
     for (size_t pos = 0; pos < text.size();) {
         const size_t length = Utf8SequenceLength(text, pos);

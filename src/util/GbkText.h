@@ -16,6 +16,9 @@ bool HasHighByte(const std::string& text);
 bool IsUtf8(const std::string& text);
 // The length of the well-formed UTF-8 sequence at text[pos], or 0.
 size_t Utf8SequenceLength(const std::string& text, size_t pos);
+// True when text is made of ASCII bytes and GBK two-byte characters (a
+// lead byte 81-FE and a trail byte 40-FE other than 7F).
+bool IsGbk(const std::string& text);
 
 // UTF-8 lines to the engine's GBK and back, with iconv. A character that
 // GBK cannot hold, and a byte that is not UTF-8, become one stand-in

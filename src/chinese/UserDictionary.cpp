@@ -1,0 +1,106 @@
+#include "chinese/UserDictionary.h"
+
+#include "chinese/ChineseText.h"
+
+namespace Tarnel {
+
+namespace {
+
+// The width of the GBK character at text[pos], as SplitCharacters reads it.
+size_t CharacterWidth(const std::string& text, size_t pos) {
+    return static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < text.size() ? 2 : 1;
+}
+
+int SlotAt(const std::string& text, size_t pos, size_t width) {
+    const unsigned char first = static_cast<unsigned char>(text[pos]);
+    if (width == 1) return first;
+    return 256 + (first << 8) + static_cast<unsigned char>(text[pos + 1]);
+}
+
+}  // namespace
+
+UserDictionary::UserDictionary() : _rootChildren(kCharacterSlots, kNone), _nodeEntry(1, kNone) {}
+
+uint64_t UserDictionary::EdgeKey(int node, int slot) {
+    return (static_cast<uint64_t>(node) << 17) | static_cast<uint64_t>(slot);
+}
+
+int UserDictionary::Child(int node, int slot) const {
+    if (node == 0) return _rootChildren[static_cast<size_t>(slot)];
+    const auto found = _edges.find(EdgeKey(node, slot));
+    return found == _edges.end() ? kNone : found->second;
+}
+
+int UserDictionary::AddChild(int node, int slot) {
+    const int existing = Child(node, slot);
+    if (existing != kNone) return existing;
+    const int child = static_cast<int>(_nodeEntry.size());
+    _nodeEntry.push_back(kNone);
+    if (node == 0) {
+        _rootChildren[static_cast<size_t>(slot)] = child;
+    } else {
+        _edges.emplace(EdgeKey(node, slot), child);
+    }
+    return child;
+}
+
+int UserDictionary::TagIndex(const std::string& tag) {
+    if (tag.empty()) return kNone;
+    for (size_t i = 0; i < _tagNames.size(); ++i) {
+        if (_tagNames[i] == tag) return static_cast<int>(i);
+    }
+    _tagNames.push_back(tag);
+    return static_cast<int>(_tagNames.size()) - 1;
+}
+
+void UserDictionary::Add(const std::string& word, const std::string& tag, int line) {
+    if (word.empty()) return;
+    int node = 0;
+    for (size_t pos = 0; pos < word.size();) {
+        const size_t width = CharacterWidth(word, pos);
+        node = AddChild(node, SlotAt(word, pos, width));
+        pos += width;
+    }
+    int& entry = _nodeEntry[static_cast<size_t>(node)];
+    if (entry == kNone) {
+        entry = static_cast<int>(_entries.size());
+        _entries.push_back(Entry{word, kNone, line});
+    }
+    _entries[static_cast<size_t>(entry)].tag = TagIndex(tag);
+    _entries[static_cast<size_t>(entry)].line = line;
+}
+
+void UserDictionary::FindMatches(const std::vector<std::string>& chars, std::vector<Match>& matches) const {
+    matches.clear();
+    const size_t n = chars.size();
+    for (size_t i = 0; i < n;) {
+        size_t longest = 0;
+        int node = 0;
+        for (size_t k = i; k < n; ++k) {
+            const int slot = CharacterSlot(chars[k]);
+            if (slot < 0) break;
+            node = Child(node, slot);
+            if (node == kNone) break;
+            if (_nodeEntry[static_cast<size_t>(node)] != kNone) longest = k + 1 - i;
+        }
+        if (longest == 0) {
+            ++i;
+            continue;
+        }
+        matches.push_back(Match{i, longest});
+        i += longest;
+    }
+}
+
+const UserDictionary::Entry* UserDictionary::Find(const std::string& word) const {
+    int node = 0;
+    for (size_t pos = 0; pos < word.size() && node != kNone;) {
+        const size_t width = CharacterWidth(word, pos);
+        node = Child(node, SlotAt(word, pos, width));
+        pos += width;
+    }
+    if (word.empty() || node == kNone || _nodeEntry[static_cast<size_t>(node)] == kNone) return nullptr;
+    return &_entries[static_cast<size_t>(_nodeEntry[static_cast<size_t>(node)])];
+}
+
+}  // namespace Tarnel

@@ -1,0 +1,71 @@
+#ifndef TARNEL_CHINESE_USERDICTIONARY_H
+#define TARNEL_CHINESE_USERDICTIONARY_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Tarnel {
+
+// Words (in GBK) that a user wants whole in every output, each with an
+// optional POS tag name. A trie over the characters finds the occurrences
+// of all words in one pass over a sentence. Read-only once filled, so one
+// instance serves every thread.
+class UserDictionary {
+public:
+    struct Entry {
+        std::string word;
+        // Index into TagNames(); -1 for a word without a tag.
+        int tag;
+        // The line of the file the word came from; 0 for a word added by a call.
+        int line;
+    };
+
+    // An occurrence: its first character and its length in characters.
+    struct Match {
+        size_t begin;
+        size_t length;
+    };
+
+    UserDictionary();
+
+    // Adds a word of GBK characters; a word already present takes the new
+    // tag (and line). tag "" means none.
+    void Add(const std::string& word, const std::string& tag, int line);
+
+    // The leftmost-longest occurrences of the words in chars, in order and
+    // without overlaps: from each position the longest word that starts
+    // there, the search going on after it.
+    void FindMatches(const std::vector<std::string>& chars, std::vector<Match>& matches) const;
+    // The entry of exactly word, or nullptr.
+    const Entry* Find(const std::string& word) const;
+
+    bool Empty() const { return _entries.empty(); }
+    size_t Size() const { return _entries.size(); }
+    const std::vector<Entry>& Entries() const { return _entries; }
+    // The distinct tag names, in the order first met.
+    const std::vector<std::string>& TagNames() const { return _tagNames; }
+
+private:
+    static constexpr int kNone = -1;
+
+    int Child(int node, int slot) const;
+    int AddChild(int node, int slot);
+    int TagIndex(const std::string& tag);
+    static uint64_t EdgeKey(int node, int slot);
+
+    // Node 0 is the root; its children sit in a table by character slot,
+    // the rest in the edge map.
+    std::vector<int> _rootChildren;
+    std::unordered_map<uint64_t, int> _edges;
+    // The entry that ends at each node, or kNone.
+    std::vector<int> _nodeEntry;
+    std::vector<Entry> _entries;
+    std::vector<std::string> _tagNames;
+};
+
+}  // namespace Tarnel
+
+#endif
