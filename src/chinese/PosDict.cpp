@@ -69,8 +69,33 @@ void PosScore::ResolveTags(const std::vector<std::string>& fields, std::vector<i
     }
 }
 
+int PosScore::FindTag(const std::string& name) const {
+    const int size = _lexicon->model.GetTagSize();
+    for (int tag = 0; tag < size; ++tag) {
+        if (_lexicon->model.GetTag(tag) == name) return tag;
+    }
+    return -1;
+}
+
+void PosScore::SetUserDictionary(const UserDictionary* words) {
+    _userWords = words != nullptr && !words->Empty() ? words : nullptr;
+    _userTagIds.clear();
+    if (_userWords == nullptr) return;
+    for (const std::string& name : _userWords->TagNames()) _userTagIds.push_back(FindTag(name));
+}
+
+int PosScore::UserTag(const std::string& word) const {
+    const UserDictionary::Entry* entry = _userWords->Find(word);
+    return entry == nullptr || entry->tag < 0 ? -1 : _userTagIds[static_cast<size_t>(entry->tag)];
+}
+
 bool PosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
     tags.clear();
+    const int userTag = _userWords ? UserTag(word) : -1;
+    if (userTag >= 0) {
+        tags.push_back(userTag);
+        return true;
+    }
     const int listed = _lexicon->wordIndex.Find(word, -1);
     if (listed != -1) {
         tags = _lexicon->wordTags[static_cast<size_t>(listed)];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chinese/CharType.h"
+#include "chinese/UserDictionary.h"
 #include "model/MeModel.h"
 #include "util/StrFun.h"
 
@@ -52,12 +53,18 @@ public:
     bool Initialize(const std::string& modelPath, const std::string& dictPath);
     bool LoadDict(const std::string& path);
     bool GetPossiblePos(std::string& word, std::vector<int>& tags);
+    // The id of a tag name, or -1 without a message.
+    int FindTag(const std::string& name) const;
+    // A user word with a tag the model knows has that tag as its only
+    // candidate; other words keep theirs. nullptr for none. Not owned.
+    void SetUserDictionary(const UserDictionary* words);
 
 private:
     bool LoadSection(std::istream& in, const std::string& path, RowIndex& index, Rows& rows);
     void ResolveTags(const std::vector<std::string>& fields, std::vector<int>& row);
     void CachePrevTagFeatures();
     int PrevTagFeatureOf(int prevTag) const;
+    int UserTag(const std::string& word) const;
 
     // What is loaded once and then only read, shared by the scorers of all threads.
     struct Lexicon {
@@ -77,6 +84,9 @@ private:
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<std::string> _pieces;
+    const UserDictionary* _userWords = nullptr;
+    // Tag ids by the user dictionary's tag names.
+    std::vector<int> _userTagIds;
 };
 
 }  // namespace Tarnel

@@ -20,7 +20,17 @@ bool IsParenthesis(const std::string& ch) { return ch == "(" || ch == ")"; }
 // Characters that continue a Latin word when they stand between two letters.
 bool IsLatinJoiner(const std::string& ch) { return ch == "'" || ch == "." || ch == " " || ch == "-"; }
 
-enum TagMask { kB = 1, kE = 2, kM = 4, kS = 8, kAll = kB | kE | kM | kS };
+enum TagMask { kB = 1, kE = 2, kM = 4, kS = 8, kAll = kB | kE | kM | kS, kInUserWord = 16 };
+
+// The tags left to a character by the rules and the user words. Where they
+// disagree the user word wins: it is what the user asked for, and its tags
+// always form a path.
+int RestrictTags(int allowed, int userMask) {
+    const int user = userMask & kAll;
+    if (user == 0) return allowed;
+    const int both = allowed & user;
+    return both != 0 ? both : user;
+}
 
 }  // namespace
 
@@ -49,6 +59,10 @@ bool Segmentor::GetTagIndex() {
 
 void Segmentor::SetAlpha(double& alpha) { _alpha = alpha; }
 
+void Segmentor::SetUserDictionary(const UserDictionary* words) {
+    _userWords = words != nullptr && !words->Empty() ? words : nullptr;
+}
+
 std::string Segmentor::TokenOf(CharType* charType, const std::string& ch) {
     if (IsParenthesis(ch)) return ch;
     int code = charType->GetCharType(ch);
@@ -61,11 +75,33 @@ void Segmentor::RenewLattice(std::vector<std::string>& chars) {
     _charInfo.resize(n);
     for (size_t i = 0; i < n; ++i) _charInfo[i] = &InfoOf(chars[i]);
     _segScore->MeScores(chars, _meScores);
+    if (_userWords) MarkUserWords(chars);
     ResizeLattice(n);
     for (size_t i = 0; i < n; ++i) {
         _lattice[i].index = static_cast<int>(i);
         _lattice[i].alts.clear();
         AddAlternatives(i, chars);
+    }
+}
+
+// An occurrence of a user word takes B, M..., E (S for one character); the
+// characters next to it must end or start a word of their own.
+void Segmentor::MarkUserWords(const std::vector<std::string>& chars) {
+    _userWords->FindMatches(chars, _userMatches);
+    _userMasks.assign(chars.size(), 0);
+    for (const UserDictionary::Match& match : _userMatches) {
+        const size_t last = match.begin + match.length - 1;
+        for (size_t k = match.begin; k <= last; ++k) _userMasks[k] = kInUserWord | kM;
+        _userMasks[match.begin] = kInUserWord | (match.length == 1 ? kS : kB);
+        if (match.length > 1) _userMasks[last] = kInUserWord | kE;
+    }
+    for (const UserDictionary::Match& match : _userMatches) {
+        const size_t after = match.begin + match.length;
+        int* before = match.begin > 0 ? &_userMasks[match.begin - 1] : nullptr;
+        if (before && !(*before & kInUserWord)) *before = (*before ? *before : kAll) & (kE | kS);
+        if (after < chars.size() && !(_userMasks[after] & kInUserWord)) {
+            _userMasks[after] = (_userMasks[after] ? _userMasks[after] : kAll) & (kB | kS);
+        }
     }
 }
 
@@ -130,6 +166,7 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars)
             allowed = kM;
         }
     }
+    if (_userWords) allowed = RestrictTags(allowed, _userMasks[i]);
     SegNode& node = _lattice[i];
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};

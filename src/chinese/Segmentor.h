@@ -8,6 +8,7 @@
 #include "chinese/CharType.h"
 #include "chinese/SegRecords.h"
 #include "chinese/SegScore.h"
+#include "chinese/UserDictionary.h"
 
 namespace Tarnel {
 
@@ -29,6 +30,9 @@ public:
     bool Initialize();
     bool GetTagIndex();
     void SetAlpha(double& alpha);
+    // Words that come out whole wherever they occur; nullptr (or an empty
+    // dictionary) for none. Not owned.
+    void SetUserDictionary(const UserDictionary* words);
 
     // The LM token stem of a character: the ASCII parentheses stay, classes
     // 0, 1 and 3 become their code, anything else stays itself.
@@ -62,6 +66,7 @@ private:
     void ResizeLattice(size_t n);
     const CharInfo& InfoOf(const std::string& ch);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars);
+    void MarkUserWords(const std::vector<std::string>& chars);
     double MeScore(size_t i, int tag) const;
     // A hypothesis of the bigram search: alternative alt (of tag tag) of its
     // position, the tag before it (-1 at the start) and its back-pointer.
@@ -114,12 +119,16 @@ private:
     std::vector<std::vector<SegAlt>> _spareAlts;
     CharType* _charType;
     SegScore* _segScore;
+    const UserDictionary* _userWords = nullptr;
 
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;
     std::vector<const CharInfo*> _charInfo;
     // ME log probabilities of the sentence's characters, _tagCount per character.
     std::vector<double> _meScores;
+    // The tags the user words allow each character; 0 leaves it to the rules.
+    std::vector<UserDictionary::Match> _userMatches;
+    std::vector<int> _userMasks;
     std::string _token;
     // Per character slot; _uncached serves any other string.
     std::vector<CharInfo> _charCache;
