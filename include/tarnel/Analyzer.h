@@ -10,6 +10,8 @@
 
 namespace tarnel {
 
+class UserDictionary;
+
 // The five tasks of the command line.
 enum class Task { Seg, SegPos, Pos, Tok, TokPos };
 
@@ -64,6 +66,17 @@ public:
     // newline: "word " per word for seg, "word/tag " for the tagging tasks,
     // tokens joined by single spaces for tok.
     std::string Line(Task task, const std::string& line);
+
+    // Words that come out whole (seg, segpos) and keep their tags (segpos,
+    // pos); replaces the words attached or added before. Throws LoadFailure
+    // naming the file and line of a tag the set's POS model lacks (a set
+    // without one checks no tag).
+    void SetUserDictionary(const UserDictionary& words);
+    // Adds one word, in the Analyzer's encoding, to this Analyzer's user
+    // words, with a tag ("" for none). Throws std::invalid_argument for a
+    // bad word or a tag the POS model lacks.
+    void AddWord(const std::string& word, const std::string& tag = "");
+    const UserDictionary& UserWords() const;
 
     const ModelSet& Models() const;
     Encoding TextEncoding() const;

@@ -6,6 +6,7 @@
 #include "tarnel/Analyzer.h"
 #include "tarnel/LoadError.h"
 #include "tarnel/ModelSet.h"
+#include "tarnel/UserDictionary.h"
 
 namespace tarnel {
 

@@ -4,6 +4,7 @@
 
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
+#include "pipeline/UserDictionaryImpl.h"
 #include "tarnel/tarnel.h"
 #include "model/Common.h"
 #include "util/GbkText.h"
@@ -56,8 +57,12 @@ class Analyzer::State {
 public:
     State(const ModelSet::Impl& models, Encoding encoding) : analyzer(models), encoding(encoding) {}
 
+    // After every change of userWords: an Add may have moved its words.
+    void AttachUserWords() { analyzer.SetUserDictionary(&userWords.Internals().words); }
+
     Tarnel::SentenceAnalyzer analyzer;
     Encoding encoding;
+    UserDictionary userWords;
     Tarnel::GbkText codec;
     std::string line;
     std::string gbk;
@@ -94,6 +99,24 @@ std::string Analyzer::Line(Task task, const std::string& line) {
     s.codec.FromGbk(s.result, out);
     return out;
 }
+
+void Analyzer::SetUserDictionary(const UserDictionary& words) {
+    LoadError error;
+    if (!words.Internals().CheckTags(_models->Internals(), error)) throw LoadFailure(error);
+    _state->userWords = words;
+    _state->AttachUserWords();
+}
+
+void Analyzer::AddWord(const std::string& word, const std::string& tag) {
+    const Tarnel::PosScore* pos = _models->Internals().posScore.get();
+    if (!tag.empty() && pos != nullptr && pos->FindTag(tag) < 0) {
+        throw std::invalid_argument("the user word " + word + ": the POS model has no tag " + tag);
+    }
+    _state->userWords.Add(word, tag, _state->encoding);
+    _state->AttachUserWords();
+}
+
+const UserDictionary& Analyzer::UserWords() const { return _state->userWords; }
 
 std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
     const std::string out = Line(task, line);

@@ -51,7 +51,9 @@ public:
     AnalyzerTask(const tarnel::ModelSet::Impl& models, const FileRunSettings& settings)
         : _analyzer(models), _task(settings.task), _tokenized(settings.tokenized && settings.task == tarnel::Task::TokPos),
           _utf8(settings.encoding == tarnel::Encoding::Utf8),
-          _english(settings.task == tarnel::Task::Tok || settings.task == tarnel::Task::TokPos) {}
+          _english(settings.task == tarnel::Task::Tok || settings.task == tarnel::Task::TokPos) {
+        _analyzer.SetUserDictionary(settings.userWords);
+    }
 
     void Run(std::string& line, std::string& out) override {
         if (_tokenized) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "chinese/UserDictionary.h"
 #include "pipeline/ModelSetImpl.h"
 #include "tarnel/Analyzer.h"
 
@@ -20,6 +21,8 @@ struct FileRunSettings {
     bool progressToStandardError = false;
     // tokpos only: the lines are already tokenized.
     bool tokenized = false;
+    // Words that come out whole, shared by every worker; nullptr for none.
+    const UserDictionary* userWords = nullptr;
 };
 
 // What a run found in its input, for the warnings after it.

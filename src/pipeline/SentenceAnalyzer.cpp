@@ -84,6 +84,11 @@ void SentenceAnalyzer::TagTokens(std::string& line, std::string& out) {
     if (!line.empty()) _engPosTagger->TagSentence(line, out, true);
 }
 
+void SentenceAnalyzer::SetUserDictionary(const UserDictionary* words) {
+    if (_segmentor) _segmentor->SetUserDictionary(words);
+    if (_posScore) _posScore->SetUserDictionary(words);
+}
+
 void SentenceAnalyzer::SegmentAndTag(std::string& line, std::string& out) {
     _segmentor->SegmentWords(line, _words);
     CutAtZeroByte(_words);

@@ -31,6 +31,8 @@ public:
     void Run(tarnel::Task task, std::string& line, std::string& out);
     // tokpos on a line that is already tokenized (tokens between white space).
     void TagTokens(std::string& line, std::string& out);
+    // Words that come out whole and keep their tags; nullptr for none. Not owned.
+    void SetUserDictionary(const UserDictionary* words);
 
 private:
     void SegmentAndTag(std::string& line, std::string& out);

@@ -1,0 +1,81 @@
+#include "tarnel/UserDictionary.h"
+
+#include <stdexcept>
+
+#include "chinese/UserWordReader.h"
+#include "pipeline/UserDictionaryImpl.h"
+
+namespace tarnel {
+
+namespace {
+
+// "FILE:LINE: reason", the way compilers name the place of a fault.
+LoadError FaultAt(const std::string& path, int line, const std::string& reason) {
+    LoadError error;
+    error.file = path;
+    error.line = line;
+    error.reason = path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
+    return error;
+}
+
+}  // namespace
+
+bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& error) const {
+    if (!models.posScore) return true;
+    const std::vector<std::string>& names = words.TagNames();
+    std::vector<char> known(names.size());
+    for (size_t t = 0; t < names.size(); ++t) known[t] = models.posScore->FindTag(names[t]) >= 0;
+    for (const Tarnel::UserDictionary::Entry& entry : words.Entries()) {
+        if (entry.tag < 0 || known[static_cast<size_t>(entry.tag)]) continue;
+        const std::string& name = names[static_cast<size_t>(entry.tag)];
+        const std::string reason = "the POS model has no tag " + name;
+        if (entry.line > 0) {
+            error = FaultAt(source, entry.line, reason);
+        } else {
+            error = LoadError();
+            error.reason = "the user word " + entry.word + ": " + reason;
+        }
+        return false;
+    }
+    return true;
+}
+
+UserDictionary::UserDictionary() : _impl(std::make_shared<Impl>()) {}
+UserDictionary::~UserDictionary() = default;
+UserDictionary::UserDictionary(const UserDictionary&) = default;
+UserDictionary& UserDictionary::operator=(const UserDictionary&) = default;
+
+UserDictionary UserDictionary::Load(const std::string& path, Encoding encoding) {
+    UserDictionary dictionary;
+    LoadError error;
+    if (!Load(path, encoding, dictionary, error)) throw LoadFailure(error);
+    return dictionary;
+}
+
+bool UserDictionary::Load(const std::string& path, Encoding encoding, UserDictionary& dictionary, LoadError& error) {
+    std::shared_ptr<Impl> impl = std::make_shared<Impl>();
+    impl->source = path;
+    Tarnel::UserWordReader reader(encoding == Encoding::Utf8);
+    Tarnel::UserWordFault fault;
+    if (!reader.ReadFile(path, impl->words, fault)) {
+        error = FaultAt(path, fault.line, fault.reason);
+        return false;
+    }
+    dictionary._impl = impl;
+    return true;
+}
+
+void UserDictionary::Add(const std::string& word, const std::string& tag, Encoding encoding) {
+    if (_impl.use_count() > 1) _impl = std::make_shared<Impl>(*_impl);
+    Tarnel::UserWordReader reader(encoding == Encoding::Utf8);
+    Tarnel::UserWordFault fault;
+    if (!reader.Add(word, tag, 0, _impl->words, fault)) {
+        throw std::invalid_argument("the user word " + word + ": " + fault.reason);
+    }
+}
+
+size_t UserDictionary::Size() const { return _impl->words.Size(); }
+
+const std::string& UserDictionary::Source() const { return _impl->source; }
+
+}  // namespace tarnel

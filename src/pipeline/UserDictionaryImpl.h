@@ -1,0 +1,25 @@
+#ifndef TARNEL_PIPELINE_USERDICTIONARYIMPL_H
+#define TARNEL_PIPELINE_USERDICTIONARYIMPL_H
+
+#include <string>
+
+#include "chinese/UserDictionary.h"
+#include "pipeline/ModelSetImpl.h"
+#include "tarnel/UserDictionary.h"
+
+namespace tarnel {
+
+class UserDictionary::Impl {
+public:
+    std::string source;
+    Tarnel::UserDictionary words;
+
+    // Checks the tags against the POS model of models (a set without one
+    // checks none). False, naming the file and line of the first entry with
+    // an unknown tag.
+    bool CheckTags(const ModelSet::Impl& models, LoadError& error) const;
+};
+
+}  // namespace tarnel
+
+#endif
