@@ -11,7 +11,9 @@
 #include "model/Common.h"
 #include "pipeline/FileRun.h"
 #include "pipeline/ModelLoading.h"
+#include "pipeline/UserDictionaryImpl.h"
 #include "tarnel/ModelSet.h"
+#include "tarnel/UserDictionary.h"
 
 namespace Tarnel {
 namespace {
@@ -43,7 +45,8 @@ const char* const kMoreOptions =
     "\t-e\t\tencoding of input and output: gbk (default) or utf8\n"
     "\t-d\t\tmodel directory (default: data/ if present, else the installed models)\n"
     "\t-j\t\tworker threads (default 1)\n"
-    "\t-i - and -o -\tread standard input, write standard output\n";
+    "\t-i - and -o -\tread standard input, write standard output\n"
+    "\t-u\t\tuser dictionary for seg/segpos/pos: a word per line, optionally with a tag\n";
 
 const char* const kDefaultModels = "data/";
 
@@ -54,6 +57,7 @@ struct Arguments {
     std::string encoding;
     std::string modelDir;
     std::string threads;
+    std::string userDict;
 };
 
 enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
@@ -78,6 +82,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
                              : option == "-e" ? &args.encoding
                              : option == "-d" ? &args.modelDir
                              : option == "-j" ? &args.threads
+                             : option == "-u" ? &args.userDict
                                               : nullptr;
         if (value == nullptr) {
             if (option == "-v") {
@@ -173,7 +178,23 @@ void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) 
     }
 }
 
-RunOutcome RunTask(const FileRunSettings& run, const std::string& modelDir) {
+bool IsChineseTask(tarnel::Task task) {
+    return task == tarnel::Task::Seg || task == tarnel::Task::SegPos || task == tarnel::Task::Pos;
+}
+
+// The user words of path ("" for none), their tags checked against models.
+bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, const tarnel::ModelSet::Impl& models,
+                   tarnel::UserDictionary& words) {
+    if (path.empty()) return true;
+    tarnel::LoadError error;
+    if (tarnel::UserDictionary::Load(path, encoding, words, error) && words.Internals().CheckTags(models, error)) {
+        return true;
+    }
+    std::cerr << "User dictionary error: " << error.Describe() << std::endl;
+    return false;
+}
+
+RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std::string& userDict) {
     tarnel::LoadError error;
     std::shared_ptr<const tarnel::ModelSet> models = LoadModelSet(modelDir, PartsOf(run.task), &std::cerr, error);
     if (!models) {
@@ -181,6 +202,9 @@ RunOutcome RunTask(const FileRunSettings& run, const std::string& modelDir) {
         if (modelDir != kDefaultModels) std::cerr << "Model directory: " << modelDir << std::endl;
         return RunOutcome::InitializeFailed;
     }
+    tarnel::UserDictionary userWords;
+    if (!LoadUserWords(userDict, run.encoding, models->Internals(), userWords)) return RunOutcome::InitializeFailed;
+    if (!userDict.empty()) run.userWords = &userWords.Internals().words;
     FileRunReport report;
     const bool done = RunFile(models->Internals(), run, report);
     WarnAboutEncoding(run, report);
@@ -194,13 +218,17 @@ int Run(const Arguments& args) {
     run.outPath = args.output;
     run.progressToStandardError = args.output == "-";
     if (!ParseEncoding(args.encoding, run.encoding) || !ParseThreads(args.threads, run.threads)) return kExitFailure;
+    if (!args.userDict.empty() && !IsChineseTask(run.task)) {
+        std::cerr << "A user dictionary (-u) serves only seg, segpos and pos." << std::endl;
+        return kExitFailure;
+    }
     if (SameFile(args.input, args.output)) {
         std::cerr << "Input and output are the same file: " << args.output << std::endl;
         return kExitFailure;
     }
     const std::clock_t start = std::clock();
     std::cerr << g_copyright << g_version << std::endl;
-    const RunOutcome outcome = RunTask(run, ModelDirectory(args));
+    const RunOutcome outcome = RunTask(run, ModelDirectory(args), args.userDict);
     if (outcome == RunOutcome::InitializeFailed) return kExitFailure;
     std::ostream& timing = run.progressToStandardError ? std::cerr : std::cout;
     timing << "It takes " << (std::clock() - start) / kClockTicksPerSecond << " secs." << std::endl;

@@ -28,7 +28,8 @@ const std::string kUsage =
     "\t-e\t\tencoding of input and output: gbk (default) or utf8\n"
     "\t-d\t\tmodel directory (default: data/ if present, else the installed models)\n"
     "\t-j\t\tworker threads (default 1)\n"
-    "\t-i - and -o -\tread standard input, write standard output\n";
+    "\t-i - and -o -\tread standard input, write standard output\n"
+    "\t-u\t\tuser dictionary for seg/segpos/pos: a word per line, optionally with a tag\n";
 const std::string kHashes = "####################################\n";
 
 const std::string kChineseText = kGbWo + kGbZhongguo + kGbRenmin + "\n\n123\n  " + kGbZhongguo + "\t\n";
