@@ -1,10 +1,13 @@
 #include "chinese/UserDictionary.h"
 
 #include "chinese/ChineseText.h"
+#include "util/HashMix.h"
 
 namespace Tarnel {
 
 namespace {
+
+const size_t kFirstEdgeTableSize = 1024;
 
 // The width of the GBK character at text[pos], as SplitCharacters reads it.
 size_t CharacterWidth(const std::string& text, size_t pos) {
@@ -19,16 +22,32 @@ int SlotAt(const std::string& text, size_t pos, size_t width) {
 
 }  // namespace
 
-UserDictionary::UserDictionary() : _rootChildren(kCharacterSlots, kNone), _nodeEntry(1, kNone) {}
+UserDictionary::UserDictionary()
+    : _rootChildren(kCharacterSlots, kNone), _edges(kFirstEdgeTableSize, Edge{0, kNone}), _nodeEntry(1, kNone) {}
 
 uint64_t UserDictionary::EdgeKey(int node, int slot) {
     return (static_cast<uint64_t>(node) << 17) | static_cast<uint64_t>(slot);
 }
 
+// The place of key in the edge table, or the free place where it would go.
+size_t UserDictionary::EdgePlace(uint64_t key) const {
+    const size_t mask = _edges.size() - 1;
+    size_t place = static_cast<size_t>(HashMix(key)) & mask;
+    while (_edges[place].child != kNone && _edges[place].key != key) place = (place + 1) & mask;
+    return place;
+}
+
+void UserDictionary::GrowEdges() {
+    std::vector<Edge> old(_edges.size() * 2, Edge{0, kNone});
+    old.swap(_edges);
+    for (const Edge& edge : old) {
+        if (edge.child != kNone) _edges[EdgePlace(edge.key)] = edge;
+    }
+}
+
 int UserDictionary::Child(int node, int slot) const {
     if (node == 0) return _rootChildren[static_cast<size_t>(slot)];
-    const auto found = _edges.find(EdgeKey(node, slot));
-    return found == _edges.end() ? kNone : found->second;
+    return _edges[EdgePlace(EdgeKey(node, slot))].child;
 }
 
 int UserDictionary::AddChild(int node, int slot) {
@@ -38,9 +57,12 @@ int UserDictionary::AddChild(int node, int slot) {
     _nodeEntry.push_back(kNone);
     if (node == 0) {
         _rootChildren[static_cast<size_t>(slot)] = child;
-    } else {
-        _edges.emplace(EdgeKey(node, slot), child);
+        return child;
     }
+    if (2 * (_edgeCount + 1) > _edges.size()) GrowEdges();
+    const uint64_t key = EdgeKey(node, slot);
+    _edges[EdgePlace(key)] = Edge{key, child};
+    ++_edgeCount;
     return child;
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Tarnel {
@@ -51,15 +50,25 @@ public:
 private:
     static constexpr int kNone = -1;
 
+    // An edge of the trie in the open-addressing table; child kNone marks
+    // a free place.
+    struct Edge {
+        uint64_t key;
+        int child;
+    };
+
     int Child(int node, int slot) const;
     int AddChild(int node, int slot);
+    size_t EdgePlace(uint64_t key) const;
+    void GrowEdges();
     int TagIndex(const std::string& tag);
     static uint64_t EdgeKey(int node, int slot);
 
     // Node 0 is the root; its children sit in a table by character slot,
-    // the rest in the edge map.
+    // the rest in the edge table (a power of two in size, at most half full).
     std::vector<int> _rootChildren;
-    std::unordered_map<uint64_t, int> _edges;
+    std::vector<Edge> _edges;
+    size_t _edgeCount = 0;
     // The entry that ends at each node, or kNone.
     std::vector<int> _nodeEntry;
     std::vector<Entry> _entries;
