@@ -252,6 +252,21 @@ def notes_section(results):
     return lines + [""]
 
 
+# What follows this line in docs/BENCHMARKS.md comes from other bench scripts
+# and is kept when the file is written again.
+KEPT_MARKER = "<!-- Sections below come from other bench scripts; report.py keeps them. -->"
+
+
+def kept_sections(path):
+    try:
+        with open(path) as handle:
+            text = handle.read()
+    except OSError:
+        return ""
+    at = text.find(KEPT_MARKER)
+    return "" if at < 0 else text[at:]
+
+
 def write_markdown(results, path, have_plots):
     lines = [
         "# Benchmarks: tarnel and peer tools",
@@ -267,6 +282,9 @@ def write_markdown(results, path, have_plots):
     if not have_plots:
         text = text.replace("![throughput](%s)" % SPEED_PLOT, "(plots need python3-matplotlib)")
         text = text.replace("![accuracy](%s)" % ACCURACY_PLOT, "")
+    kept = kept_sections(path)
+    if kept:
+        text += "\n" + kept
     with open(path, "w") as handle:
         handle.write(text)
 
