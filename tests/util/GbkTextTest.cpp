@@ -56,4 +56,13 @@ TEST(GbkText, Utf8Checks) {
     EXPECT_TRUE(Tarnel::HasHighByte("\xD6\xD0"));
 }
 
+TEST(GbkText, GbkChecks) {
+    for (const std::string good : {"", "plain", "\xD6\xD0\xB9\xFA", "a\x81\x40z", "\xFE\xFE"}) {
+        EXPECT_TRUE(Tarnel::IsGbk(good)) << good;
+    }
+    for (const std::string bad : {"\x80\x41", "\xFF\xFF", "\xD6", "\xD6\x7F", "\xD6\x20", "\xD6\xFF"}) {
+        EXPECT_FALSE(Tarnel::IsGbk(bad)) << bad;
+    }
+}
+
 }  // namespace
