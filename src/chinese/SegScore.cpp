@@ -36,15 +36,11 @@ bool IsDigitCode(int code) { return code >= 0 && code <= 9; }
 
 SegScore::SegScore(CharType* charType)
     : _unkIndex(0), _vocab(new Vocab), _ngram(new Ngram(_vocab.get(), 2)), _meModel(new MeModel),
-      _charType(charType) {
-    _features.reserve(kFeatureCount);
-}
+      _charType(charType) {}
 
 SegScore::SegScore(const SegScore& loaded, CharType* charType)
     : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
-      _charType(charType) {
-    _features.reserve(kFeatureCount);
-}
+      _charType(charType) {}
 
 SegScore::~SegScore() = default;
 
@@ -80,11 +76,6 @@ void SegScore::BuildFeatures(CharType* charType, const std::string& prev, const 
         AppendCode(features[8].first, charType->GetCNameType(*ch));
         AppendCode(features[9].first, charType->GetFNameType(*ch));
     }
-}
-
-void SegScore::GetMeScore(std::deque<std::string>& window, NamedValues& result) {
-    BuildFeatures(_charType, window.at(0), window.at(1), window.at(2), _features);
-    _meModel->eval_all(_features, result, false);
 }
 
 // The features of BuildFeatures, in its order and with its values, so the
@@ -211,18 +202,6 @@ int SegScore::CodeFeature(int number, const int* codes, int count) {
     return id;
 }
 
-double SegScore::GetScore(const int* words, int count) {
-    double score = 0.0;
-    if (count == 2) {
-        score = _ngram->BigramProb(words[0], words[1]);
-    } else {
-        _history.assign(words, words + count);
-        score = _ngram->WordProb(_history);
-    }
-    if (words[count - 1] == _unkIndex) score -= kUnknownTokenPenalty;
-    return score;
-}
-
 void SegScore::GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores) {
     _ngram->BigramProbs(pairs, scores);
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -235,9 +214,9 @@ int SegScore::GetWordIndex(const std::string& token) const {
     return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;
 }
 
-int SegScore::GetTagIndex(std::string& tag) { return _meModel->GetTagId(tag); }
+int SegScore::GetTagIndex(const std::string& tag) const { return _meModel->GetTagId(tag); }
 
-int SegScore::GetTagCount() { return _meModel->GetTagSize(); }
+int SegScore::GetTagCount() const { return _meModel->GetTagSize(); }
 
 int SegScore::GetSenBIndex() const { return _vocab->_bosIndex; }
 

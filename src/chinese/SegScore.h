@@ -1,7 +1,6 @@
 #ifndef TARNEL_CHINESE_SEGSCORE_H
 #define TARNEL_CHINESE_SEGSCORE_H
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,21 +36,18 @@ public:
     static void BuildFeatures(CharType* charType, const std::string& prev, const std::string& cur,
                               const std::string& next, NamedValues& features);
 
-    // window: previous, current and next character; result: one (tag, log10 p)
-    // pair per tag of the model, in tag-id order.
-    void GetMeScore(std::deque<std::string>& window, NamedValues& result);
-    // The same numbers for the search, for every character of a sentence,
-    // without tag texts: scores[i * tags + t] for character i and tag id t.
+    // The ME log10 probabilities of every character of a sentence in its
+    // window of previous, current and next character (BuildFeatures):
+    // scores[i * tags + t] for character i and tag id t.
     // What depends on one character alone is looked up once per character.
     void MeScores(const std::vector<std::string>& chars, std::vector<double>& scores);
-    // words: count token indices, oldest first; the last one is scored.
-    double GetScore(const int* words, int count);
-    // GetScore of every (previous, current) token pair, looked up together.
+    // The LM score (log10, an unknown token charged) of every (previous,
+    // current) token pair, looked up together.
     void GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores);
 
     int GetWordIndex(const std::string& token) const;
-    int GetTagIndex(std::string& tag);
-    int GetTagCount();
+    int GetTagIndex(const std::string& tag) const;
+    int GetTagCount() const;
     int GetSenBIndex() const;
     int GetSenEIndex() const;
 
@@ -77,8 +73,6 @@ private:
     std::shared_ptr<Ngram> _ngram;
     std::shared_ptr<MeModel> _meModel;
     CharType* _charType;
-    NamedValues _features;
-    std::vector<int> _history;
 
     // Per character slot, then the two pads.
     std::vector<CharFeatures> _charFeatures;

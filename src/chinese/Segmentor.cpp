@@ -34,30 +34,28 @@ int RestrictTags(int allowed, int userMask) {
 
 }  // namespace
 
-Segmentor::Segmentor(SegScore* segScore, CharType* charType, double alpha, int order)
-    : _tagB(-1), _tagE(-1), _tagM(-1), _tagS(-1), _tagCount(0),
-      _order(std::max(1, std::min(order, static_cast<int>(SegWindow::kCapacity)))), _alpha(alpha),
-      _charType(charType), _segScore(segScore) {}
+Segmentor::Segmentor(SegScore* segScore, CharType* charType, double alpha)
+    : _tagB(-1), _tagE(-1), _tagM(-1), _tagS(-1), _tagCount(0), _alpha(alpha), _charType(charType),
+      _segScore(segScore) {}
 
-bool Segmentor::Initialize() { return GetTagIndex(); }
+bool Segmentor::Initialize() { return FindTags(); }
 
-bool Segmentor::GetTagIndex() {
+bool Segmentor::FindTags() {
     static const char* const kNames[4] = {"B", "E", "M", "S"};
     int* const fields[4] = {&_tagB, &_tagE, &_tagM, &_tagS};
     _tagCount = _segScore->GetTagCount();
     bool complete = true;
     for (int i = 0; i < 4; ++i) {
-        std::string name = kNames[i];
-        *fields[i] = _segScore->GetTagIndex(name);
+        *fields[i] = _segScore->GetTagIndex(kNames[i]);
         if (*fields[i] < 0) {
-            Diag() << "The segmentation model has no tag named: " << name << std::endl;
+            Diag() << "The segmentation model has no tag named: " << kNames[i] << std::endl;
             complete = false;
         }
     }
     return complete;
 }
 
-void Segmentor::SetAlpha(double& alpha) { _alpha = alpha; }
+void Segmentor::SetAlpha(double alpha) { _alpha = alpha; }
 
 void Segmentor::SetUserDictionary(const UserDictionary* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
@@ -70,7 +68,7 @@ std::string Segmentor::TokenOf(CharType* charType, const std::string& ch) {
     return ch;
 }
 
-void Segmentor::RenewLattice(std::vector<std::string>& chars) {
+void Segmentor::RenewLattice(const std::vector<std::string>& chars) {
     const size_t n = chars.size();
     _charInfo.resize(n);
     for (size_t i = 0; i < n; ++i) _charInfo[i] = &InfoOf(chars[i]);

@@ -1,7 +1,6 @@
 #ifndef TARNEL_CHINESE_SEGMENTOR_H
 #define TARNEL_CHINESE_SEGMENTOR_H
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,15 +20,14 @@ public:
     // Alternatives of one position: at most one per tag.
     static const size_t kMaxAlts = 4;
 
-    // order (tokens in an LM window) is kept within 1 .. SegWindow::kCapacity.
-    Segmentor(SegScore* segScore, CharType* charType, double alpha, int order);
+    // alpha weighs the bigram LM against the ME model.
+    Segmentor(SegScore* segScore, CharType* charType, double alpha);
     Segmentor(const Segmentor&) = delete;
     Segmentor& operator=(const Segmentor&) = delete;
 
     // False, naming the tag, when the model lacks one of B, E, M, S.
     bool Initialize();
-    bool GetTagIndex();
-    void SetAlpha(double& alpha);
+    void SetAlpha(double alpha);
     // Words that come out whole wherever they occur; nullptr (or an empty
     // dictionary) for none. Not owned.
     void SetUserDictionary(const UserDictionary* words);
@@ -38,14 +36,10 @@ public:
     // 0, 1 and 3 become their code, anything else stays itself.
     static std::string TokenOf(CharType* charType, const std::string& ch);
 
-    void RenewLattice(std::vector<std::string>& chars);
+    void RenewLattice(const std::vector<std::string>& chars);
     const std::vector<SegNode>& Lattice() const { return _lattice; }
     // Leaves out untouched when no complete path exists or a tag is invalid.
-    void Viterbi(std::vector<std::string>& chars, std::string& out);
-    static bool CheckMerge(const SegWindow& a, const SegWindow& b);
-    static bool CheckEqual(const SegWindow& a, const SegWindow& b);
-    // Keeps the better of hypotheses with the same future, best first, at most kBeam.
-    void RecombineAndPrune(std::vector<SegState>& states);
+    void Viterbi(const std::vector<std::string>& chars, std::string& out);
 
     // out = "" for a line that is empty after trimming.
     void SegSentence(std::string& line, std::string& out);
@@ -63,6 +57,8 @@ private:
         int words[4];
     };
 
+    // The ids of B, E, M and S; false, naming the tag, when one is missing.
+    bool FindTags();
     void ResizeLattice(size_t n);
     const CharInfo& InfoOf(const std::string& ch);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars);
@@ -78,13 +74,10 @@ private:
         double score;
     };
 
-    int SearchWindows();
     int SearchBigram();
     void StartHyps();
     bool ExtendHyps(size_t i);
     void RecombineHyps();
-    void StartStates(const SegNode& node, std::vector<SegState>& cur);
-    bool ExtendStates(const std::vector<SegState>& before, size_t i, std::vector<SegState>& cur);
     // A step of the search into alternative alt of a position; pair: its
     // entry in _stepPairs and _stepScores.
     struct SegStep {
@@ -97,7 +90,6 @@ private:
     bool MayStep(const SegAlt* prev, const SegAlt* next) const;
     const SegStep* StepsBegin(size_t i, size_t a) const;
     const SegStep* StepsEnd(size_t i, size_t a) const;
-    double StepScore(const SegStep& step, const SegWindow& words);
     bool IsTag(int tag) const;
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, double lmScore) const;
@@ -113,7 +105,6 @@ private:
     int _tagM;
     int _tagS;
     int _tagCount;
-    int _order;
     double _alpha;
     std::vector<SegNode> _lattice;
     std::vector<std::vector<SegAlt>> _spareAlts;
@@ -141,8 +132,6 @@ private:
     std::vector<int> _stepBegin;
     std::vector<std::pair<int, int>> _stepPairs;
     std::vector<double> _stepScores;
-    std::vector<SegState> _before;
-    std::vector<SegState> _current;
     std::vector<SegHyp> _hypsBefore;
     std::vector<SegHyp> _hyps;
     std::vector<char> _removed;

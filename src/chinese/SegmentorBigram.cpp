@@ -6,11 +6,12 @@
 
 namespace Tarnel {
 
-// The search of SearchWindows for a bigram LM, on small hypotheses: with
-// two-token windows a hypothesis is its alternative, its previous tag, its
-// back-pointer and its score, and the LM scores of all steps are already in
-// _stepScores. Every comparison, sum and ordering is the one SearchWindows
-// makes on the same hypotheses, so both find the same path.
+// The beam search over tag sequences for a bigram LM, on small hypotheses:
+// with two-token windows a hypothesis is its alternative, its previous tag,
+// its back-pointer and its score, and the LM scores of all steps are already
+// in _stepScores. Every comparison, sum and ordering is the one a general
+// search over token and tag windows makes on the same hypotheses (the
+// tests keep one), so both find the same path.
 int Segmentor::SearchBigram() {
     const size_t n = _lattice.size();
     _hypsBefore.clear();
@@ -71,9 +72,9 @@ bool Segmentor::ExtendHyps(size_t i) {
     return true;
 }
 
-// RecombineAndPrune's removals: the tag windows are (previous tag, tag), so
-// two hypotheses share a future when their tags agree, and are equal when
-// their previous tags agree too.
+// Of hypotheses with the same future the better stays: the tag windows are
+// (previous tag, tag), so two hypotheses share a future when their tags
+// agree, and are equal when their previous tags agree too.
 void Segmentor::RecombineHyps() {
     const size_t n = _hyps.size();
     _removed.assign(n, 0);

@@ -5,7 +5,6 @@ namespace Tarnel {
 
 // The fixed settings of the searches.
 const double kSegLmWeight = 0.3;
-const int kSegOrder = 2;
 const int kPosOrder = 2;
 
 }  // namespace Tarnel

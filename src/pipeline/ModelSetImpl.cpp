@@ -25,7 +25,7 @@ bool ModelSet::Impl::LoadChinese(std::string& failedFile) {
     failedFile = directory + "binarySegModel";
     if (!segScore->Initialize(directory + "binarySegLM", failedFile)) return false;
     // The tag check of the segmenter is the model's, done once here.
-    Tarnel::Segmentor segmentor(segScore.get(), charType.get(), Tarnel::kSegLmWeight, Tarnel::kSegOrder);
+    Tarnel::Segmentor segmentor(segScore.get(), charType.get(), Tarnel::kSegLmWeight);
     if (!segmentor.Initialize()) return false;
     if (parts.chinesePos) {
         posScore.reset(new Tarnel::PosScore(charType.get()));

@@ -24,7 +24,7 @@ void CutAtZeroByte(std::vector<std::string>& words) {
 SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
     if (models.segScore) {
         _segScore.reset(new SegScore(*models.segScore, models.charType.get()));
-        _segmentor.reset(new Segmentor(_segScore.get(), models.charType.get(), kSegLmWeight, kSegOrder));
+        _segmentor.reset(new Segmentor(_segScore.get(), models.charType.get(), kSegLmWeight));
         _segmentor->Initialize();
     }
     if (models.posScore) {

@@ -165,11 +165,10 @@ void WriteChineseBinaryData(const std::string& dir) {
 }
 
 LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
-    : score(&charType), segmentor(&score, &charType, 0.3, 2) {
+    : modelPath(dir.File("seg.model")), lmPath(dir.File("seg.lm")), score(&charType),
+      segmentor(&score, &charType, 0.3) {
     WriteCharLists(dir.Path() + "/");
     charType.LoadTextLists(dir.Path() + "/");
-    std::string modelPath = dir.File("seg.model");
-    std::string lmPath = dir.File("seg.lm");
     writeModel(modelPath);
     writeLm(lmPath);
     testing::internal::CaptureStderr();

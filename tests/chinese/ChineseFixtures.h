@@ -89,8 +89,8 @@ void WriteChineseData(const std::string& dir);
 // The same data with both ME models and the LM in binary form.
 void WriteChineseBinaryData(const std::string& dir);
 
-// Character classes, scorer and segmenter (alpha 0.3, order 2) loaded from
-// the default lists and models, or from the models the writers give.
+// Character classes, scorer and segmenter (alpha 0.3) loaded from the
+// default lists and models, or from the models the writers give.
 struct LoadedSegmenter {
     typedef std::function<void(const std::string& path)> ModelWriter;
 
@@ -99,6 +99,8 @@ struct LoadedSegmenter {
     std::string Segment(const std::string& line);
 
     TempDir dir;
+    std::string modelPath;
+    std::string lmPath;
     Tarnel::CharType charType;
     Tarnel::SegScore score;
     Tarnel::Segmentor segmentor;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "ChineseFixtures.h"
+#include "SegSearchOracle.h"
 #include "chinese/ChineseText.h"
 #include "chinese/Segmentor.h"
 
@@ -58,9 +58,9 @@ TEST(SegLattice, AlternativesCarryTokenIndexAndMeScore) {
     seg.segmentor.RenewLattice(chars);
     const Tarnel::SegNode& node = seg.segmentor.Lattice().at(0);
     ASSERT_EQ(node.alts.size(), 2u);
-    std::deque<std::string> window = {"B_0", "7", "E_0"};
-    Tarnel::SegScore::NamedValues me;
-    seg.score.GetMeScore(window, me);
+    Tarnel::MeModel model;
+    ASSERT_TRUE(model.LoadModel(seg.modelPath));
+    const Tarnel::SegScore::NamedValues me = ReferenceMeScores(&seg.charType, model, "B_0", "7", "E_0");
     const Tarnel::SegAlt& s = node.alts[1];
     EXPECT_EQ(s.tag, 3);
     EXPECT_EQ(s.word, seg.score.GetWordIndex("0/S"));
@@ -75,7 +75,7 @@ TEST(SegLattice, InitializeNamesAMissingTag) {
     WriteMeModel(dir.File("model"), {"B", "E", "S"}, {});
     WriteSegLm(dir.File("lm"));
     Tarnel::SegScore score(&seg.charType);
-    Segmentor segmentor(&score, &seg.charType, 0.3, 2);
+    Segmentor segmentor(&score, &seg.charType, 0.3);
     std::string lm = dir.File("lm");
     std::string model = dir.File("model");
     testing::internal::CaptureStderr();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "ChineseFixtures.h"
+#include "SegSearchOracle.h"
 #include "chinese/SegScore.h"
 
 using namespace ChineseTest;
@@ -48,11 +48,12 @@ TEST(SegScore, BuildFeaturesGivesTheTenWindowFeatures) {
     }
 }
 
+// The search's scores are eval_all's numbers over BuildFeatures' texts.
 TEST(SegScore, MeScoresAreLogProbabilitiesInTagOrder) {
     LoadedSegmenter seg;
-    std::deque<std::string> window = {"B_0", kZhong, "E_0"};
-    SegScore::NamedValues result;
-    seg.score.GetMeScore(window, result);
+    Tarnel::MeModel model;
+    ASSERT_TRUE(model.LoadModel(seg.modelPath));
+    const SegScore::NamedValues result = ReferenceMeScores(&seg.charType, model, "B_0", kZhong, "E_0");
     ASSERT_EQ(result.size(), 4u);
     double total = 0.0;
     for (size_t i = 0; i < 4; ++i) {
@@ -61,6 +62,17 @@ TEST(SegScore, MeScoresAreLogProbabilitiesInTagOrder) {
     }
     EXPECT_NEAR(total, 1.0, 1e-12);
     EXPECT_GT(result[0].second, result[3].second);
+
+    const std::vector<std::string> chars = {kZhong, "q", kGuo, kComma, kZhang};
+    std::vector<double> scores;
+    seg.score.MeScores(chars, scores);
+    ASSERT_EQ(scores.size(), 4 * chars.size());
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::string prev = i > 0 ? chars[i - 1] : "B_0";
+        const std::string next = i + 1 < chars.size() ? chars[i + 1] : "E_0";
+        const SegScore::NamedValues reference = ReferenceMeScores(&seg.charType, model, prev, chars[i], next);
+        for (size_t t = 0; t < 4; ++t) EXPECT_EQ(scores[4 * i + t], reference[t].second) << i << " " << t;
+    }
 }
 
 TEST(SegScore, LmScoreChargesUnknownTokens) {
@@ -73,11 +85,12 @@ TEST(SegScore, LmScoreChargesUnknownTokens) {
     EXPECT_EQ(seg.score.GetSenEIndex(), 3);
     EXPECT_EQ(unk, 1);
     EXPECT_GT(zhongB, 3);
-    const int known[2] = {zhongB, guoE};
-    EXPECT_DOUBLE_EQ(seg.score.GetScore(known, 2), -0.1);
-    // Back-off of <s> plus the <unk> unigram, then the penalty.
-    const int unknown[2] = {bos, unk};
-    EXPECT_DOUBLE_EQ(seg.score.GetScore(unknown, 2), -0.2 - 1.0 - 2.0);
+    // The second pair: back-off of <s> plus the <unk> unigram, then the penalty.
+    std::vector<double> scores;
+    seg.score.GetScores({{zhongB, guoE}, {bos, unk}}, scores);
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_DOUBLE_EQ(scores[0], -0.1);
+    EXPECT_DOUBLE_EQ(scores[1], -0.2 - 1.0 - 2.0);
 }
 
 TEST(SegScore, InitializeFailsWithoutTheMeModel) {

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "ChineseFixtures.h"
-#include "chinese/Segmentor.h"
+#include "SegSearchOracle.h"
 
 using namespace ChineseTest;
-using Tarnel::SegState;
-using Tarnel::SegWindow;
-using Tarnel::Segmentor;
 
 namespace {
 
@@ -44,20 +41,19 @@ TEST(SegSearch, WindowComparisons) {
         {Window({}), Window({}), true, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Segmentor::CheckMerge(c.a, c.b), c.merge);
-        EXPECT_EQ(Segmentor::CheckEqual(c.a, c.b), c.equal);
+        EXPECT_EQ(CheckMerge(c.a, c.b), c.merge);
+        EXPECT_EQ(CheckEqual(c.a, c.b), c.equal);
     }
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(Segmentor::CheckMerge(Window({1}), Window({0, 1})));
-    EXPECT_FALSE(Segmentor::CheckEqual(Window({1}), Window({0, 1})));
+    EXPECT_FALSE(CheckMerge(Window({1}), Window({0, 1})));
+    EXPECT_FALSE(CheckEqual(Window({1}), Window({0, 1})));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "The size of context are not the same!\nThe size of context are not the same!\n");
 }
 
 // Survivors as their prev fields (which the cases set to -10 x score).
 std::vector<int> Survivors(std::vector<SegState> states) {
-    Segmentor segmentor(nullptr, nullptr, 0.3, 2);
-    segmentor.RecombineAndPrune(states);
+    RecombineAndPrune(states);
     std::vector<int> ids;
     for (const SegState& s : states) ids.push_back(s.prev);
     return ids;
@@ -123,11 +119,9 @@ TEST(SegSearch, AlphaWeighsTheLmAgainstTheMeModel) {
     LoadedSegmenter seg(WriteSinglesModel, WriteWordLm);
     const std::string sentence = kRen + kMin;
     EXPECT_EQ(seg.Segment(sentence), kRen + " " + kMin + " ");
-    double meOnly = 0.0;
-    seg.segmentor.SetAlpha(meOnly);
+    seg.segmentor.SetAlpha(0.0);
     EXPECT_EQ(seg.Segment(sentence), kRen + " " + kMin + " ");
-    double lmOnly = 1.0;
-    seg.segmentor.SetAlpha(lmOnly);
+    seg.segmentor.SetAlpha(1.0);
     EXPECT_EQ(seg.Segment(sentence), kRen + kMin + " ");
 }
 

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "ChineseFixtures.h"
+#include "SegSearchOracle.h"
 #include "chinese/ChineseText.h"
-#include "chinese/Segmentor.h"
 
 using namespace ChineseTest;
-using Tarnel::Segmentor;
 
 namespace {
 
@@ -110,7 +109,7 @@ size_t CountWords(const std::string& segmented) {
     return count;
 }
 
-// Order 2 selects the bigram search, any other order the window search. At
+// The segmenter's bigram search against the general window search. At
 // order 3 a window search on a bigram LM scores every step alike, and each
 // hypothesis it keeps beyond the bigram search's has the future of one that
 // scores at least as well and ranks before it, so the two choose the same
@@ -127,16 +126,14 @@ TEST(SegmentorBigram, SegmentsAsTheWindowSearch) {
         for (double alpha : {0.3, 0.9}) {
             SCOPED_TRACE(alpha);
             seg.segmentor.SetAlpha(alpha);
-            Segmentor windows(&seg.score, &seg.charType, alpha, 3);
-            ASSERT_TRUE(windows.Initialize());
+            SegSearchOracle windows(seg.lmPath, seg.score, alpha, 3);
             std::vector<std::string> split;
             size_t chars = 0;
             size_t words = 0;
             for (const std::string& sentence : sentences) {
                 const std::string bigram = seg.Segment(sentence);
-                std::string line = sentence;
                 std::string general = "unset";
-                windows.SegSentence(line, general);
+                windows.Segment(seg.segmentor, sentence, general);
                 EXPECT_EQ(bigram, general) << sentence;
                 Tarnel::SplitCharacters(sentence, split);
                 chars += split.size();

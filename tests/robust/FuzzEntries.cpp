@@ -130,7 +130,7 @@ std::string SegmentWith(const std::string& lmPath, const std::string& mePath) {
     std::string lm = lmPath;
     std::string me = mePath;
     if (!scorer.Initialize(lm, me)) return "";
-    Segmentor segmentor(&scorer, &classes, 0.3, 2);
+    Segmentor segmentor(&scorer, &classes, 0.3);
     if (!segmentor.Initialize()) return "";
     for (const std::string& probe : ChineseProbes()) {
         std::string line = probe;

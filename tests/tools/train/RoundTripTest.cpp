@@ -97,7 +97,7 @@ TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
     testing::internal::CaptureStderr();
     ASSERT_TRUE(score.Initialize(lm, model));
     testing::internal::GetCapturedStderr();
-    Segmentor segmentor(&score, &charType, 0.3, 2);
+    Segmentor segmentor(&score, &charType, 0.3);
     ASSERT_TRUE(segmentor.Initialize());
     for (const std::string& sentence : SegSentences()) {
         std::string line;
