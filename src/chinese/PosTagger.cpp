@@ -1,8 +1,6 @@
 #include "chinese/PosTagger.h"
 
-#include <iostream>
 
-#include "util/Diagnostics.h"
 #include "util/TextSplit.h"
 #include "util/StrFun.h"
 
@@ -20,10 +18,6 @@ bool PosTagger::Initialize() {
 void PosTagger::RenewLattice(std::vector<std::string>& words) { _search.RenewLattice(words); }
 
 void PosTagger::Viterbi(std::vector<int>& tags) { _search.Viterbi(tags); }
-
-bool PosTagger::CheckEqual(std::deque<int>& a, std::deque<int>& b) { return TagSearch<PosScore>::CheckEqual(a, b); }
-
-bool PosTagger::CheckMerge(std::deque<int>& a, std::deque<int>& b) { return TagSearch<PosScore>::CheckMerge(a, b); }
 
 void PosTagger::TagSentence(std::string& input, std::string& output) {
     TrimLine(input);

@@ -1,7 +1,6 @@
 #ifndef TARNEL_CHINESE_POSTAGGER_H
 #define TARNEL_CHINESE_POSTAGGER_H
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@ public:
     void RenewLattice(std::vector<std::string>& words);
     const std::vector<PosNode>& Lattice() { return _search.Lattice(); }
     void Viterbi(std::vector<int>& tags);
-    static bool CheckEqual(std::deque<int>& a, std::deque<int>& b);
-    static bool CheckMerge(std::deque<int>& a, std::deque<int>& b);
 
     // Trims input in place; output is "" for a line without words.
     void TagSentence(std::string& input, std::string& output);

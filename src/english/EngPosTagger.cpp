@@ -18,14 +18,6 @@ void EngPosTagger::RenewLattice(std::vector<std::string>& words) { _search.Renew
 
 void EngPosTagger::Viterbi(std::vector<int>& tags) { _search.Viterbi(tags); }
 
-bool EngPosTagger::CheckEqual(std::deque<int>& a, std::deque<int>& b) {
-    return TagSearch<EngPosScore>::CheckEqual(a, b);
-}
-
-bool EngPosTagger::CheckMerge(std::deque<int>& a, std::deque<int>& b) {
-    return TagSearch<EngPosScore>::CheckMerge(a, b);
-}
-
 void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alreadyTokenized) {
     if (alreadyTokenized) {
         SplitWhiteSpace(input, _words);

@@ -1,23 +1,14 @@
 #ifndef TARNEL_ENGLISH_ENGPOSTAGGER_H
 #define TARNEL_ENGLISH_ENGPOSTAGGER_H
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "english/EngPosScore.h"
 #include "english/EngToken.h"
-#include "model/TagRecords.h"
 #include "model/TagSearch.h"
 
 namespace Tarnel {
-
-typedef PosNode EngPosNode;
-typedef PosAlt EngPosAlt;
-typedef PosState EngPosState;
-typedef PosStage EngPosStage;
-
-inline bool cmp_eng_pos_state(const EngPosState& a, const EngPosState& b) { return cmp_pos_state(a, b); }
 
 // English POS tagger: optionally tokenizes a sentence, then runs the shared
 // POS beam search with the English scorer and writes word/tag pairs.
@@ -31,8 +22,6 @@ public:
     bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
     void RenewLattice(std::vector<std::string>& words);
     void Viterbi(std::vector<int>& tags);
-    bool CheckEqual(std::deque<int>& a, std::deque<int>& b);
-    bool CheckMerge(std::deque<int>& a, std::deque<int>& b);
     // A text without tokens gives "".
     void TagSentence(std::string& input, std::string& output, bool alreadyTokenized);
 

@@ -1,7 +1,6 @@
 #ifndef TARNEL_MODEL_TAGRECORDS_H
 #define TARNEL_MODEL_TAGRECORDS_H
 
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,19 +18,6 @@ struct PosNode {
     std::vector<std::pair<int, double>> features;
     std::vector<PosAlt> alts;
 };
-
-struct PosState {
-    const PosAlt* alt;
-    std::deque<int> context;
-    int prev;
-    double score;
-};
-
-struct PosStage {
-    std::vector<PosState> states;
-};
-
-inline bool cmp_pos_state(const PosState& a, const PosState& b) { return a.score > b.score; }
 
 }  // namespace Tarnel
 

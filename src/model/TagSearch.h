@@ -3,14 +3,12 @@
 
 #include <algorithm>
 #include <deque>
-#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/TagDistribution.h"
 #include "model/TagRecords.h"
-#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
@@ -92,17 +90,6 @@ public:
         std::reverse(tags.begin(), tags.end());
     }
 
-    static bool CheckEqual(std::deque<int>& a, std::deque<int>& b) {
-        if (a.size() != b.size()) return SizeMismatch();
-        return std::equal(a.begin(), a.end(), b.begin());
-    }
-
-    static bool CheckMerge(std::deque<int>& a, std::deque<int>& b) {
-        if (a.size() != b.size()) return SizeMismatch();
-        if (a.size() < 2) return true;
-        return std::equal(a.begin() + 1, a.end(), b.begin() + 1);
-    }
-
 private:
     static const int kMaxOrder = 8;
 
@@ -119,13 +106,8 @@ private:
         int tag;
     };
 
-    // cmp_pos_state on the inline states.
+    // Best first.
     static bool ByScore(const State& a, const State& b) { return a.score > b.score; }
-
-    static bool SizeMismatch() {
-        Diag() << "The size of context are not the same!" << std::endl;
-        return false;
-    }
 
     void StartStates(PosNode& node) {
         _current.reserve(node.alts.size());

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
+#include "model/TagSearchOracle.h"
 #include "util/TextSplit.h"
 
 using namespace ChineseTest;
@@ -110,6 +112,63 @@ TEST(PosTagger, TagWordsGivesWhatTagSentenceGives) {
     std::string out = "unset";
     f.tagger.TagWords(none, out);
     EXPECT_EQ(out, "");
+}
+
+// More tags than the beam holds, with random weights on the previous tag
+// and on the words, and a dictionary that limits two words to a few of them.
+struct RandomTagging {
+    RandomTagging() : score(&charType) {
+        WriteCharLists(dir.Path() + "/");
+        charType.LoadTextLists(dir.Path() + "/");
+        std::mt19937 random(21);
+        std::vector<std::string> tags;
+        for (int t = 0; t < 32; ++t) tags.push_back("t" + std::to_string(t));
+        std::vector<MeFeature> features;
+        std::vector<std::string> names = {"0/B_0"};
+        for (const std::string& tag : tags) names.push_back("0/" + tag);
+        for (const std::string& word : kWords) names.push_back("2/" + word);
+        for (const std::string& name : names) {
+            MeFeature feature{name, {}};
+            for (int k = 0; k < 6; ++k) {
+                const double weight = std::uniform_real_distribution<double>(-2.0, 2.0)(random);
+                feature.weights.emplace_back(tags[random() % tags.size()], weight);
+            }
+            features.push_back(feature);
+        }
+        WriteMeModel(dir.File("pos.model"), tags, features);
+        WriteFile(dir.File("Dict"), "1\n" + kAi + " 9 t3 t7\n1\n" + kZhong + kGuo + " 5 t1 t2 t5\n");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(score.Initialize(dir.File("pos.model"), dir.File("Dict")));
+        testing::internal::GetCapturedStderr();
+    }
+
+    const std::vector<std::string> kWords = {kZhong + kGuo, kAi, kRen, kMin, kComma, "a", "zz"};
+    TempDir dir;
+    Tarnel::CharType charType;
+    Tarnel::PosScore score;
+};
+
+// The tagger's search against the general one, with two and three tags in
+// a context, where recombination and the beam both drop states.
+TEST(PosTagger, TagsAsTheGeneralSearch) {
+    RandomTagging f;
+    std::mt19937 random(22);
+    for (int order : {2, 3}) {
+        SCOPED_TRACE(order);
+        PosTagger tagger(&f.score, order);
+        ASSERT_TRUE(tagger.Initialize());
+        TagSearchTest::TagSearchOracle<Tarnel::PosScore> oracle(f.score, order);
+        for (int s = 0; s < 20; ++s) {
+            std::vector<std::string> words;
+            for (size_t length = 1 + random() % 8; length > 0; --length) {
+                words.push_back(f.kWords[random() % f.kWords.size()]);
+            }
+            std::vector<int> tags;
+            tagger.RenewLattice(words);
+            tagger.Viterbi(tags);
+            EXPECT_EQ(tags, oracle.Tags(words)) << s;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "english/EngPosTagger.h"
 #include "english/EngTestData.h"
 #include "english/EngToken.h"
+#include "model/TagSearchOracle.h"
 
 using Tarnel::EngPosScore;
 using Tarnel::EngPosTagger;
@@ -60,11 +61,36 @@ TEST_F(EngPosTaggerTest, ComparesContexts) {
     std::deque<int> a = {1, 2};
     std::deque<int> b = {3, 2};
     std::deque<int> c = {1, 2, 3};
-    EXPECT_TRUE(tagger.CheckMerge(a, b));
-    EXPECT_FALSE(tagger.CheckEqual(a, b));
+    EXPECT_TRUE(TagSearchTest::CheckMerge(a, b));
+    EXPECT_FALSE(TagSearchTest::CheckEqual(a, b));
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(tagger.CheckMerge(a, c));
+    EXPECT_FALSE(TagSearchTest::CheckMerge(a, c));
     EXPECT_EQ("The size of context are not the same!\n", testing::internal::GetCapturedStderr());
+}
+
+// The tagger's search against the general one, on every sequence of up to
+// four of the fixture's words, known, rowless and unknown.
+TEST_F(EngPosTaggerTest, TagsAsTheGeneralSearch) {
+    const std::vector<std::string> vocabulary = {"She", "run", "odd", "bad", "here", "x-1", "Zed", "."};
+    TagSearchTest::TagSearchOracle<EngPosScore> oracle(scorer, 2);
+    std::vector<std::vector<std::string>> sentences = {{}};
+    for (size_t begin = 0, length = 1; length <= 4; ++length) {
+        const size_t end = sentences.size();
+        for (size_t s = begin; s < end; ++s) {
+            for (const std::string& word : vocabulary) {
+                sentences.push_back(sentences[s]);
+                sentences.back().push_back(word);
+            }
+        }
+        begin = end;
+    }
+    for (size_t s = 1; s < sentences.size(); ++s) {
+        std::vector<std::string> words = sentences[s];
+        std::vector<int> tags;
+        tagger.RenewLattice(words);
+        tagger.Viterbi(tags);
+        EXPECT_EQ(tags, oracle.Tags(words)) << s;
+    }
 }
 
 }  // namespace
