@@ -11,8 +11,8 @@ namespace Tarnel {
 
 bool PosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
     Diag() << "Postagger Initializing ... " << std::flush;
-    if (!_lexicon->model.LoadModel(modelPath)) return false;
-    if (_lexicon->model.GetTagSize() < 1) {
+    if (!_tags->Model().LoadModel(modelPath)) return false;
+    if (_tags->Model().GetTagSize() < 1) {
         Diag() << "\nThe POS model " << modelPath << " has no tags." << std::endl;
         return false;
     }
@@ -28,13 +28,13 @@ bool PosScore::LoadDict(const std::string& path) {
         Diag() << "\nOpen " << path << " error." << std::endl;
         return false;
     }
-    return LoadSection(in, path, _lexicon->charIndex, _lexicon->charTags) && LoadSection(in, path, _lexicon->wordIndex, _lexicon->wordTags);
+    return LoadSection(in, path, *_charRows) && LoadSection(in, path, _tags->WordRows());
 }
 
 // A section is a count line and that many lines of: key, a skipped field and
 // tag names. A line that yields no known tag is left out, so its key falls
 // back to the rules for unlisted words.
-bool PosScore::LoadSection(std::istream& in, const std::string& path, RowIndex& index, Rows& rows) {
+bool PosScore::LoadSection(std::istream& in, const std::string& path, TagRows& rows) {
     std::vector<std::string> fields;
     std::vector<int> row;
     SectionFault fault;
@@ -44,9 +44,7 @@ bool PosScore::LoadSection(std::istream& in, const std::string& path, RowIndex& 
             SplitWhiteSpace(line, fields);
             ResolveTags(fields, row);
             if (row.empty()) return true;
-            const NameTable::InsertResult added = index.Insert(fields[0], static_cast<int>(rows.size()));
-            if (added == NameTable::kAdded) rows.push_back(row);
-            return added != NameTable::kFull;
+            return rows.Add(fields[0], row) != NameTable::kFull;
         },
         fault);
     if (fault.kind == SectionFault::kNoCount) {
@@ -64,15 +62,15 @@ void PosScore::ResolveTags(const std::vector<std::string>& fields, std::vector<i
     row.clear();
     for (size_t f = 2; f < fields.size(); ++f) {
         std::string name = fields[f];
-        int tag = _lexicon->model.GetTagId(name);
+        int tag = _tags->Model().GetTagId(name);
         if (tag >= 0) row.push_back(tag);
     }
 }
 
 int PosScore::FindTag(const std::string& name) const {
-    const int size = _lexicon->model.GetTagSize();
+    const int size = _tags->Model().GetTagSize();
     for (int tag = 0; tag < size; ++tag) {
-        if (_lexicon->model.GetTag(tag) == name) return tag;
+        if (_tags->Model().GetTag(tag) == name) return tag;
     }
     return -1;
 }
@@ -96,17 +94,15 @@ bool PosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
         tags.push_back(userTag);
         return true;
     }
-    const int listed = _lexicon->wordIndex.Find(word, -1);
-    if (listed != -1) {
-        tags = _lexicon->wordTags[static_cast<size_t>(listed)];
+    const std::vector<int>* listed = _tags->WordRows().Find(word);
+    if (listed != nullptr) {
+        tags = *listed;
         return true;
     }
     SplitWord(word, _pieces);
     for (const std::string& piece : _pieces) {
-        const int found = _lexicon->charIndex.Find(piece, -1);
-        if (found == -1) continue;
-        const std::vector<int>& row = _lexicon->charTags[static_cast<size_t>(found)];
-        tags.insert(tags.end(), row.begin(), row.end());
+        const std::vector<int>* row = _charRows->Find(piece);
+        if (row != nullptr) tags.insert(tags.end(), row->begin(), row->end());
     }
     std::sort(tags.begin(), tags.end());
     tags.erase(std::unique(tags.begin(), tags.end()), tags.end());

@@ -10,9 +10,11 @@ const int kTemplateCount = 12;
 
 }  // namespace
 
-PosScore::PosScore(CharType* charType) : _lexicon(std::make_shared<Lexicon>()), _charType(charType) {}
+PosScore::PosScore(CharType* charType)
+    : _tags(std::make_shared<TagModel>()), _charRows(std::make_shared<TagRows>()), _charType(charType) {}
 
-PosScore::PosScore(const PosScore& loaded, CharType* charType) : _lexicon(loaded._lexicon), _charType(charType) {}
+PosScore::PosScore(const PosScore& loaded, CharType* charType)
+    : _tags(loaded._tags), _charRows(loaded._charRows), _charType(charType) {}
 
 PosScore::~PosScore() = default;
 
@@ -62,44 +64,30 @@ std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& pr
 
 void PosScore::GenerateFeture(std::deque<std::string>& window, FeatureList& features) {
     BuildFeatureTexts(_charType, window, _texts);
-    _lexicon->model.KnownFeatures(_texts, _ids, features);
+    _tags->Model().KnownFeatures(_texts, _ids, features);
 }
 
 void PosScore::CachePrevTagFeatures() {
-    const int size = _lexicon->model.GetTagSize();
-    _lexicon->prevTagFeatureIds.assign(static_cast<size_t>(size) + 1, -1);
-    std::string text = PrevTagFeature(true, "");
-    _lexicon->prevTagFeatureIds[0] = _lexicon->model.GetFeatureId(text);
-    for (int tag = 0; tag < size; ++tag) {
-        text = PrevTagFeature(false, _lexicon->model.GetTag(tag));
-        _lexicon->prevTagFeatureIds[static_cast<size_t>(tag) + 1] = _lexicon->model.GetFeatureId(text);
-    }
-    text = PrevTagFeature(false, "");
-    _lexicon->outsidePrevTagFeatureId = _lexicon->model.GetFeatureId(text);
+    _tags->CachePrevTagFeatures(PrevTagFeature(true, ""), PrevTagFeature(false, ""),
+                                [](const std::string& name) { return PrevTagFeature(false, name); });
 }
 
 int PosScore::PrevTagFeatureOf(int prevTag) const {
-    const size_t slot = static_cast<size_t>(prevTag) + 1;
-    return slot < _lexicon->prevTagFeatureIds.size() ? _lexicon->prevTagFeatureIds[slot] : _lexicon->outsidePrevTagFeatureId;
+    return prevTag == -1 ? _tags->StartFeature() : _tags->PrevTagFeature(prevTag);
 }
 
 int PosScore::PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }
 
 void PosScore::ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const {
-    _lexicon->model.ScoreTags(features, prevTagFeature, out);
+    _tags->ScoreTags(features, prevTagFeature, out);
 }
 
 double PosScore::GetScore(FeatureList& features, std::deque<int>& context) {
-    const int cur = context.back();
-    const int prevFeature = PrevTagFeatureOf(context.front());
-    if (prevFeature != -1) features.push_back(std::make_pair(prevFeature, 1.0));
-    double score = _lexicon->model.eval(features, cur);
-    if (prevFeature != -1) features.pop_back();
-    return score;
+    return _tags->GetScore(features, PrevTagFeatureOf(context.front()), context.back());
 }
 
-const std::string& PosScore::GetPos(int tagId) const { return _lexicon->model.GetTag(tagId); }
+const std::string& PosScore::GetPos(int tagId) const { return _tags->GetPos(tagId); }
 
-int PosScore::GetPosSize() const { return _lexicon->model.GetTagSize(); }
+int PosScore::GetPosSize() const { return _tags->GetPosSize(); }
 
 }  // namespace Tarnel

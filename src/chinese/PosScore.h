@@ -4,14 +4,13 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "chinese/CharType.h"
 #include "chinese/UserDictionary.h"
-#include "model/MeModel.h"
-#include "util/StrFun.h"
+#include "model/TagModel.h"
+#include "model/TagRows.h"
 
 namespace Tarnel {
 
@@ -21,8 +20,6 @@ class PosScore {
 public:
     typedef std::vector<std::pair<int, double>> FeatureList;
     typedef std::vector<std::pair<std::string, double>> FeatureTexts;
-    typedef NameTable RowIndex;
-    typedef std::vector<std::vector<int>> Rows;
 
     explicit PosScore(CharType* charType);
     // A scorer of its own (scratch room) over the model and dictionary that
@@ -60,26 +57,17 @@ public:
     void SetUserDictionary(const UserDictionary* words);
 
 private:
-    bool LoadSection(std::istream& in, const std::string& path, RowIndex& index, Rows& rows);
+    bool LoadSection(std::istream& in, const std::string& path, TagRows& rows);
     void ResolveTags(const std::vector<std::string>& fields, std::vector<int>& row);
     void CachePrevTagFeatures();
+    // "0/B_0" when the previous tag is -1 (the sentence start).
     int PrevTagFeatureOf(int prevTag) const;
     int UserTag(const std::string& word) const;
 
-    // What is loaded once and then only read, shared by the scorers of all threads.
-    struct Lexicon {
-        RowIndex charIndex;
-        Rows charTags;
-        RowIndex wordIndex;
-        Rows wordTags;
-        MeModel model;
-        // Feature id of the previous-tag text, by previous tag id + 1 (slot 0
-        // is the sentence start), and for an id outside the model.
-        std::vector<int> prevTagFeatureIds;
-        int outsidePrevTagFeatureId = -1;
-    };
-
-    std::shared_ptr<Lexicon> _lexicon;
+    // Loaded once and then only read, shared by the scorers of all threads:
+    // the model with the word section of the dictionary, and its character section.
+    std::shared_ptr<TagModel> _tags;
+    std::shared_ptr<TagRows> _charRows;
     CharType* _charType;
     FeatureTexts _texts;
     std::vector<int> _ids;

@@ -53,16 +53,16 @@ void AddFlagText(const std::string& w1, const char* number, const char* bytes, E
 
 }  // namespace
 
-EngPosScore::EngPosScore() : _lexicon(std::make_shared<Lexicon>()) {}
+EngPosScore::EngPosScore() : _tags(std::make_shared<TagModel>()) {}
 
-EngPosScore::EngPosScore(const EngPosScore& loaded) : _lexicon(loaded._lexicon) {}
+EngPosScore::EngPosScore(const EngPosScore& loaded) : _tags(loaded._tags) {}
 
 EngPosScore::~EngPosScore() = default;
 
 bool EngPosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
     Diag() << "English Postagger Initializing ... " << std::flush;
-    if (!_lexicon->model.LoadModel(modelPath)) return false;
-    if (_lexicon->model.GetTagSize() < 1) {
+    if (!_tags->Model().LoadModel(modelPath)) return false;
+    if (_tags->Model().GetTagSize() < 1) {
         Diag() << "\nThe model " << modelPath << " has no tags." << std::endl;
         return false;
     }
@@ -73,15 +73,7 @@ bool EngPosScore::Initialize(const std::string& modelPath, const std::string& di
 }
 
 void EngPosScore::CachePrevTagFeatures() {
-    std::string text = PrevTagFeature("B_0");
-    _lexicon->sentenceStartFeatureId = _lexicon->model.GetFeatureId(text);
-    text = PrevTagFeature("");
-    _lexicon->unnamedPrevFeatureId = _lexicon->model.GetFeatureId(text);
-    _lexicon->prevTagFeatureIds.assign(_lexicon->model.GetTagSize(), -1);
-    for (int tag = 0; tag < _lexicon->model.GetTagSize(); ++tag) {
-        text = PrevTagFeature(_lexicon->model.GetTag(tag));
-        _lexicon->prevTagFeatureIds[tag] = _lexicon->model.GetFeatureId(text);
-    }
+    _tags->CachePrevTagFeatures(PrevTagFeature("B_0"), PrevTagFeature(""), PrevTagFeature);
 }
 
 bool EngPosScore::LoadDict(const std::string& path) {
@@ -91,34 +83,33 @@ bool EngPosScore::LoadDict(const std::string& path) {
         return false;
     }
     std::vector<std::string> fields;
+    std::vector<int> tags;
     std::string error;
-    if (!ReadCountedLines(in, [this, &fields](std::string& line) { AddDictLine(line, fields); }, error)) {
+    if (!ReadCountedLines(in, [&](std::string& line) { AddDictLine(line, fields, tags); }, error)) {
         Diag() << "\n" << path << ": " << error << std::endl;
         return false;
     }
     return true;
 }
 
-// Every line adds one row; the first line of a token owns it. Unknown tag
-// names are left out, so a row holds only ids the model can score.
-void EngPosScore::AddDictLine(std::string& line, std::vector<std::string>& fields) {
+// The first line of a token owns its row. Unknown tag names are left out,
+// so a row holds only ids the model can score.
+void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& tags) {
     SplitWhiteSpace(line, fields);
-    const int row = static_cast<int>(_lexicon->wordTags.size());
-    _lexicon->wordTags.emplace_back();
     if (fields.empty()) return;
-    _lexicon->wordIndex.Insert(fields[0], row);
-    std::vector<int>& tags = _lexicon->wordTags.back();
+    tags.clear();
     for (size_t f = 2; f < fields.size(); ++f) {
-        const int tag = _lexicon->model.GetTagId(fields[f]);
+        const int tag = _tags->Model().GetTagId(fields[f]);
         if (tag != -1) tags.push_back(tag);
     }
+    _tags->WordRows().Add(fields[0], tags);
 }
 
 bool EngPosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
     tags.clear();
-    const int found = _lexicon->wordIndex.Find(word, -1);
-    if (found == -1) return false;
-    tags = _lexicon->wordTags.at(static_cast<size_t>(found));
+    const std::vector<int>* found = _tags->WordRows().Find(word);
+    if (found == nullptr) return false;
+    tags = *found;
     return true;
 }
 
@@ -137,15 +128,13 @@ std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return
 
 void EngPosScore::GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features) {
     BuildFeatureTexts(window, _texts);
-    _lexicon->model.KnownFeatures(_texts, _ids, features);
+    _tags->Model().KnownFeatures(_texts, _ids, features);
 }
 
 // The previous-tag text is "B_0" when the context's second tag is -1, else
 // the name of its first tag ("" for -1 or an id outside the model).
 int EngPosScore::PrevTagFeatureOf(int first, bool secondStartsSentence) const {
-    if (secondStartsSentence) return _lexicon->sentenceStartFeatureId;
-    if (first < 0 || first >= static_cast<int>(_lexicon->prevTagFeatureIds.size())) return _lexicon->unnamedPrevFeatureId;
-    return _lexicon->prevTagFeatureIds[first];
+    return secondStartsSentence ? _tags->StartFeature() : _tags->PrevTagFeature(first);
 }
 
 int EngPosScore::PrevTagFeatureId(const int* context, size_t size) const {
@@ -154,20 +143,16 @@ int EngPosScore::PrevTagFeatureId(const int* context, size_t size) const {
 
 void EngPosScore::ScoreTags(const std::vector<std::pair<int, double>>& features, int prevTagFeature,
                             TagDistribution& out) const {
-    _lexicon->model.ScoreTags(features, prevTagFeature, out);
+    _tags->ScoreTags(features, prevTagFeature, out);
 }
 
 double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context) {
-    const int cur = context.at(context.size() - 1);
     const int prevFeature = PrevTagFeatureOf(context.at(0), context.size() > 1 && context[1] == -1);
-    if (prevFeature != -1) features.emplace_back(prevFeature, 1.0);
-    const double score = _lexicon->model.eval(features, cur);
-    if (prevFeature != -1) features.pop_back();
-    return score;
+    return _tags->GetScore(features, prevFeature, context.at(context.size() - 1));
 }
 
-const std::string& EngPosScore::GetPos(int tagId) const { return _lexicon->model.GetTag(tagId); }
+const std::string& EngPosScore::GetPos(int tagId) const { return _tags->GetPos(tagId); }
 
-int EngPosScore::GetPosSize() const { return _lexicon->model.GetTagSize(); }
+int EngPosScore::GetPosSize() const { return _tags->GetPosSize(); }
 
 }  // namespace Tarnel

@@ -4,12 +4,10 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "model/MeModel.h"
-#include "util/StrFun.h"
+#include "model/TagModel.h"
 
 namespace Tarnel {
 
@@ -48,22 +46,10 @@ public:
 private:
     void CachePrevTagFeatures();
     int PrevTagFeatureOf(int first, bool secondStartsSentence) const;
-    void AddDictLine(std::string& line, std::vector<std::string>& fields);
+    void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& tags);
 
-    // What is loaded once and then only read, shared by the scorers of all threads.
-    struct Lexicon {
-        NameTable wordIndex;
-        std::vector<std::vector<int>> wordTags;
-        MeModel model;
-        // Feature ids of the previous-tag texts, resolved once after loading:
-        // per tag id, for a context that starts the sentence, and for an
-        // unnamed previous tag.
-        std::vector<int> prevTagFeatureIds;
-        int sentenceStartFeatureId = -1;
-        int unnamedPrevFeatureId = -1;
-    };
-
-    std::shared_ptr<Lexicon> _lexicon;
+    // Loaded once and then only read, shared by the scorers of all threads.
+    std::shared_ptr<TagModel> _tags;
     // Scratch texts of GenerateFeture, kept to reuse their storage.
     FeatureTexts _texts;
     std::vector<int> _ids;

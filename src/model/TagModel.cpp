@@ -1,0 +1,31 @@
+#include "model/TagModel.h"
+
+namespace Tarnel {
+
+void TagModel::CachePrevTagFeatures(const std::string& start, const std::string& unnamed,
+                                    const std::function<std::string(const std::string&)>& named) {
+    _startFeatureId = _model.GetFeatureId(start);
+    _unnamedFeatureId = _model.GetFeatureId(unnamed);
+    _prevTagFeatureIds.assign(static_cast<size_t>(_model.GetTagSize()), -1);
+    for (int tag = 0; tag < _model.GetTagSize(); ++tag) {
+        _prevTagFeatureIds[static_cast<size_t>(tag)] = _model.GetFeatureId(named(_model.GetTag(tag)));
+    }
+}
+
+int TagModel::PrevTagFeature(int prevTag) const {
+    if (prevTag < 0 || prevTag >= static_cast<int>(_prevTagFeatureIds.size())) return _unnamedFeatureId;
+    return _prevTagFeatureIds[static_cast<size_t>(prevTag)];
+}
+
+void TagModel::ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const {
+    _model.ScoreTags(features, prevTagFeature, out);
+}
+
+double TagModel::GetScore(FeatureList& features, int prevTagFeature, int tag) {
+    if (prevTagFeature != -1) features.emplace_back(prevTagFeature, 1.0);
+    const double score = _model.eval(features, tag);
+    if (prevTagFeature != -1) features.pop_back();
+    return score;
+}
+
+}  // namespace Tarnel

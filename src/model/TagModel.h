@@ -1,0 +1,53 @@
+#ifndef TARNEL_MODEL_TAGMODEL_H
+#define TARNEL_MODEL_TAGMODEL_H
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/MeModel.h"
+#include "model/TagDistribution.h"
+#include "model/TagRows.h"
+
+namespace Tarnel {
+
+// What the Chinese and English POS scorers share: the ME model over the
+// tags, the dictionary rows of words, and the feature ids of the
+// previous-tag texts resolved once after loading. Loaded once, then read by
+// the scorers of every thread.
+class TagModel {
+public:
+    typedef std::vector<std::pair<int, double>> FeatureList;
+
+    // For loading.
+    MeModel& Model() { return _model; }
+    TagRows& WordRows() { return _wordRows; }
+    // Once the model is loaded: the ids of start (a context at the sentence
+    // start), unnamed (no named previous tag) and named(name) for every tag.
+    void CachePrevTagFeatures(const std::string& start, const std::string& unnamed,
+                              const std::function<std::string(const std::string&)>& named);
+
+    const MeModel& Model() const { return _model; }
+    const TagRows& WordRows() const { return _wordRows; }
+    int StartFeature() const { return _startFeatureId; }
+    // The feature of a named previous tag; the unnamed one for an id outside the model.
+    int PrevTagFeature(int prevTag) const;
+    // The distribution over all tags of features with prevTagFeature (-1 for none).
+    void ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const;
+    // The one number of ScoreTags for tag; features is unchanged on return.
+    double GetScore(FeatureList& features, int prevTagFeature, int tag);
+    const std::string& GetPos(int tagId) const { return _model.GetTag(tagId); }
+    int GetPosSize() const { return _model.GetTagSize(); }
+
+private:
+    MeModel _model;
+    TagRows _wordRows;
+    std::vector<int> _prevTagFeatureIds;
+    int _startFeatureId = -1;
+    int _unnamedFeatureId = -1;
+};
+
+}  // namespace Tarnel
+
+#endif
