@@ -20,21 +20,14 @@ MeModel::MeModel()
     : _featSize(0),
       _tagSize(0),
       _lambdaSize(0),
-      _featMap(new NameMap()),
-      _tagMap(new NameMap()),
-      _tagVec(new std::vector<std::string>()),
-      _lambdasVec(new HugePageVector<double>()),
-      _paramTagVec(new HugePageVector<int>()),
-      _featParamVec(new HugePageVector<int>()) {}
+      _featMap(std::make_unique<NameMap>()),
+      _tagMap(std::make_unique<NameMap>()),
+      _tagVec(std::make_unique<std::vector<std::string>>()),
+      _lambdasVec(std::make_unique<HugePageVector<double>>()),
+      _paramTagVec(std::make_unique<HugePageVector<int>>()),
+      _featParamVec(std::make_unique<HugePageVector<int>>()) {}
 
-MeModel::~MeModel() {
-    delete _featMap;
-    delete _tagMap;
-    delete _tagVec;
-    delete _lambdasVec;
-    delete _paramTagVec;
-    delete _featParamVec;
-}
+MeModel::~MeModel() = default;
 
 bool MeModel::LoadModel(const std::string& path) {
     bool opened = false;
@@ -46,8 +39,8 @@ bool MeModel::LoadModel(const std::string& path) {
     return binary ? LoadMaxEntBinaryModel(path) : LoadMaxEntModel(path);
 }
 
-void MeModel::SpiltLine(std::string line, std::vector<int>* numbers) {
-    numbers->clear();
+void MeModel::SplitNumbers(const std::string& line, std::vector<int>& numbers) {
+    numbers.clear();
     const char* p = line.c_str();
     for (;;) {
         while (std::isspace(static_cast<unsigned char>(*p))) ++p;
@@ -57,7 +50,7 @@ void MeModel::SpiltLine(std::string line, std::vector<int>* numbers) {
         const long value = std::strtol(p, &end, 10);
         const bool wholeToken = end != p && (*end == '\0' || std::isspace(static_cast<unsigned char>(*end)));
         if (!wholeToken || errno == ERANGE || value > INT_MAX || value < INT_MIN) return;
-        numbers->push_back(static_cast<int>(value));
+        numbers.push_back(static_cast<int>(value));
         p = end;
     }
 }

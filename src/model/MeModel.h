@@ -1,6 +1,7 @@
 #ifndef TARNEL_MODEL_MEMODEL_H
 #define TARNEL_MODEL_MEMODEL_H
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     bool LoadMaxEntModel(const std::string& path);
     bool LoadMaxEntBinaryModel(const std::string& path);
     bool ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath);
-    void SpiltLine(std::string line, std::vector<int>* numbers);
+    // The integers of line up to its first token that is not one.
+    static void SplitNumbers(const std::string& line, std::vector<int>& numbers);
 
     int GetFeatureId(const std::string& name) const;
     int GetTagId(const std::string& name) const;
@@ -92,12 +94,12 @@ private:
     int _featSize;
     int _tagSize;
     int _lambdaSize;
-    NameMap* _featMap;
-    NameMap* _tagMap;
-    std::vector<std::string>* _tagVec;
-    HugePageVector<double>* _lambdasVec;
-    HugePageVector<int>* _paramTagVec;
-    HugePageVector<int>* _featParamVec;
+    std::unique_ptr<NameMap> _featMap;
+    std::unique_ptr<NameMap> _tagMap;
+    std::unique_ptr<std::vector<std::string>> _tagVec;
+    std::unique_ptr<HugePageVector<double>> _lambdasVec;
+    std::unique_ptr<HugePageVector<int>> _paramTagVec;
+    std::unique_ptr<HugePageVector<int>> _featParamVec;
 };
 
 }  // namespace Tarnel

@@ -147,7 +147,7 @@ bool MeModel::CopyParameters(LineReader& lines, BinaryWriter& out, int features,
     total = 0;
     for (int f = 0; f < features; ++f) {
         if (!lines.NextRequired(line, "parameter lists")) return false;
-        SpiltLine(line, &numbers);
+        SplitNumbers(line, numbers);
         if (numbers.empty()) numbers.push_back(0);
         const int count = numbers[0];
         if (count < 0 || static_cast<size_t>(count) != numbers.size() - 1) {

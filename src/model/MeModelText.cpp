@@ -44,7 +44,7 @@ bool MeModel::ReadTextParameters(LineReader& lines) {
     std::vector<int> numbers;
     for (int f = 0; f < _featSize; ++f) {
         if (!lines.NextRequired(line, "parameter lists")) return false;
-        SpiltLine(line, &numbers);
+        SplitNumbers(line, numbers);
         const int count = numbers.empty() ? 0 : numbers[0];
         if (count < 0) return lines.Fail("negative parameter count " + std::to_string(count));
         const int first = (*_featParamVec)[f];

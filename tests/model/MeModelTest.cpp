@@ -223,8 +223,7 @@ TEST_F(MeModelTest, MissingFileMessages) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Model File: " + missing + "\n");
 }
 
-TEST(SpiltLine, ReadsIntegersUpToTheFirstNonNumber) {
-    MeModel model;
+TEST(SplitNumbers, ReadsIntegersUpToTheFirstNonNumber) {
     const struct {
         const char* line;
         std::vector<int> numbers;
@@ -234,7 +233,7 @@ TEST(SpiltLine, ReadsIntegersUpToTheFirstNonNumber) {
     };
     std::vector<int> numbers = {42};
     for (const auto& c : cases) {
-        model.SpiltLine(c.line, &numbers);
+        MeModel::SplitNumbers(c.line, numbers);
         EXPECT_EQ(numbers, c.numbers) << c.line;
     }
 }
