@@ -179,7 +179,7 @@ bool Ngram::ReadBackOff(const char* field, int order, const ArpaState& state, bo
 void Ngram::StoreNgram(char** words, int order, double prob, bool haveBow, double bow) {
     words[order + 1] = nullptr;
     int wids[kMaxIndices];
-    _vocab->GetAndInsertWordsIndics(words + 1, wids, kMaxIndices);
+    _vocab->InsertWordIndices(words + 1, wids, kMaxIndices);
     Vocab::reverse(wids);
     if (haveBow) _trie.findTrie(wids)->_node._bow = bow;
     _trie.findTrie(wids + 1)->_node._probs.emplace(wids[0], prob);

@@ -39,16 +39,16 @@ int Vocab::ParseEngWords(char* line, char** words, int max) {
     return count;
 }
 
-int Vocab::GetAndInsertWordsIndics(char** words, int* wids, int max) {
+int Vocab::InsertWordIndices(char** words, int* wids, int max) {
     int unkCount = 0;
     return FillIndices(words, wids, max, true, unkCount);
 }
 
-int Vocab::GetWordIndics(char** words, int* wids, int max, int& unkCount) {
+int Vocab::FindWordIndices(char** words, int* wids, int max, int& unkCount) {
     return FillIndices(words, wids, max, false, unkCount);
 }
 
-int Vocab::GetAndInsertWordsIndics(char** words, std::vector<int>& wids, int max) {
+int Vocab::InsertWordIndices(char** words, std::vector<int>& wids, int max) {
     int count = 0;
     for (; count < max && !IsMissing(words[count]); ++count) wids.push_back(IndexOrInsert(words[count]));
     wids.push_back(Vocab_None);

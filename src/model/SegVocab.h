@@ -17,9 +17,9 @@ public:
     Vocab();
 
     static int ParseEngWords(char* line, char** words, int max);
-    int GetAndInsertWordsIndics(char** words, int* wids, int max);
-    int GetWordIndics(char** words, int* wids, int max, int& unkCount);
-    int GetAndInsertWordsIndics(char** words, std::vector<int>& wids, int max);
+    int InsertWordIndices(char** words, int* wids, int max);
+    int FindWordIndices(char** words, int* wids, int max, int& unkCount);
+    int InsertWordIndices(char** words, std::vector<int>& wids, int max);
     static void reverse(int* wids);
     static int length(const int* wids);
     // Writes every (length, word, index) record; false when a write failed.

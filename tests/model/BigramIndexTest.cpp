@@ -126,7 +126,7 @@ void AddWords(Vocab& vocab, int count) {
     for (int i = 0; i < count; ++i) {
         std::string word = "w" + std::to_string(i);
         char* words[] = {&word[0], nullptr};
-        vocab.GetAndInsertWordsIndics(words, ids, 2);
+        vocab.InsertWordIndices(words, ids, 2);
     }
 }
 

@@ -44,7 +44,7 @@ TEST(Vocab, ReservedWordsThenConsecutiveIndices) {
 
     WordList words({"x", "y", "x", "\xD6\xD0"});
     int wids[9];
-    EXPECT_EQ(vocab.GetAndInsertWordsIndics(words.Get(), wids, 9), 4);
+    EXPECT_EQ(vocab.InsertWordIndices(words.Get(), wids, 9), 4);
     EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 5, 4, 6, Vocab_None}));
     EXPECT_EQ(vocab._vocabSize, 7);
     EXPECT_EQ(vocab._indexToWord.at(6), "\xD6\xD0");
@@ -73,35 +73,35 @@ TEST(Vocab, IndexListsStopAtMaxOrAtTheFirstMissingWord) {
     Vocab vocab;
     int wids[9];
     WordList three({"a", "b", "c"});
-    EXPECT_EQ(vocab.GetAndInsertWordsIndics(three.Get(), wids, 9), 3);
+    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), wids, 9), 3);
     EXPECT_EQ(wids[3], Vocab_None);
-    EXPECT_EQ(vocab.GetAndInsertWordsIndics(three.Get(), wids, 2), 2);
+    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), wids, 2), 2);
     EXPECT_EQ(wids[0], 4);
     EXPECT_EQ(wids[1], Vocab_None);
 
     WordList emptySecond({"a", "", "c"});
-    EXPECT_EQ(vocab.GetAndInsertWordsIndics(emptySecond.Get(), wids, 9), 1);
+    EXPECT_EQ(vocab.InsertWordIndices(emptySecond.Get(), wids, 9), 1);
     EXPECT_EQ(wids[1], Vocab_None);
     WordList none({});
-    EXPECT_EQ(vocab.GetAndInsertWordsIndics(none.Get(), wids, 9), 0);
+    EXPECT_EQ(vocab.InsertWordIndices(none.Get(), wids, 9), 0);
     EXPECT_EQ(wids[0], Vocab_None);
 
     std::vector<int> appended = {99};
-    EXPECT_EQ(vocab.GetAndInsertWordsIndics(three.Get(), appended, 2), 2);
+    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), appended, 2), 2);
     EXPECT_EQ(appended, (std::vector<int>{99, 4, 5, Vocab_None}));
-    EXPECT_EQ(vocab.GetAndInsertWordsIndics(three.Get(), appended, 0), 0);
+    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), appended, 0), 0);
     EXPECT_EQ(appended.back(), Vocab_None);
     EXPECT_EQ(vocab._vocabSize, 7);
 }
 
-TEST(Vocab, GetWordIndicsNeverAdds) {
+TEST(Vocab, FindWordIndicesNeverAdds) {
     Vocab vocab;
     WordList known({"a"});
     int wids[9];
-    vocab.GetAndInsertWordsIndics(known.Get(), wids, 9);
+    vocab.InsertWordIndices(known.Get(), wids, 9);
     WordList mixed({"a", "new", "<unk>", "other"});
     int unknown = -7;
-    EXPECT_EQ(vocab.GetWordIndics(mixed.Get(), wids, 9, unknown), 4);
+    EXPECT_EQ(vocab.FindWordIndices(mixed.Get(), wids, 9, unknown), 4);
     EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 1, 1, 1, Vocab_None}));
     EXPECT_EQ(unknown, 3);
     EXPECT_EQ(vocab._vocabSize, 5);
@@ -123,7 +123,7 @@ TEST(Vocab, WriteVocabIndexWritesEveryRecord) {
     Vocab vocab;
     WordList words({"\xB0\xA1"});
     int wids[9];
-    vocab.GetAndInsertWordsIndics(words.Get(), wids, 9);
+    vocab.InsertWordIndices(words.Get(), wids, 9);
     const std::string path = dir.File("vocab.bin");
     FILE* fp = std::fopen(path.c_str(), "wb");
     ASSERT_NE(fp, nullptr);
