@@ -87,7 +87,7 @@ int PosScore::UserTag(const std::string& word) const {
     return entry == nullptr || entry->tag < 0 ? -1 : _userTagIds[static_cast<size_t>(entry->tag)];
 }
 
-bool PosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
+bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
     tags.clear();
     const int userTag = _userWords ? UserTag(word) : -1;
     if (userTag >= 0) {

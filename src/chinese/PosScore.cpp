@@ -62,7 +62,7 @@ std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& pr
     return atSentenceStart ? std::string("0/B_0") : "0/" + prevTagName;
 }
 
-void PosScore::GenerateFeture(std::deque<std::string>& window, FeatureList& features) {
+void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureList& features) {
     BuildFeatureTexts(_charType, window, _texts);
     _tags->Model().KnownFeatures(_texts, _ids, features);
 }
@@ -82,7 +82,7 @@ void PosScore::ScoreTags(const FeatureList& features, int prevTagFeature, TagDis
     _tags->ScoreTags(features, prevTagFeature, out);
 }
 
-double PosScore::GetScore(FeatureList& features, std::deque<int>& context) {
+double PosScore::GetScore(FeatureList& features, const std::deque<int>& context) {
     return _tags->GetScore(features, PrevTagFeatureOf(context.front()), context.back());
 }
 

@@ -35,9 +35,9 @@ public:
     // The previous-tag feature text.
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
-    void GenerateFeture(std::deque<std::string>& window, FeatureList& features);
+    void GenerateFeatures(const std::deque<std::string>& window, FeatureList& features);
     // Score of context.back() after context.front(); features is unchanged on return.
-    double GetScore(FeatureList& features, std::deque<int>& context);
+    double GetScore(FeatureList& features, const std::deque<int>& context);
     // For the search: the previous-tag feature GetScore adds for a context
     // (-1 for none), and the distribution over all tags that it reads.
     int PrevTagFeatureId(const int* context, size_t size) const;
@@ -49,7 +49,7 @@ public:
 
     bool Initialize(const std::string& modelPath, const std::string& dictPath);
     bool LoadDict(const std::string& path);
-    bool GetPossiblePos(std::string& word, std::vector<int>& tags);
+    bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     // The id of a tag name, or -1 without a message.
     int FindTag(const std::string& name) const;
     // A user word with a tag the model knows has that tag as its only

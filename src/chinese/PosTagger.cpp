@@ -15,7 +15,7 @@ bool PosTagger::Initialize() {
     return true;
 }
 
-void PosTagger::RenewLattice(std::vector<std::string>& words) { _search.RenewLattice(words); }
+void PosTagger::RenewLattice(const std::vector<std::string>& words) { _search.RenewLattice(words); }
 
 void PosTagger::Viterbi(std::vector<int>& tags) { _search.Viterbi(tags); }
 
@@ -26,7 +26,7 @@ void PosTagger::TagSentence(std::string& input, std::string& output) {
     TagWords(_words, output);
 }
 
-void PosTagger::TagWords(std::vector<std::string>& words, std::string& output) {
+void PosTagger::TagWords(const std::vector<std::string>& words, std::string& output) {
     output.clear();
     // Without a tag to offer (no model loaded) the search has no state.
     if (words.empty() || _posSize < 1) return;

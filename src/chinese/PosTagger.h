@@ -20,14 +20,14 @@ public:
     // Call once the scorer's model is loaded.
     bool Initialize();
 
-    void RenewLattice(std::vector<std::string>& words);
-    const std::vector<PosNode>& Lattice() { return _search.Lattice(); }
+    void RenewLattice(const std::vector<std::string>& words);
+    const std::vector<PosNode>& Lattice() const { return _search.Lattice(); }
     void Viterbi(std::vector<int>& tags);
 
     // Trims input in place; output is "" for a line without words.
     void TagSentence(std::string& input, std::string& output);
     // "word/tag " for every word; "" for none.
-    void TagWords(std::vector<std::string>& words, std::string& output);
+    void TagWords(const std::vector<std::string>& words, std::string& output);
 
 private:
     int _posSize;

@@ -105,7 +105,7 @@ void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>&
     _tags->WordRows().Add(fields[0], tags);
 }
 
-bool EngPosScore::GetPossiblePos(std::string& word, std::vector<int>& tags) {
+bool EngPosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
     tags.clear();
     const std::vector<int>* found = _tags->WordRows().Find(word);
     if (found == nullptr) return false;
@@ -126,7 +126,8 @@ void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, Featu
 
 std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return "0/" + prevTagName; }
 
-void EngPosScore::GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features) {
+void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
+                                   std::vector<std::pair<int, double>>& features) {
     BuildFeatureTexts(window, _texts);
     _tags->Model().KnownFeatures(_texts, _ids, features);
 }
@@ -146,7 +147,7 @@ void EngPosScore::ScoreTags(const std::vector<std::pair<int, double>>& features,
     _tags->ScoreTags(features, prevTagFeature, out);
 }
 
-double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context) {
+double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, const std::deque<int>& context) {
     const int prevFeature = PrevTagFeatureOf(context.at(0), context.size() > 1 && context[1] == -1);
     return _tags->GetScore(features, prevFeature, context.at(context.size() - 1));
 }

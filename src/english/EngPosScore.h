@@ -26,9 +26,9 @@ public:
 
     bool Initialize(const std::string& modelPath, const std::string& dictPath);
     bool LoadDict(const std::string& path);
-    bool GetPossiblePos(std::string& word, std::vector<int>& tags);
-    void GenerateFeture(std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
-    double GetScore(std::vector<std::pair<int, double>>& features, std::deque<int>& context);
+    bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
+    void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
+    double GetScore(std::vector<std::pair<int, double>>& features, const std::deque<int>& context);
     // For the search: the previous-tag feature GetScore adds for a context
     // (-1 for none), and the distribution over all tags that it reads.
     int PrevTagFeatureId(const int* context, size_t size) const;
@@ -50,7 +50,7 @@ private:
 
     // Loaded once and then only read, shared by the scorers of all threads.
     std::shared_ptr<TagModel> _tags;
-    // Scratch texts of GenerateFeture, kept to reuse their storage.
+    // Scratch texts of GenerateFeatures, kept to reuse their storage.
     FeatureTexts _texts;
     std::vector<int> _ids;
 };

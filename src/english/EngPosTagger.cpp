@@ -14,7 +14,7 @@ bool EngPosTagger::Initialize(EngToken* tokenizer, EngPosScore* scorer) {
     return true;
 }
 
-void EngPosTagger::RenewLattice(std::vector<std::string>& words) { _search.RenewLattice(words); }
+void EngPosTagger::RenewLattice(const std::vector<std::string>& words) { _search.RenewLattice(words); }
 
 void EngPosTagger::Viterbi(std::vector<int>& tags) { _search.Viterbi(tags); }
 

@@ -20,7 +20,7 @@ public:
 
     // Borrows both; the scorer's model must be loaded.
     bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
-    void RenewLattice(std::vector<std::string>& words);
+    void RenewLattice(const std::vector<std::string>& words);
     void Viterbi(std::vector<int>& tags);
     // A text without tokens gives "".
     void TagSentence(std::string& input, std::string& output, bool alreadyTokenized);

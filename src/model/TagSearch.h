@@ -13,7 +13,7 @@
 namespace Tarnel {
 
 // The POS beam search over one sentence, shared by the Chinese and English
-// taggers. Scorer offers GenerateFeture, GetPossiblePos and GetScore, and
+// taggers. Scorer offers GenerateFeatures, GetPossiblePos and GetScore, and
 // for the search itself PrevTagFeatureId(context, size), the feature that
 // GetScore adds for a context, and ScoreTags(features, feature, out), the
 // distribution that GetScore reads one tag of. A candidate's score is then
@@ -31,11 +31,11 @@ public:
     void SetScorer(Scorer* scorer) { _scorer = scorer; }
     void SetPosSize(int posSize) { _posSize = posSize; }
     int PosSize() const { return _posSize; }
-    std::vector<PosNode>& Lattice() { return _lattice; }
+    const std::vector<PosNode>& Lattice() const { return _lattice; }
 
     // One node per word with its static features and candidate tags; a word
     // without candidates offers every tag of the model.
-    void RenewLattice(std::vector<std::string>& words) {
+    void RenewLattice(const std::vector<std::string>& words) {
         static const std::string kStart = "B_0";
         static const std::string kEnd = "E_0";
         _window.clear();
@@ -49,7 +49,7 @@ public:
             node.alts.clear();
             _window.push_back(i + 1 < words.size() ? words[i + 1] : kEnd);
             if (_window.size() > 3) _window.pop_front();
-            _scorer->GenerateFeture(_window, node.features);
+            _scorer->GenerateFeatures(_window, node.features);
             if (!_scorer->GetPossiblePos(words[i], _candidates) || _candidates.empty()) AllTags(_candidates);
             // Exact room: an unknown word gets every tag, and doubling
             // growth would leave a third of a long sentence's lattice unused.

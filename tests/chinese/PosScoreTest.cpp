@@ -87,7 +87,7 @@ TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
     ASSERT_TRUE(f.Load("0\n0\n"));
     std::deque<std::string> window = {"B_0", kZhong + kGuo, "E_0"};
     PosScore::FeatureList features;
-    f.score.GenerateFeture(window, features);
+    f.score.GenerateFeatures(window, features);
     ASSERT_EQ(features.size(), 1u);
     EXPECT_EQ(features[0].second, 2.0);
     // GetScore appends the previous-tag feature without reallocating.

@@ -82,7 +82,7 @@ TEST_F(EngPosScoreTest, ScoresWithThePreviousTagFeature) {
     EXPECT_EQ("English Postagger Initializing ... done\n", messages);
     std::vector<std::pair<int, double>> features;
     std::deque<std::string> window = {"B_0", "w", "E_0"};
-    scorer.GenerateFeture(window, features);
+    scorer.GenerateFeatures(window, features);
     ASSERT_EQ(1u, features.size());
     const std::vector<std::pair<int, double>> before = features;
     const struct {

@@ -47,10 +47,9 @@ public:
             window.push_back(i + 1 < words.size() ? words[i + 1] : "E_0");
             if (window.size() > 3) window.pop_front();
             std::vector<std::pair<int, double>> features;
-            _scorer.GenerateFeture(window, features);
-            std::string word = words[i];
+            _scorer.GenerateFeatures(window, features);
             std::vector<int> candidates;
-            if (!_scorer.GetPossiblePos(word, candidates) || candidates.empty()) {
+            if (!_scorer.GetPossiblePos(words[i], candidates) || candidates.empty()) {
                 candidates.clear();
                 for (int t = 0; t < _scorer.GetPosSize(); ++t) candidates.push_back(t);
             }
