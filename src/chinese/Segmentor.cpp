@@ -55,8 +55,6 @@ bool Segmentor::FindTags() {
     return complete;
 }
 
-void Segmentor::SetAlpha(double alpha) { _alpha = alpha; }
-
 void Segmentor::SetUserDictionary(const UserDictionary* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
 }

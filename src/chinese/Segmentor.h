@@ -27,7 +27,6 @@ public:
 
     // False, naming the tag, when the model lacks one of B, E, M, S.
     bool Initialize();
-    void SetAlpha(double alpha);
     // Words that come out whole wherever they occur; nullptr (or an empty
     // dictionary) for none. Not owned.
     void SetUserDictionary(const UserDictionary* words);
@@ -38,8 +37,6 @@ public:
 
     void RenewLattice(const std::vector<std::string>& chars);
     const std::vector<SegNode>& Lattice() const { return _lattice; }
-    // Leaves out untouched when no complete path exists or a tag is invalid.
-    void Viterbi(const std::vector<std::string>& chars, std::string& out);
 
     // out = "" for a line that is empty after trimming.
     void SegSentence(std::string& line, std::string& out);
@@ -94,6 +91,8 @@ private:
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, double lmScore) const;
     void SegmentTrimmed(const std::string& line, std::string& out);
+    // Leaves out untouched when no complete path exists or a tag is invalid.
+    void Viterbi(const std::vector<std::string>& chars, std::string& out);
     // The best path's tags into _pathTags; false when no complete path exists.
     bool BestTags();
     // The characters into _work, a space before each word; false at an invalid tag.

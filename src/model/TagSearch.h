@@ -30,7 +30,6 @@ public:
 
     void SetScorer(Scorer* scorer) { _scorer = scorer; }
     void SetPosSize(int posSize) { _posSize = posSize; }
-    int PosSize() const { return _posSize; }
     const std::vector<PosNode>& Lattice() const { return _lattice; }
 
     // One node per word with its static features and candidate tags; a word

@@ -37,7 +37,6 @@ public:
     bool Fail(const std::string& problem);
 
     size_t Remaining() const { return _size - _pos; }
-    size_t Offset() const { return _pos; }
     bool AtEnd() const { return _pos == _size; }
 
 private:

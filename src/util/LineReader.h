@@ -26,7 +26,6 @@ public:
     // Reports a problem at the current line; always false.
     bool Fail(const std::string& problem);
     bool Failed() const { return _failed; }
-    int LineNumber() const { return _lineNumber; }
 
 private:
     std::ifstream _in;

@@ -177,11 +177,13 @@ LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Segmentor Initializing ... done\n");
 }
 
-std::string LoadedSegmenter::Segment(const std::string& line) {
+std::string Segment(Tarnel::Segmentor& segmentor, const std::string& line) {
     std::string input = line;
     std::string out = "unset";
     segmentor.SegSentence(input, out);
     return out;
 }
+
+std::string LoadedSegmenter::Segment(const std::string& line) { return ChineseTest::Segment(segmentor, line); }
 
 }  // namespace ChineseTest

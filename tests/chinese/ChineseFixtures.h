@@ -89,6 +89,9 @@ void WriteChineseData(const std::string& dir);
 // The same data with both ME models and the LM in binary form.
 void WriteChineseBinaryData(const std::string& dir);
 
+// The segmented form of a line.
+std::string Segment(Tarnel::Segmentor& segmentor, const std::string& line);
+
 // Character classes, scorer and segmenter (alpha 0.3) loaded from the
 // default lists and models, or from the models the writers give.
 struct LoadedSegmenter {

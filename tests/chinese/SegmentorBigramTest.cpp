@@ -125,15 +125,16 @@ TEST(SegmentorBigram, SegmentsAsTheWindowSearch) {
         LoadedSegmenter seg(fixture.model, fixture.lm);
         for (double alpha : {0.3, 0.9}) {
             SCOPED_TRACE(alpha);
-            seg.segmentor.SetAlpha(alpha);
+            Tarnel::Segmentor segmentor(&seg.score, &seg.charType, alpha);
+            ASSERT_TRUE(segmentor.Initialize());
             SegSearchOracle windows(seg.lmPath, seg.score, alpha, 3);
             std::vector<std::string> split;
             size_t chars = 0;
             size_t words = 0;
             for (const std::string& sentence : sentences) {
-                const std::string bigram = seg.Segment(sentence);
+                const std::string bigram = Segment(segmentor, sentence);
                 std::string general = "unset";
-                windows.Segment(seg.segmentor, sentence, general);
+                windows.Segment(segmentor, sentence, general);
                 EXPECT_EQ(bigram, general) << sentence;
                 Tarnel::SplitCharacters(sentence, split);
                 chars += split.size();
