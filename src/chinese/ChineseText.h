@@ -2,8 +2,6 @@
 #define TARNEL_CHINESE_CHINESETEXT_H
 
 #include <cstdint>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "chinese/Segmentor.h"
 
-#include <algorithm>
 #include <iostream>
 #include <utility>
 

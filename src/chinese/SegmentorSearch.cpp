@@ -1,8 +1,7 @@
 #include <algorithm>
-#include <iostream>
+#include <utility>
 
 #include "chinese/Segmentor.h"
-#include "util/Diagnostics.h"
 
 namespace Tarnel {
 
