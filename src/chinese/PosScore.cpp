@@ -10,10 +10,10 @@ const int kTemplateCount = 12;
 
 }  // namespace
 
-PosScore::PosScore(CharType* charType)
+PosScore::PosScore(const CharType* charType)
     : _tags(std::make_shared<TagModel>()), _charRows(std::make_shared<TagRows>()), _charType(charType) {}
 
-PosScore::PosScore(const PosScore& loaded, CharType* charType)
+PosScore::PosScore(const PosScore& loaded, const CharType* charType)
     : _tags(loaded._tags), _charRows(loaded._charRows), _charType(charType) {}
 
 PosScore::~PosScore() = default;
@@ -23,7 +23,7 @@ int PosScore::SplitWord(const std::string& word, std::vector<std::string>& piece
     return static_cast<int>(pieces.size());
 }
 
-void PosScore::BuildFeatureTexts(CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts) {
+void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts) {
     static const char* const kPrefixes[kTemplateCount] = {"1/", "2/", "3/", "4/",  "5/",  "6/",
                                                           "7/", "8/", "9/", "10/", "11/", "12/"};
     static const double kValues[kTemplateCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};

@@ -21,17 +21,17 @@ public:
     typedef std::vector<std::pair<int, double>> FeatureList;
     typedef std::vector<std::pair<std::string, double>> FeatureTexts;
 
-    explicit PosScore(CharType* charType);
+    explicit PosScore(const CharType* charType);
     // A scorer of its own (scratch room) over the model and dictionary that
     // loaded has loaded, which both then share: one per thread.
-    PosScore(const PosScore& loaded, CharType* charType);
+    PosScore(const PosScore& loaded, const CharType* charType);
     ~PosScore();
     PosScore(const PosScore&) = delete;
     PosScore& operator=(const PosScore&) = delete;
 
     // The twelve static feature texts of window[1] with their values; the
     // trainer builds its events with this same function.
-    static void BuildFeatureTexts(CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts);
+    static void BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts);
     // The previous-tag feature text.
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
@@ -68,7 +68,7 @@ private:
     // the model with the word section of the dictionary, and its character section.
     std::shared_ptr<TagModel> _tags;
     std::shared_ptr<TagRows> _charRows;
-    CharType* _charType;
+    const CharType* _charType;
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<std::string> _pieces;

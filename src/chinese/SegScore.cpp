@@ -34,11 +34,11 @@ bool IsDigitCode(int code) { return code >= 0 && code <= 9; }
 
 }  // namespace
 
-SegScore::SegScore(CharType* charType)
+SegScore::SegScore(const CharType* charType)
     : _unkIndex(0), _vocab(new Vocab), _ngram(new Ngram(_vocab.get(), 2)), _meModel(new MeModel),
       _charType(charType) {}
 
-SegScore::SegScore(const SegScore& loaded, CharType* charType)
+SegScore::SegScore(const SegScore& loaded, const CharType* charType)
     : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
       _charType(charType) {}
 
@@ -53,7 +53,7 @@ bool SegScore::Initialize(const std::string& lmPath, const std::string& mePath) 
     return true;
 }
 
-void SegScore::BuildFeatures(CharType* charType, const std::string& prev, const std::string& cur,
+void SegScore::BuildFeatures(const CharType* charType, const std::string& prev, const std::string& cur,
                              const std::string& next, NamedValues& features) {
     static const char* const kPrefixes[kFeatureCount] = {"1/", "2/", "3/", "4/", "5/",
                                                          "6/", "7/", "8/", "9/", "10/"};

@@ -21,10 +21,10 @@ class SegScore {
 public:
     typedef std::vector<std::pair<std::string, double>> NamedValues;
 
-    explicit SegScore(CharType* charType);
+    explicit SegScore(const CharType* charType);
     // A scorer of its own (scratch room, caches) over the models that loaded
     // has loaded, which both then share: one per thread.
-    SegScore(const SegScore& loaded, CharType* charType);
+    SegScore(const SegScore& loaded, const CharType* charType);
     ~SegScore();
     SegScore(const SegScore&) = delete;
     SegScore& operator=(const SegScore&) = delete;
@@ -33,7 +33,7 @@ public:
 
     // The ten window features with their values; the trainer builds its
     // events with this same function.
-    static void BuildFeatures(CharType* charType, const std::string& prev, const std::string& cur,
+    static void BuildFeatures(const CharType* charType, const std::string& prev, const std::string& cur,
                               const std::string& next, NamedValues& features);
 
     // The ME log10 probabilities of every character of a sentence in its
@@ -72,7 +72,7 @@ private:
     std::shared_ptr<Vocab> _vocab;
     std::shared_ptr<Ngram> _ngram;
     std::shared_ptr<MeModel> _meModel;
-    CharType* _charType;
+    const CharType* _charType;
 
     // Per character slot, then the two pads.
     std::vector<CharFeatures> _charFeatures;

@@ -33,7 +33,7 @@ int RestrictTags(int allowed, int userMask) {
 
 }  // namespace
 
-Segmentor::Segmentor(SegScore* segScore, CharType* charType, double alpha)
+Segmentor::Segmentor(SegScore* segScore, const CharType* charType, double alpha)
     : _tagB(-1), _tagE(-1), _tagM(-1), _tagS(-1), _tagCount(0), _alpha(alpha), _charType(charType),
       _segScore(segScore) {}
 
@@ -58,7 +58,7 @@ void Segmentor::SetUserDictionary(const UserDictionary* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
 }
 
-std::string Segmentor::TokenOf(CharType* charType, const std::string& ch) {
+std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) {
     if (IsParenthesis(ch)) return ch;
     int code = charType->GetCharType(ch);
     if (code == 0 || code == 1 || code == 3) return std::string(1, static_cast<char>('0' + code));

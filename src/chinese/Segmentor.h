@@ -21,7 +21,7 @@ public:
     static const size_t kMaxAlts = 4;
 
     // alpha weighs the bigram LM against the ME model.
-    Segmentor(SegScore* segScore, CharType* charType, double alpha);
+    Segmentor(SegScore* segScore, const CharType* charType, double alpha);
     Segmentor(const Segmentor&) = delete;
     Segmentor& operator=(const Segmentor&) = delete;
 
@@ -33,7 +33,7 @@ public:
 
     // The LM token stem of a character: the ASCII parentheses stay, classes
     // 0, 1 and 3 become their code, anything else stays itself.
-    static std::string TokenOf(CharType* charType, const std::string& ch);
+    static std::string TokenOf(const CharType* charType, const std::string& ch);
 
     void RenewLattice(const std::vector<std::string>& chars);
     const std::vector<SegNode>& Lattice() const { return _lattice; }
@@ -107,7 +107,7 @@ private:
     double _alpha;
     std::vector<SegNode> _lattice;
     std::vector<std::vector<SegAlt>> _spareAlts;
-    CharType* _charType;
+    const CharType* _charType;
     SegScore* _segScore;
     const UserDictionary* _userWords = nullptr;
 

@@ -84,7 +84,7 @@ void EngToken::SpaceSeparators(const std::string& input, std::string& spaced) co
 
 // A final period is split off unless it closes an abbreviation or a
 // capitalised initial in mid-sentence; the last token always loses it.
-void EngToken::AppendToken(std::string& token, bool isLast, std::string& output) {
+void EngToken::AppendToken(const std::string& token, bool isLast, std::string& output) const {
     if (_separators.count(token) != 0 || token == "." || token == ",") {
         output += token;
         output += ' ';
@@ -105,14 +105,14 @@ void EngToken::AppendToken(std::string& token, bool isLast, std::string& output)
     AppendSplit(rest, last == '.' ? "." : ",", output);
 }
 
-void EngToken::AppendSplit(std::string& rest, const char* mark, std::string& output) {
+void EngToken::AppendSplit(const std::string& rest, const char* mark, std::string& output) const {
     output += TokenQuo(rest);
     output += ' ';
     output += mark;
     output += ' ';
 }
 
-std::string EngToken::TokenQuo(std::string& word) {
+std::string EngToken::TokenQuo(const std::string& word) const {
     if (word.empty()) return "";
     if (word == "wanna") return "wan na";
     if (word == "cannot") return "can not";

@@ -21,14 +21,14 @@ public:
     // Trims input in place; output becomes its tokens joined by single spaces.
     void TokenizeSentence(std::string& input, std::string& output);
     // The apostrophe and fixed-word splits of one token.
-    std::string TokenQuo(std::string& word);
+    std::string TokenQuo(const std::string& word) const;
 
 private:
     void AddSeparator(const std::string& entry);
     bool IsSeparatorByte(char c) const;
     void SpaceSeparators(const std::string& input, std::string& spaced) const;
-    void AppendToken(std::string& token, bool isLast, std::string& output);
-    void AppendSplit(std::string& rest, const char* mark, std::string& output);
+    void AppendToken(const std::string& token, bool isLast, std::string& output) const;
+    void AppendSplit(const std::string& rest, const char* mark, std::string& output) const;
 
     std::set<std::string> _abbreviations;
     std::set<std::string> _separators;
