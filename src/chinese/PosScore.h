@@ -36,7 +36,8 @@ public:
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
     void GenerateFeatures(const std::deque<std::string>& window, FeatureList& features);
-    // Score of context.back() after context.front(); features is unchanged on return.
+    // Score of context.back() after context.front(), one candidate at a time
+    // (the reference the tests hold the search to); features is unchanged on return.
     double GetScore(FeatureList& features, const std::deque<int>& context);
     // For the search: the previous-tag feature GetScore adds for a context
     // (-1 for none), and the distribution over all tags that it reads.

@@ -28,6 +28,8 @@ public:
     bool LoadDict(const std::string& path);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
+    // Score of the context's last tag, one candidate at a time (the reference
+    // the tests hold the search to); features is unchanged on return.
     double GetScore(std::vector<std::pair<int, double>>& features, const std::deque<int>& context);
     // For the search: the previous-tag feature GetScore adds for a context
     // (-1 for none), and the distribution over all tags that it reads.
