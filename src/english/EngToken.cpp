@@ -92,7 +92,7 @@ void EngToken::AppendToken(const std::string& token, bool isLast, std::string& o
     }
     const char last = token.back();
     if (last != '.' && last != ',') {
-        output += TokenQuo(token);
+        output += SplitContractions(token);
         output += ' ';
         return;
     }
@@ -106,13 +106,13 @@ void EngToken::AppendToken(const std::string& token, bool isLast, std::string& o
 }
 
 void EngToken::AppendSplit(const std::string& rest, const char* mark, std::string& output) const {
-    output += TokenQuo(rest);
+    output += SplitContractions(rest);
     output += ' ';
     output += mark;
     output += ' ';
 }
 
-std::string EngToken::TokenQuo(const std::string& word) const {
+std::string EngToken::SplitContractions(const std::string& word) const {
     if (word.empty()) return "";
     if (word == "wanna") return "wan na";
     if (word == "cannot") return "can not";

@@ -21,7 +21,7 @@ public:
     // Trims input in place; output becomes its tokens joined by single spaces.
     void TokenizeSentence(std::string& input, std::string& output);
     // The apostrophe and fixed-word splits of one token.
-    std::string TokenQuo(const std::string& word) const;
+    std::string SplitContractions(const std::string& word) const;
 
 private:
     void AddSeparator(const std::string& entry);

@@ -12,10 +12,6 @@
 
 namespace Tarnel {
 
-bool cmp_outcome(const std::pair<std::string, double>& a, const std::pair<std::string, double>& b) {
-    return a.second > b.second;
-}
-
 MeModel::MeModel()
     : _featSize(0),
       _tagSize(0),

@@ -16,9 +16,6 @@ class BinaryReader;
 class BinaryWriter;
 class LineReader;
 
-// Orders outcome pairs by descending log probability.
-bool cmp_outcome(const std::pair<std::string, double>& a, const std::pair<std::string, double>& b);
-
 // Conditional maximum-entropy classifier: named features, named tags and
 // one run of (tag, weight) parameters per feature. Loaded once, then read.
 class MeModel {

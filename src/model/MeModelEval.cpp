@@ -4,6 +4,15 @@
 
 namespace Tarnel {
 
+namespace {
+
+// Orders outcome pairs by descending log probability.
+bool ByLogProb(const std::pair<std::string, double>& a, const std::pair<std::string, double>& b) {
+    return a.second > b.second;
+}
+
+}  // namespace
+
 double MeModel::eval(std::vector<std::pair<int, double>>& features, int tag) {
     if (tag < 0 || tag >= _tagSize) return 0.0;
     std::vector<double>& scores = Scratch();
@@ -149,7 +158,7 @@ void MeModel::FillOutcomes(std::vector<double>& scores, std::vector<std::pair<st
         outcomes[t].first = (*_tagVec)[t];
         outcomes[t].second = distribution.LogProb(static_cast<int>(t));
     }
-    if (sortOutcomes) std::sort(outcomes.begin(), outcomes.end(), cmp_outcome);
+    if (sortOutcomes) std::sort(outcomes.begin(), outcomes.end(), ByLogProb);
 }
 
 }  // namespace Tarnel

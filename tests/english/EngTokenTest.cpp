@@ -64,7 +64,7 @@ TEST_F(EngTokenTest, TrimsTheCallersLine) {
     EXPECT_EQ("a b", output);
 }
 
-TEST_F(EngTokenTest, TokenQuoSplitsOneToken) {
+TEST_F(EngTokenTest, SplitContractionsSplitsOneToken) {
     const TokenCase cases[] = {
         {"", ""},           {"'", "'"},          {"''", "'  '"},        {"can't", "ca n't"},
         {"n't", " n't"},    {"it'll", "it 'll"}, {"word''", "word ''"}, {"'a'b'", "' a'b '"},
@@ -72,7 +72,7 @@ TEST_F(EngTokenTest, TokenQuoSplitsOneToken) {
     };
     for (const TokenCase& c : cases) {
         std::string word = c.input;
-        EXPECT_EQ(c.expected, tokenizer.TokenQuo(word)) << "word: " << c.input;
+        EXPECT_EQ(c.expected, tokenizer.SplitContractions(word)) << "word: " << c.input;
     }
 }
 
