@@ -8,8 +8,8 @@
 
 #include "chinese/CharType.h"
 #include "model/MeModel.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 #include "model/TagDistribution.h"
 
 namespace Tarnel {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "util/HugePageAllocator.h"
-#include "model/SegNgramTrie.h"
-#include "model/SegVocab.h"
+#include "model/NgramTrie.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 

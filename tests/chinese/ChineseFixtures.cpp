@@ -11,7 +11,7 @@
 
 #include "chinese/CharType.h"
 #include "model/MeModel.h"
-#include "model/SegNgram.h"
+#include "model/Ngram.h"
 
 namespace ChineseTest {
 

@@ -9,8 +9,8 @@
 #include "chinese/SegScore.h"
 #include "chinese/Segmentor.h"
 #include "model/MeModel.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 
 namespace ChineseTest {
 

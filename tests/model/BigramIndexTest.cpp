@@ -11,8 +11,8 @@
 #include "TestFiles.h"
 #include "model/BigramIndex.h"
 #include "model/Common.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 namespace {

@@ -7,8 +7,8 @@
 #include "TestFiles.h"
 #include "model/Common.h"
 #include "model/MeModel.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 namespace {

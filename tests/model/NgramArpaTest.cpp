@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TestFiles.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 namespace {

@@ -8,8 +8,8 @@
 #include "BinaryBytes.h"
 #include "TestFiles.h"
 #include "util/BinaryReader.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 namespace {

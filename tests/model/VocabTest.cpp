@@ -9,7 +9,7 @@
 #include "TestFiles.h"
 #include "util/BinaryReader.h"
 #include "model/Common.h"
-#include "model/SegVocab.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 namespace {

@@ -12,8 +12,8 @@
 #include "chinese/CharType.h"
 #include "chinese/ChineseText.h"
 #include "chinese/Segmentor.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "NgramEstimator.h"
-#include "model/SegNgram.h"
-#include "model/SegVocab.h"
+#include "model/Ngram.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 namespace {

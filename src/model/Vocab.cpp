@@ -1,4 +1,4 @@
-#include "model/SegVocab.h"
+#include "model/Vocab.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#ifndef TARNEL_MODEL_SEGNGRAM_H
-#define TARNEL_MODEL_SEGNGRAM_H
+#ifndef TARNEL_MODEL_NGRAM_H
+#define TARNEL_MODEL_NGRAM_H
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/BigramIndex.h"
-#include "model/SegNgramTrie.h"
-#include "model/SegVocab.h"
+#include "model/NgramTrie.h"
+#include "model/Vocab.h"
 
 namespace Tarnel {
 

@@ -1,5 +1,5 @@
-#ifndef TARNEL_MODEL_SEGNGRAMTRIE_H
-#define TARNEL_MODEL_SEGNGRAMTRIE_H
+#ifndef TARNEL_MODEL_NGRAMTRIE_H
+#define TARNEL_MODEL_NGRAMTRIE_H
 
 #include <map>
 #include <unordered_map>

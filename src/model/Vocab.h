@@ -1,5 +1,5 @@
-#ifndef TARNEL_MODEL_SEGVOCAB_H
-#define TARNEL_MODEL_SEGVOCAB_H
+#ifndef TARNEL_MODEL_VOCAB_H
+#define TARNEL_MODEL_VOCAB_H
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "model/SegNgramTrie.h"
+#include "model/NgramTrie.h"
 
 #include "model/Common.h"
 

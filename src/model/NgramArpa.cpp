@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "model/Common.h"
-#include "model/SegNgram.h"
+#include "model/Ngram.h"
 #include "util/Diagnostics.h"
 
 namespace Tarnel {

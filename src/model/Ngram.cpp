@@ -1,4 +1,4 @@
-#include "model/SegNgram.h"
+#include "model/Ngram.h"
 
 #include <iostream>
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "model/Common.h"
-#include "model/SegNgram.h"
+#include "model/Ngram.h"
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
 #include "util/Diagnostics.h"
