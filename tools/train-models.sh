@@ -20,7 +20,9 @@
 # The figures go to standard output, one "set name value" line each; the
 # trainer options are the ones chosen on the development sets (see
 # data/README.md) and can be overridden with SEG_OPTIONS, POS_OPTIONS,
-# DICT_OPTIONS, ENG_OPTIONS and ENGDICT_OPTIONS.
+# DICT_OPTIONS, ENG_OPTIONS and ENGDICT_OPTIONS. The ME models get every
+# extra feature template of the trainer (its default; "--templates none"
+# trains the fixed templates alone).
 # Environment: BUILD_DIR (default build-train), THREADS (default: nproc).
 set -euo pipefail
 
@@ -85,8 +87,8 @@ if [ "$set_name" = pd ]; then
     fi
     zh_dev=pd
     seg_options="--l2 4 --iters 400 --cutoff 2"
-    # Every feature of the doubled corpus counts twice: 4 here is 2 per copy.
-    pos_options="--l2 4 --iters 300 --cutoff 4"
+    # Every feature of the doubled corpus counts twice: 6 here is 3 per copy.
+    pos_options="--l2 4 --iters 300 --cutoff 6"
 else
     zh_pos="$c/gsd-train.pos"
     zh_seg="$c/gsd-train.seg"
@@ -139,7 +141,7 @@ if [ "$set_name" = pd ]; then
     "$train" eng-me --out "$work/eng.txt" --threads "$threads" ${ENG_OPTIONS:---l2 1 --iters 300 --cutoff 2} $en_pos
     "$convert" me "$work/eng.txt" "$out/binaryEngPosModel" >/dev/null
     # shellcheck disable=SC2086
-    "$train" engdict --out "$out/EngDict" ${ENGDICT_OPTIONS:-} $en_pos
+    "$train" engdict --out "$out/EngDict" ${ENGDICT_OPTIONS:---min-count 2} $en_pos
 fi
 
 step "evaluation"

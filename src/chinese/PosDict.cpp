@@ -18,6 +18,10 @@ bool PosScore::Initialize(const std::string& modelPath, const std::string& dictP
     }
     if (!LoadDict(dictPath)) return false;
     CachePrevTagFeatures();
+    _extra = 0;
+    for (int number = 13; number <= 19; ++number) {
+        if (_tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
+    }
     Diag() << "done" << std::endl;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "chinese/PosScore.h"
 
+#include <algorithm>
+
 #include "chinese/ChineseText.h"
 
 namespace Tarnel {
@@ -8,13 +10,50 @@ namespace {
 
 const int kTemplateCount = 12;
 
+// Starts the next text as number, reusing the string left there by an
+// earlier call.
+std::string& NextText(PosScore::FeatureTexts& texts, size_t& used, const char* number) {
+    if (used == texts.size()) texts.emplace_back();
+    std::pair<std::string, double>& entry = texts[used++];
+    entry.first.assign(number);
+    entry.second = 1.0;
+    return entry.first;
+}
+
+void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
+                   const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra) {
+    static const std::string kStart = "B_0";
+    static const std::string kEnd = "E_0";
+    auto has = [extra](int number) { return (extra >> number & 1) != 0; };
+    const size_t middle = window.size() / 2;
+    const std::string& w0 = window[middle - 1];
+    const std::string& w2 = window[middle + 1];
+    size_t used = kTemplateCount;
+    if (has(13)) NextText(texts, used, "13/") += middle >= 2 ? window[middle - 2] : kStart;
+    if (has(14)) NextText(texts, used, "14/") += middle + 2 < window.size() ? window[middle + 2] : kEnd;
+    if (has(15)) {
+        std::string& text = NextText(texts, used, "15/").append(w0);
+        if (!first.empty()) text.append("/").append(first);
+    }
+    if (has(16)) NextText(texts, used, "16/").append(last).append("/").append(w2);
+    if (has(17)) NextText(texts, used, "17/") += static_cast<char>('0' + std::min<size_t>(length, 6));
+    if (has(18)) {
+        std::string& text = NextText(texts, used, "18/");
+        AppendCode(text, charType->GetCharType(first));
+        text += ',';
+        AppendCode(text, charType->GetCharType(last));
+    }
+    if (has(19)) NextText(texts, used, "19/").append(w0).append("/").append(w2);
+    texts.resize(used);
+}
+
 }  // namespace
 
 PosScore::PosScore(const CharType* charType)
     : _tags(std::make_shared<TagModel>()), _charRows(std::make_shared<TagRows>()), _charType(charType) {}
 
 PosScore::PosScore(const PosScore& loaded, const CharType* charType)
-    : _tags(loaded._tags), _charRows(loaded._charRows), _charType(charType) {}
+    : _tags(loaded._tags), _charRows(loaded._charRows), _charType(charType), _extra(loaded._extra) {}
 
 PosScore::~PosScore() = default;
 
@@ -23,22 +62,25 @@ int PosScore::SplitWord(const std::string& word, std::vector<std::string>& piece
     return static_cast<int>(pieces.size());
 }
 
-void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts) {
+void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts,
+                                 TemplateSet extra) {
     static const char* const kPrefixes[kTemplateCount] = {"1/", "2/", "3/", "4/",  "5/",  "6/",
                                                           "7/", "8/", "9/", "10/", "11/", "12/"};
     static const double kValues[kTemplateCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     static thread_local std::vector<std::string> pieces;
-    const std::string& w0 = window.at(0);
-    const std::string& w1 = window.at(1);
-    const std::string& w2 = window.at(2);
+    const size_t middle = window.size() / 2;
+    const std::string& w0 = window.at(middle - 1);
+    const std::string& w1 = window.at(middle);
+    const std::string& w2 = window.at(middle + 1);
     SplitWord(w1, pieces);
     static const std::string kNone;
     const std::string& first = pieces.empty() ? kNone : pieces.front();
     const std::string& last = pieces.empty() ? kNone : pieces.back();
     const char* const shape = pieces.size() == 1 ? "S/" : "M/";
 
-    // Reusing the strings of a warm vector keeps this free of allocation.
-    texts.resize(kTemplateCount);
+    // Reusing the strings of a warm vector keeps this free of allocation;
+    // the extra texts, if any, follow.
+    if (texts.size() < kTemplateCount) texts.resize(kTemplateCount);
     for (int i = 0; i < kTemplateCount; ++i) {
         texts[i].first.assign(kPrefixes[i]);
         texts[i].second = kValues[i];
@@ -56,6 +98,11 @@ void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std:
     AppendCode(texts[9].first, charType->GetPuncType(last));
     AppendCode(texts[10].first, charType->GetCharType(first));
     AppendCode(texts[11].first, charType->GetCharType(last));
+    if (extra == 0) {
+        texts.resize(kTemplateCount);
+    } else {
+        AddExtraTexts(charType, window, first, last, pieces.size(), texts, extra);
+    }
 }
 
 std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& prevTagName) {
@@ -63,7 +110,7 @@ std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& pr
 }
 
 void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureList& features) {
-    BuildFeatureTexts(_charType, window, _texts);
+    BuildFeatureTexts(_charType, window, _texts, _extra);
     _tags->Model().KnownFeatures(_texts, _ids, features);
 }
 

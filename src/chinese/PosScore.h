@@ -1,6 +1,7 @@
 #ifndef TARNEL_CHINESE_POSSCORE_H
 #define TARNEL_CHINESE_POSSCORE_H
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -29,9 +30,16 @@ public:
     PosScore(const PosScore&) = delete;
     PosScore& operator=(const PosScore&) = delete;
 
-    // The twelve static feature texts of window[1] with their values; the
-    // trainer builds its events with this same function.
-    static void BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts);
+    // Bit n set: template n of the extra ones, 13 to 19, is built.
+    typedef uint32_t TemplateSet;
+    static const TemplateSet kExtraTemplates = 0x7Fu << 13;
+
+    // The twelve static feature texts of the window's middle word with their
+    // values, then the extra ones asked for; the trainer builds its events
+    // with this same function. The window holds three or five words; the
+    // words two away need five.
+    static void BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts,
+                                  TemplateSet extra = 0);
     // The previous-tag feature text.
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
@@ -70,6 +78,8 @@ private:
     std::shared_ptr<TagModel> _tags;
     std::shared_ptr<TagRows> _charRows;
     const CharType* _charType;
+    // The extra templates the model knows, found once at load.
+    TemplateSet _extra = 0;
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<std::string> _pieces;

@@ -32,6 +32,16 @@ const int kNotLookedUp = -2;
 
 bool IsDigitCode(int code) { return code >= 0 && code <= 9; }
 
+bool Has(SegScore::TemplateSet extra, int number) { return (extra >> number & 1) != 0; }
+
+// Number + "/" + two characters: the texts of the extra templates.
+void AppendPairText(std::vector<char>& bytes, const char* number, const std::string& first,
+                    const std::string& second) {
+    bytes.insert(bytes.end(), number, number + 3);
+    bytes.insert(bytes.end(), first.begin(), first.end());
+    bytes.insert(bytes.end(), second.begin(), second.end());
+}
+
 }  // namespace
 
 SegScore::SegScore(const CharType* charType)
@@ -40,7 +50,7 @@ SegScore::SegScore(const CharType* charType)
 
 SegScore::SegScore(const SegScore& loaded, const CharType* charType)
     : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
-      _charType(charType) {}
+      _charType(charType), _extra(loaded._extra), _extraCount(loaded._extraCount) {}
 
 SegScore::~SegScore() = default;
 
@@ -49,6 +59,13 @@ bool SegScore::Initialize(const std::string& lmPath, const std::string& mePath) 
     if (!_ngram->LoadFile(lmPath.c_str())) return false;
     _unkIndex = _vocab->_unkIndex;
     if (!_meModel->LoadModel(mePath)) return false;
+    _extra = 0;
+    _extraCount = 0;
+    for (int number = 11; number <= 12; ++number) {
+        if (!_meModel->KnowsTemplate(number)) continue;
+        _extra |= TemplateSet(1) << number;
+        ++_extraCount;
+    }
     Diag() << "done" << std::endl;
     return true;
 }
@@ -78,6 +95,13 @@ void SegScore::BuildFeatures(const CharType* charType, const std::string& prev, 
     }
 }
 
+void SegScore::BuildFeatures(const CharType* charType, const std::string* window5, TemplateSet extra,
+                             NamedValues& features) {
+    BuildFeatures(charType, window5[1], window5[2], window5[3], features);
+    if (Has(extra, 11)) features.emplace_back("11/" + window5[0] + window5[1], 1.0);
+    if (Has(extra, 12)) features.emplace_back("12/" + window5[3] + window5[4], 1.0);
+}
+
 // The features of BuildFeatures, in its order and with its values, so the
 // sums are added up exactly as eval_all adds them. A block of characters is
 // done in stages (names of the pair features, then all weights) so that the
@@ -95,9 +119,12 @@ void SegScore::MeScores(const std::vector<std::string>& chars, std::vector<doubl
                 _blockFeatures[kFeatureCount * j + kFirstPair + k].first = _pairIds[kPairFeatures * j + k];
             }
         }
+        _extraIds.resize(_extraNames.size());
+        _meModel->GetFeatureIds(_extraNames.data(), _extraNames.size(), _extraIds.data());
         _meModel->PrefetchWeights(_blockFeatures.data(), kFeatureCount * count);
         for (size_t j = 0; j < count; ++j) {
             _meModel->SumWeights(&_blockFeatures[kFeatureCount * j], kFeatureCount, _sums);
+            for (size_t e = 0; e < _extraCount; ++e) _meModel->AddWeights(_extraIds[_extraCount * j + e], 1.0, _sums);
             _distribution.Assign(_sums);
             double* row = &scores[(begin + j) * tags];
             for (size_t t = 0; t < tags; ++t) row[t] = _distribution.LogProb(static_cast<int>(t));
@@ -116,6 +143,8 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
     _pairNames.resize(kPairFeatures * count);
     _pairIds.resize(kPairFeatures * count);
     _pairBytes.clear();
+    _extraBytes.clear();
+    _extraNames.clear();
     // The features of every character of the block and of its two neighbours, once each.
     _windowFeatures.resize(count + 2);
     for (size_t i = 0; i < count + 2; ++i) {
@@ -145,11 +174,33 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
                                         CodeFeature(9, cNames, 3), CodeFeature(10, fNames, 3)};
         std::pair<int, double>* features = &_blockFeatures[kFeatureCount * (i - begin)];
         for (size_t f = 0; f < kFeatureCount; ++f) features[f] = std::make_pair(ids[f], kValues[f]);
+        if (_extra != 0) GatherExtraTexts(chars, i);
     }
     for (size_t k = 0; k < _pairNames.size(); ++k) {
         const size_t offset = _pairNames[k].size;
         const size_t stop = k + 1 < _pairNames.size() ? _pairNames[k + 1].size : _pairBytes.size();
         _pairNames[k] = NameTable::NameView{_pairBytes.data() + offset, stop - offset};
+    }
+    for (size_t k = 0; k < _extraNames.size(); ++k) {
+        const size_t offset = _extraNames[k].size;
+        const size_t stop = k + 1 < _extraNames.size() ? _extraNames[k + 1].size : _extraBytes.size();
+        _extraNames[k] = NameTable::NameView{_extraBytes.data() + offset, stop - offset};
+    }
+}
+
+// The texts of the extra features of character i, in the order of
+// BuildFeatures, as offsets like the pair features' until the block is done.
+void SegScore::GatherExtraTexts(const std::vector<std::string>& chars, size_t i) {
+    static const std::string kStart = kStartPad;
+    static const std::string kEnd = kEndPad;
+    if (Has(_extra, 11)) {
+        _extraNames.push_back(NameTable::NameView{nullptr, _extraBytes.size()});
+        AppendPairText(_extraBytes, "11/", i > 1 ? chars[i - 2] : kStart, i > 0 ? chars[i - 1] : kStart);
+    }
+    if (Has(_extra, 12)) {
+        _extraNames.push_back(NameTable::NameView{nullptr, _extraBytes.size()});
+        AppendPairText(_extraBytes, "12/", i + 1 < chars.size() ? chars[i + 1] : kEnd,
+                       i + 2 < chars.size() ? chars[i + 2] : kEnd);
     }
 }
 

@@ -1,6 +1,7 @@
 #ifndef TARNEL_CHINESE_SEGSCORE_H
 #define TARNEL_CHINESE_SEGSCORE_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,10 +32,18 @@ public:
 
     bool Initialize(const std::string& lmPath, const std::string& mePath);
 
+    // Bit n set: template n of the extra ones, 11 (C-2 C-1) and 12 (C1 C2),
+    // is built.
+    typedef uint32_t TemplateSet;
+    static const TemplateSet kExtraTemplates = 3u << 11;
+
     // The ten window features with their values; the trainer builds its
     // events with this same function.
     static void BuildFeatures(const CharType* charType, const std::string& prev, const std::string& cur,
                               const std::string& next, NamedValues& features);
+    // The same ten, then the extra templates asked for, over five characters.
+    static void BuildFeatures(const CharType* charType, const std::string* window5, TemplateSet extra,
+                              NamedValues& features);
 
     // The ME log10 probabilities of every character of a sentence in its
     // window of previous, current and next character (BuildFeatures):
@@ -66,6 +75,7 @@ private:
     CharFeatures FeaturesOf(const std::string& ch);
     void LookUpFeatures(const std::string& ch, CharFeatures& features);
     void GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end);
+    void GatherExtraTexts(const std::vector<std::string>& chars, size_t i);
     int CodeFeature(int number, const int* codes, int count);
 
     int _unkIndex;
@@ -73,6 +83,9 @@ private:
     std::shared_ptr<Ngram> _ngram;
     std::shared_ptr<MeModel> _meModel;
     const CharType* _charType;
+    // The extra templates the model knows, found once at load, and how many.
+    TemplateSet _extra = 0;
+    size_t _extraCount = 0;
 
     // Per character slot, then the two pads.
     std::vector<CharFeatures> _charFeatures;
@@ -82,6 +95,11 @@ private:
     std::vector<std::pair<int, double>> _blockFeatures;
     // The features of the block's characters, with the one before and after.
     std::vector<CharFeatures> _windowFeatures;
+    // The texts and ids of the extra features of a block, _extraCount per
+    // character.
+    std::vector<char> _extraBytes;
+    std::vector<NameTable::NameView> _extraNames;
+    std::vector<int> _extraIds;
     std::vector<char> _pairBytes;
     std::vector<NameTable::NameView> _pairNames;
     std::vector<int> _pairIds;

@@ -46,6 +46,30 @@ void AddAffixTexts(const std::string& w1, EngPosScore::FeatureTexts& texts, size
     }
 }
 
+// Capitals X, small letters x, digits d, other bytes as they are; a run of
+// one class counts once, so "Mid-1990s" is "Xx-dx".
+void AppendShape(const std::string& word, std::string& text) {
+    const size_t start = text.size();
+    for (const char c : word) {
+        char shape = c;
+        if (c >= 'A' && c <= 'Z') {
+            shape = 'X';
+        } else if (c >= 'a' && c <= 'z') {
+            shape = 'x';
+        } else if (c >= '0' && c <= '9') {
+            shape = 'd';
+        }
+        if (text.size() == start || text.back() != shape || (shape != 'X' && shape != 'x' && shape != 'd')) {
+            text += shape;
+        }
+    }
+}
+
+void AddLowerText(const std::string& w1, EngPosScore::FeatureTexts& texts, size_t& used) {
+    std::string& text = NextText(texts, used, "20", 1.0);
+    for (const char c : w1) text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 void AddFlagText(const std::string& w1, const char* number, const char* bytes, EngPosScore::FeatureTexts& texts,
                  size_t& used) {
     NextText(texts, used, number, 1.0) += w1.find_first_of(bytes) == std::string::npos ? '0' : '1';
@@ -55,7 +79,7 @@ void AddFlagText(const std::string& w1, const char* number, const char* bytes, E
 
 EngPosScore::EngPosScore() : _tags(std::make_shared<TagModel>()) {}
 
-EngPosScore::EngPosScore(const EngPosScore& loaded) : _tags(loaded._tags) {}
+EngPosScore::EngPosScore(const EngPosScore& loaded) : _tags(loaded._tags), _extra(loaded._extra) {}
 
 EngPosScore::~EngPosScore() = default;
 
@@ -67,6 +91,10 @@ bool EngPosScore::Initialize(const std::string& modelPath, const std::string& di
         return false;
     }
     CachePrevTagFeatures();
+    _extra = 0;
+    for (int number = 18; number <= 26; ++number) {
+        if (_tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
+    }
     if (!LoadDict(dictPath)) return false;
     Diag() << "done" << std::endl;
     return true;
@@ -113,14 +141,45 @@ bool EngPosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags
     return true;
 }
 
-void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts) {
-    const std::string& w1 = window.at(1);
+void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts, TemplateSet extra) {
+    static const std::string kStart = "B_0";
+    static const std::string kEnd = "E_0";
+    const size_t middle = window.size() / 2;
+    const std::string& w0 = window.at(middle - 1);
+    const std::string& w1 = window.at(middle);
+    const std::string& w2 = window.at(middle + 1);
     size_t used = 0;
-    AddWindowTexts(window.at(0), w1, window.at(2), texts, used);
+    AddWindowTexts(w0, w1, w2, texts, used);
     AddAffixTexts(w1, texts, used);
     AddFlagText(w1, "15", "0123456789", texts, used);
     AddFlagText(w1, "16", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", texts, used);
     AddFlagText(w1, "17", "-", texts, used);
+    if (extra == 0) {
+        texts.resize(used);
+        return;
+    }
+    // The words two before and two after, the lower-cased word, its shape,
+    // 5-byte affixes, the outer word pairs and the neighbours' shapes.
+    const std::string& before = middle >= 2 ? window[middle - 2] : kStart;
+    const std::string& after = middle + 2 < window.size() ? window[middle + 2] : kEnd;
+    auto has = [extra](int number) { return (extra >> number & 1) != 0; };
+    if (has(18)) NextText(texts, used, "18", 1.0) += before;
+    if (has(19)) NextText(texts, used, "19", 1.0) += after;
+    if (has(20)) AddLowerText(w1, texts, used);
+    if (has(21)) AppendShape(w1, NextText(texts, used, "21", 1.0));
+    const size_t length = w1.size();
+    if (has(22) && length > kMaxAffix + 1) NextText(texts, used, "22", 1.0).append(w1, 0, kMaxAffix + 1);
+    if (has(23) && length > kMaxAffix + 1) {
+        NextText(texts, used, "23", 1.0).append(w1, length - kMaxAffix - 1, kMaxAffix + 1);
+    }
+    if (has(24)) NextText(texts, used, "24", 1.0).append(w2).append(1, '/').append(after);
+    if (has(25)) NextText(texts, used, "25", 1.0).append(before).append(1, '/').append(w0);
+    if (has(26)) {
+        std::string& text = NextText(texts, used, "26", 1.0);
+        AppendShape(w0, text);
+        text += '/';
+        AppendShape(w2, text);
+    }
     texts.resize(used);
 }
 
@@ -128,7 +187,7 @@ std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return
 
 void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
                                    std::vector<std::pair<int, double>>& features) {
-    BuildFeatureTexts(window, _texts);
+    BuildFeatureTexts(window, _texts, _extra);
     _tags->Model().KnownFeatures(_texts, _ids, features);
 }
 

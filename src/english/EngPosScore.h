@@ -1,6 +1,7 @@
 #ifndef TARNEL_ENGLISH_ENGPOSSCORE_H
 #define TARNEL_ENGLISH_ENGPOSSCORE_H
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -39,9 +40,15 @@ public:
     const std::string& GetPos(int tagId) const;
     int GetPosSize() const;
 
-    // The static feature texts of window[1] with their values, in template
-    // order; reuses the strings already in texts.
-    static void BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts);
+    // Bit n set: template n of the extra ones, 18 to 26, is built.
+    typedef uint32_t TemplateSet;
+    static const TemplateSet kExtraTemplates = 0x1FFu << 18;
+
+    // The static feature texts of the window's middle word with their
+    // values, in template order; reuses the strings already in texts. The
+    // window holds three or five words; the words two away need five.
+    static void BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts,
+                                  TemplateSet extra = 0);
     // "0/" + the previous tag's name (empty before the first token).
     static std::string PrevTagFeature(const std::string& prevTagName);
 
@@ -52,6 +59,8 @@ private:
 
     // Loaded once and then only read, shared by the scorers of all threads.
     std::shared_ptr<TagModel> _tags;
+    // The extra templates the model knows, found once at load.
+    TemplateSet _extra = 0;
     // Scratch texts of GenerateFeatures, kept to reuse their storage.
     FeatureTexts _texts;
     std::vector<int> _ids;

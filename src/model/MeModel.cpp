@@ -21,7 +21,8 @@ MeModel::MeModel()
       _tagVec(std::make_unique<std::vector<std::string>>()),
       _lambdasVec(std::make_unique<HugePageVector<double>>()),
       _paramTagVec(std::make_unique<HugePageVector<int>>()),
-      _featParamVec(std::make_unique<HugePageVector<int>>()) {}
+      _featParamVec(std::make_unique<HugePageVector<int>>()),
+      _templates(0) {}
 
 MeModel::~MeModel() = default;
 
@@ -33,6 +34,17 @@ bool MeModel::LoadModel(const std::string& path) {
         return false;
     }
     return binary ? LoadMaxEntBinaryModel(path) : LoadMaxEntModel(path);
+}
+
+void MeModel::NoteTemplate(const char* name, size_t length) {
+    int number = 0;
+    size_t i = 0;
+    for (; i < length && i < 2 && name[i] >= '0' && name[i] <= '9'; ++i) number = number * 10 + (name[i] - '0');
+    if (i > 0 && i < length && name[i] == '/' && number < 64) _templates |= uint64_t(1) << number;
+}
+
+bool MeModel::KnowsTemplate(int number) const {
+    return number >= 0 && number < 64 && (_templates >> number & 1) != 0;
 }
 
 void MeModel::SplitNumbers(const std::string& line, std::vector<int>& numbers) {

@@ -1,6 +1,7 @@
 #ifndef TARNEL_MODEL_MEMODEL_H
 #define TARNEL_MODEL_MEMODEL_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,6 +40,10 @@ public:
     int GetTagId(const std::string& name) const;
     const std::string& GetTag(int id) const;
     int GetTagSize() const;
+    // Whether some feature name starts with number + "/"; the scorers build
+    // the texts of a template only when their model knows it. Numbers from 0
+    // to 63 are recorded.
+    bool KnowsTemplate(int number) const;
 
     double eval(std::vector<std::pair<int, double>>& features, int tag);
     void eval_all(std::vector<std::pair<std::string, double>>& features,
@@ -88,6 +93,9 @@ private:
     void FillOutcomes(std::vector<double>& scores, std::vector<std::pair<std::string, double>>& outcomes,
                       bool sortOutcomes);
 
+    // Records the template number that a feature name starts with.
+    void NoteTemplate(const char* name, size_t length);
+
     int _featSize;
     int _tagSize;
     int _lambdaSize;
@@ -97,6 +105,7 @@ private:
     std::unique_ptr<HugePageVector<double>> _lambdasVec;
     std::unique_ptr<HugePageVector<int>> _paramTagVec;
     std::unique_ptr<HugePageVector<int>> _featParamVec;
+    uint64_t _templates;
 };
 
 }  // namespace Tarnel

@@ -81,7 +81,11 @@ bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
         NameTable::Entry& entry = queue[i % kInsertAhead];
         if (!names.MakeEntry(name, static_cast<size_t>(length), entry)) return in.Fail("too many names");
         names.Prefetch(entry.hash);
-        if (tags) _tagVec->emplace_back(name, static_cast<size_t>(length));
+        if (tags) {
+            _tagVec->emplace_back(name, static_cast<size_t>(length));
+        } else {
+            NoteTemplate(name, static_cast<size_t>(length));
+        }
     }
     for (int id = std::max(0, count - kInsertAhead); id < count; ++id) names.InsertEntry(queue[id % kInsertAhead], id);
     return true;

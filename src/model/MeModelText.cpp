@@ -23,6 +23,7 @@ bool MeModel::ReadTextSections(LineReader& lines) {
     for (int i = 0; i < _featSize; ++i) {
         if (!lines.NextRequired(line, "feature names")) return false;
         if (_featMap->Insert(line, i) == NameTable::kFull) return lines.Fail("too many feature names");
+        NoteTemplate(line.data(), line.size());
     }
     if (!lines.NextCount(_tagSize, "tags")) return false;
     for (int i = 0; i < _tagSize; ++i) {

@@ -37,17 +37,20 @@ public:
     void RenewLattice(const std::vector<std::string>& words) {
         static const std::string kStart = "B_0";
         static const std::string kEnd = "E_0";
+        // Five words around the current one: two before, two after.
         _window.clear();
         _window.push_back(kStart);
+        _window.push_back(kStart);
         _window.push_back(words.at(0));
+        _window.push_back(words.size() > 1 ? words[1] : kEnd);
         // Nodes are reused so that their vectors keep their room.
         _lattice.resize(words.size());
         for (size_t i = 0; i < words.size(); ++i) {
             PosNode& node = _lattice[i];
             node.index = static_cast<int>(i);
             node.alts.clear();
-            _window.push_back(i + 1 < words.size() ? words[i + 1] : kEnd);
-            if (_window.size() > 3) _window.pop_front();
+            _window.push_back(i + 2 < words.size() ? words[i + 2] : kEnd);
+            if (_window.size() > 5) _window.pop_front();
             _scorer->GenerateFeatures(_window, node.features);
             if (!_scorer->GetPossiblePos(words[i], _candidates) || _candidates.empty()) AllTags(_candidates);
             // Exact room: an unknown word gets every tag, and doubling

@@ -65,6 +65,37 @@ TEST(PosScore, FeatureTextsOfTheWindow) {
     }
 }
 
+// The extra templates follow the twelve fixed ones, each only when asked for.
+TEST(PosScore, ExtraFeatureTexts) {
+    PosFixture f;
+    const PosScore::TemplateSet all = PosScore::kExtraTemplates;
+    struct Case {
+        std::deque<std::string> window;
+        PosScore::TemplateSet extra;
+        std::vector<std::string> tail;
+    };
+    const Case cases[] = {
+        {{"p", "B_0", "ab", "c", "q"}, all, {"13/p", "14/q", "15/B_0/a", "16/b/c", "17/2", "18/3,3", "19/B_0/c"}},
+        {{"B_0", "B_0", kComma, "E_0", "E_0"},
+         all,
+         {"13/B_0", "14/E_0", "15/B_0/" + kComma, "16/" + kComma + "/E_0", "17/1", "18/5,5", "19/B_0/E_0"}},
+        {{"p", "o", "abcdefgh", "c", "q"}, 1u << 17 | 1u << 14, {"14/q", "17/6"}},
+        {{"p", "o", "ab", "c", "q"}, 0, {}},
+    };
+    PosScore::FeatureTexts fixed;
+    PosScore::FeatureTexts texts;
+    for (const Case& c : cases) {
+        PosScore::BuildFeatureTexts(&f.charType, c.window, fixed);
+        PosScore::BuildFeatureTexts(&f.charType, c.window, texts, c.extra);
+        ASSERT_EQ(texts.size(), 12u + c.tail.size());
+        EXPECT_EQ(PosScore::FeatureTexts(texts.begin(), texts.begin() + 12), fixed);
+        for (size_t i = 0; i < c.tail.size(); ++i) {
+            EXPECT_EQ(texts[12 + i].first, c.tail[i]);
+            EXPECT_EQ(texts[12 + i].second, 1.0);
+        }
+    }
+}
+
 TEST(PosScore, PrevTagFeatureText) {
     EXPECT_EQ(PosScore::PrevTagFeature(true, "n"), "0/B_0");
     EXPECT_EQ(PosScore::PrevTagFeature(false, "n"), "0/n");

@@ -49,6 +49,36 @@ TEST(EngPosScoreTexts, AffixAndShapeTemplates) {
     }
 }
 
+// The extra templates follow the fixed ones, each only when asked for.
+TEST(EngPosScoreTexts, ExtraTemplates) {
+    const EngPosScore::TemplateSet all = EngPosScore::kExtraTemplates;
+    const struct {
+        std::deque<std::string> window;
+        EngPosScore::TemplateSet extra;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {{"a", "B_0", "Mid-1990s", "c", "d"},
+         all,
+         {"18/a", "19/d", "20/mid-1990s", "21/Xx-dx", "22/Mid-1", "23/1990s", "24/c/d", "25/a/B_0", "26/X_d/x"}},
+        {{"B_0", "B_0", "the", "E_0", "E_0"},
+         all,
+         {"18/B_0", "19/E_0", "20/the", "21/x", "24/E_0/E_0", "25/B_0/B_0", "26/X_d/X_d"}},
+        {{"x", "w", "U.S.", "y", "z"}, all, {"18/x", "19/z", "20/u.s.", "21/X.X.", "24/y/z", "25/x/w", "26/x/x"}},
+        {{"x", "w", "-well-", "y", "z"}, 1u << 21 | 1u << 23, {"21/-x-", "23/well-"}},
+        {{"x", "w", "well", "y", "z"}, 1u << 22, {}},
+        {{"x", "w", "Mid-1990s", "y", "z"}, 0, {}},
+    };
+    EngPosScore::FeatureTexts texts;
+    for (const auto& c : cases) {
+        EngPosScore::FeatureTexts fixed;
+        EngPosScore::BuildFeatureTexts(c.window, fixed);
+        EngPosScore::BuildFeatureTexts(c.window, texts, c.extra);
+        ASSERT_GE(texts.size(), fixed.size()) << c.window[2];
+        EXPECT_EQ(fixed, EngPosScore::FeatureTexts(texts.begin(), texts.begin() + fixed.size())) << c.window[2];
+        EXPECT_EQ(c.tail, TextsOf(texts, fixed.size())) << c.window[2];
+    }
+}
+
 TEST(EngPosScoreTexts, PreviousTagText) {
     EXPECT_EQ("0/", EngPosScore::PrevTagFeature(""));
     EXPECT_EQ("0/NN", EngPosScore::PrevTagFeature("NN"));
@@ -105,6 +135,32 @@ TEST_F(EngPosScoreTest, ScoresWithThePreviousTagFeature) {
     tag = 2;
     EXPECT_EQ("", scorer.GetPos(tag));
     EXPECT_EQ(2, scorer.GetPosSize());
+}
+
+// The extra templates that a model knows are looked up for it.
+TEST_F(EngPosScoreTest, BuildsTheExtraTemplatesTheModelKnows) {
+    const struct {
+        std::vector<std::string> names;
+        size_t features;
+    } cases[] = {
+        {{"2/w"}, 1},
+        {{"2/w", "20/w"}, 2},
+        {{"2/w", "20/w", "21/x"}, 3},
+    };
+    for (const auto& c : cases) {
+        std::vector<EngTest::Feature> features;
+        for (const std::string& name : c.names) features.push_back({name, {{A, 1.0}}});
+        EngPosScore fresh;
+        dir.WriteData("model", EngTest::ModelText({"A", "B"}, features));
+        dir.WriteData("dict", "0\n");
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(fresh.Initialize(dir.Data() + "model", dir.Data() + "dict"));
+        testing::internal::GetCapturedStderr();
+        std::deque<std::string> window = {"B_0", "B_0", "w", "E_0", "E_0"};
+        std::vector<std::pair<int, double>> found;
+        fresh.GenerateFeatures(window, found);
+        EXPECT_EQ(c.features, found.size()) << c.names.back();
+    }
 }
 
 TEST_F(EngPosScoreTest, DictionaryRowsGiveCandidates) {

@@ -170,6 +170,27 @@ TEST_F(MeModelTest, DuplicateNamesKeepTheirFirstId) {
     EXPECT_NEAR(model.eval(byId, 2), LogSoftmax({0.0, 0.0, 3.0}, 2), 1e-12);
 }
 
+// The scorers build a template's texts only when the model knows it, in
+// either file form.
+TEST_F(MeModelTest, KnowsTheTemplatesItsFeatureNamesStartWith) {
+    const char* const names[] = {"2/w", "18/x/y", "123/a", "/a", "63/z", "64/z", "7", "3x/", "05/b"};
+    std::string text = "t\n9\n";
+    for (const char* name : names) text += std::string(name) + "\n";
+    text += "1\nA\n";
+    for (size_t i = 0; i < 9; ++i) text += "0\n";
+    text += "0\n";
+    ASSERT_TRUE(Load(text));
+    std::string binaryPath = dir.File("model.bin");
+    ASSERT_TRUE(model.ConvertToBinaryModel(path, binaryPath));
+    MeModel binary;
+    ASSERT_TRUE(binary.LoadModel(binaryPath));
+    for (int number = -1; number <= 64; ++number) {
+        const bool known = number == 2 || number == 5 || number == 18 || number == 63;
+        EXPECT_EQ(known, model.KnowsTemplate(number)) << number;
+        EXPECT_EQ(known, binary.KnowsTemplate(number)) << number;
+    }
+}
+
 TEST_F(MeModelTest, MalformedTextModelsAreRefused) {
     const struct {
         const char* text;

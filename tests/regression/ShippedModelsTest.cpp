@@ -1,6 +1,8 @@
 // Runs the real program with the shipped models on fixed inputs and compares
 // every output byte with the committed expectation, so that speed work can
-// never change what tarnel writes.
+// never change what tarnel writes. The small models of early-models/ were
+// trained before the feature templates grew; their outputs must never change,
+// since a model is scored only with the features it knows.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 struct RegressionCase {
+    const char* models;
     const char* task;
     const char* input;
     const char* expected;
@@ -30,13 +33,14 @@ struct RegressionCase {
 class ShippedModels : public testing::TestWithParam<RegressionCase> {
 protected:
     void SetUp() override {
-        if (std::ifstream((kSourceDir + "/data/binarySegModel").c_str()).fail()) {
-            GTEST_SKIP() << "no shipped models in data/";
+        const std::string models = kSourceDir + "/" + GetParam().models;
+        if (std::ifstream((models + "/binarySegModel").c_str()).fail()) {
+            GTEST_SKIP() << "no models in " << GetParam().models;
         }
         char pattern[] = "/tmp/tarnel-regression-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         _dir = pattern;
-        ASSERT_EQ(symlink((kSourceDir + "/data").c_str(), (_dir + "/data").c_str()), 0);
+        ASSERT_EQ(symlink(models.c_str(), (_dir + "/data").c_str()), 0);
     }
 
     void TearDown() override {
@@ -59,14 +63,25 @@ TEST_P(ShippedModels, OutputIsUnchanged) {
     EXPECT_TRUE(ReadFile(output) == ReadFile(kCaseDir + c.expected)) << c.task << " output differs from " << c.expected;
 }
 
-// The "pos" input is the expected segmentation, so the tagger is checked on
-// its own.
-INSTANTIATE_TEST_SUITE_P(Tasks, ShippedModels,
-                         testing::Values(RegressionCase{"seg", "zh-input.gbk", "zh-seg.expected"},
-                                         RegressionCase{"segpos", "zh-input.gbk", "zh-segpos.expected"},
-                                         RegressionCase{"pos", "zh-seg.expected", "zh-pos.expected"},
-                                         RegressionCase{"tok", "en-input.txt", "en-tok.expected"},
-                                         RegressionCase{"tokpos", "en-input.txt", "en-tokpos.expected"}),
-                         [](const testing::TestParamInfo<RegressionCase>& info) { return std::string(info.param.task); });
+const char* const kShipped = "data";
+const char* const kEarly = "tests/regression/early-models";
+
+// The "pos" input is the expected segmentation of the same models, so the
+// tagger is checked on its own.
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, ShippedModels,
+    testing::Values(RegressionCase{kShipped, "seg", "zh-input.gbk", "zh-seg.expected"},
+                    RegressionCase{kShipped, "segpos", "zh-input.gbk", "zh-segpos.expected"},
+                    RegressionCase{kShipped, "pos", "zh-seg.expected", "zh-pos.expected"},
+                    RegressionCase{kShipped, "tok", "en-input.txt", "en-tok.expected"},
+                    RegressionCase{kShipped, "tokpos", "en-input.txt", "en-tokpos.expected"},
+                    RegressionCase{kEarly, "seg", "zh-input.gbk", "early-zh-seg.expected"},
+                    RegressionCase{kEarly, "segpos", "zh-input.gbk", "early-zh-segpos.expected"},
+                    RegressionCase{kEarly, "pos", "early-zh-seg.expected", "early-zh-pos.expected"},
+                    RegressionCase{kEarly, "tok", "en-input.txt", "early-en-tok.expected"},
+                    RegressionCase{kEarly, "tokpos", "en-input.txt", "early-en-tokpos.expected"}),
+    [](const testing::TestParamInfo<RegressionCase>& info) {
+        return std::string(info.param.models == kShipped ? "Shipped_" : "Early_") + info.param.task;
+    });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EventSet.h"
+#include "english/EngPosScore.h"
 
 namespace Tarnel {
 
@@ -13,9 +14,11 @@ namespace Tarnel {
 // static features of its window and the feature of the gold previous tag.
 class EngEvents {
 public:
+    explicit EngEvents(EngPosScore::TemplateSet extra) : _extra(extra) {}
     void AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events);
 
 private:
+    EngPosScore::TemplateSet _extra;
     std::deque<std::string> _window;
     EventSet::FeatureTexts _features;
 };

@@ -33,14 +33,17 @@ struct MeJob {
     int cutoff;
     double l2Sigma2;
     int iterations;
+    // The extra feature templates a model may have; it gets them all
+    // unless --templates says otherwise.
+    uint32_t extraTemplates;
 };
 
-const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0, 400};
-const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200};
-const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200};
+const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0, 400, SegScore::kExtraTemplates};
+const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200, PosScore::kExtraTemplates};
+const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates};
 
 std::vector<std::string> OptionNames(const MeJob& job) {
-    std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads"};
+    std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads", "templates"};
     if (job.chinese) {
         names.push_back("lists");
         names.push_back("binary-lists");
@@ -62,6 +65,31 @@ bool ReadTrainerOptions(const Arguments& args, const MeJob& job, MeTrainerOption
            args.GetInt("threads", 0, 0, options.threads);
 }
 
+// --templates: "none" or a comma-separated list of extra template numbers.
+bool ReadTemplates(const Arguments& args, const MeJob& job, uint32_t& templates) {
+    templates = job.extraTemplates;
+    if (!args.Has("templates")) return true;
+    const std::string list = args.GetString("templates", "");
+    templates = 0;
+    if (list == "none") return true;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string item = list.substr(start, end - start);
+        const bool digits =
+            !item.empty() && item.size() <= 2 && item.find_first_not_of("0123456789") == std::string::npos;
+        const int number = digits ? std::stoi(item) : -1;
+        if (number < 0 || (job.extraTemplates >> number & 1) == 0) {
+            std::cerr << "--templates: no extra template " << item << std::endl;
+            return false;
+        }
+        templates |= uint32_t(1) << number;
+        start = end + 1;
+    }
+    return true;
+}
+
 // The directory form names the nine lists as directory + list name.
 bool LoadCharClasses(const Arguments& args, CharType& charType) {
     if (args.Has("binary-lists")) {
@@ -75,27 +103,28 @@ bool LoadCharClasses(const Arguments& args, CharType& charType) {
     return true;
 }
 
-EventBuilder MakeBuilder(const MeJob& job, CharType* charType, size_t& rejected) {
+EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t templates, size_t& rejected) {
     if (job.kind == ModelKind::Seg) {
-        auto seg = std::make_shared<SegEvents>(charType);
+        auto seg = std::make_shared<SegEvents>(charType, templates);
         return [seg, &rejected](const std::vector<std::string>& words, const std::vector<std::string>&,
                                 EventSet& events) { rejected += seg->AddSentence(words, events) ? 0 : 1; };
     }
     if (job.kind == ModelKind::Pos) {
-        auto pos = std::make_shared<PosEvents>(charType);
+        auto pos = std::make_shared<PosEvents>(charType, templates);
         return [pos](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
             pos->AddSentence(words, tags, events);
         };
     }
-    auto eng = std::make_shared<EngEvents>();
+    auto eng = std::make_shared<EngEvents>(templates);
     return [eng](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
         eng->AddSentence(words, tags, events);
     };
 }
 
-bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CharType* charType, EventSet& events) {
+bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CharType* charType, uint32_t templates,
+                   EventSet& events) {
     size_t rejected = 0;
-    const EventBuilder build = MakeBuilder(job, charType, rejected);
+    const EventBuilder build = MakeBuilder(job, charType, templates, rejected);
     const bool read = CorpusReader::ReadAll(
         paths, job.tagged,
         [&](const std::vector<std::string>& words, const std::vector<std::string>& tags) { build(words, tags, events); });
@@ -117,7 +146,9 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
     Arguments args;
     MeTrainerOptions options;
     int cutoff = 1;
-    if (!args.Parse(words, OptionNames(job)) || !args.Require("out") || !ReadTrainerOptions(args, job, options, cutoff)) {
+    uint32_t templates = 0;
+    if (!args.Parse(words, OptionNames(job)) || !args.Require("out") ||
+        !ReadTrainerOptions(args, job, options, cutoff) || !ReadTemplates(args, job, templates)) {
         return kCommandUsage;
     }
     if (args.Positional().empty()) {
@@ -129,7 +160,7 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
         return kCommandFailed;
     }
     EventSet events;
-    if (!CollectEvents(args.Positional(), job, &charType, events)) {
+    if (!CollectEvents(args.Positional(), job, &charType, templates, events)) {
         return kCommandFailed;
     }
     if (cutoff > 1) {

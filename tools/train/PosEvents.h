@@ -7,6 +7,7 @@
 
 #include "EventSet.h"
 #include "chinese/CharType.h"
+#include "chinese/PosScore.h"
 
 namespace Tarnel {
 
@@ -14,12 +15,13 @@ namespace Tarnel {
 // static features of its window and the feature of the gold previous tag.
 class PosEvents {
 public:
-    explicit PosEvents(CharType* charType);
+    PosEvents(CharType* charType, PosScore::TemplateSet extra);
 
     void AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events);
 
 private:
     CharType* _charType;
+    PosScore::TemplateSet _extra;
     std::deque<std::string> _window;
     EventSet::FeatureTexts _features;
 };

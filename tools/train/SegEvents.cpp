@@ -12,7 +12,7 @@ const char* const kSentenceEnd = "E_0";
 
 }  // namespace
 
-SegEvents::SegEvents(CharType* charType) : _charType(charType) {}
+SegEvents::SegEvents(CharType* charType, SegScore::TemplateSet extra) : _charType(charType), _extra(extra) {}
 
 bool SegEvents::GoldTags(const std::vector<std::string>& words, std::vector<std::string>& chars,
                          std::vector<std::string>& tags) {
@@ -47,10 +47,13 @@ bool SegEvents::AddSentence(const std::vector<std::string>& words, EventSet& eve
     }
     const std::string start = kSentenceStart;
     const std::string end = kSentenceEnd;
+    std::string window[5];
     for (size_t i = 0; i < _chars.size(); ++i) {
-        const std::string& prev = i == 0 ? start : _chars[i - 1];
-        const std::string& next = i + 1 == _chars.size() ? end : _chars[i + 1];
-        SegScore::BuildFeatures(_charType, prev, _chars[i], next, _features);
+        for (size_t k = 0; k < 5; ++k) {
+            const size_t at = i + k;
+            window[k] = at < 2 ? start : at - 2 >= _chars.size() ? end : _chars[at - 2];
+        }
+        SegScore::BuildFeatures(_charType, window, _extra, _features);
         events.Add(_features, _tags[i]);
     }
     return true;

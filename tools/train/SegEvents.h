@@ -6,6 +6,7 @@
 
 #include "EventSet.h"
 #include "chinese/CharType.h"
+#include "chinese/SegScore.h"
 
 namespace Tarnel {
 
@@ -14,7 +15,7 @@ namespace Tarnel {
 // window and the gold tag B, M, E or S from the word boundaries.
 class SegEvents {
 public:
-    explicit SegEvents(CharType* charType);
+    SegEvents(CharType* charType, SegScore::TemplateSet extra);
 
     // False (nothing added) when a character would span two words, which only
     // a word ending in a lone lead byte can cause.
@@ -27,6 +28,7 @@ public:
 
 private:
     CharType* _charType;
+    SegScore::TemplateSet _extra;
     std::vector<std::string> _chars;
     std::vector<std::string> _tags;
     EventSet::FeatureTexts _features;

@@ -7,13 +7,20 @@
 
 namespace Tarnel {
 
-// The taggers' three-word window around words[i]: previous word or "B_0",
-// the word, next word or "E_0".
+// The taggers' five-word window around words[i]: two words before, the
+// word, two after; "B_0" and "E_0" stand beyond the sentence.
 inline void FillWordWindow(const std::vector<std::string>& words, size_t i, std::deque<std::string>& window) {
-    window.resize(3);
-    window[0] = i == 0 ? std::string("B_0") : words[i - 1];
-    window[1] = words[i];
-    window[2] = i + 1 == words.size() ? std::string("E_0") : words[i + 1];
+    window.resize(5);
+    for (size_t k = 0; k < 5; ++k) {
+        const size_t at = i + k;
+        if (at < 2) {
+            window[k] = "B_0";
+        } else if (at - 2 >= words.size()) {
+            window[k] = "E_0";
+        } else {
+            window[k] = words[at - 2];
+        }
+    }
 }
 
 }  // namespace Tarnel

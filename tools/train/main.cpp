@@ -10,12 +10,13 @@ namespace {
 const Tarnel::TrainCommand kCommands[] = {
     {"seg-me", Tarnel::RunSegMe,
      "(--lists LIST_DIR | --binary-lists FILE) --out MODEL.txt [--cutoff N] [--l2 SIGMA2 | --l1 C] [--iters N] "
-     "[--threads N] CORPUS.seg..."},
+     "[--threads N] [--templates none|N,N...] CORPUS.seg..."},
     {"pos-me", Tarnel::RunPosMe,
      "(--lists LIST_DIR | --binary-lists FILE) --out MODEL.txt [--cutoff N] [--l2 SIGMA2 | --l1 C] [--iters N] "
-     "[--threads N] CORPUS.pos..."},
+     "[--threads N] [--templates none|N,N...] CORPUS.pos..."},
     {"eng-me", Tarnel::RunEngMe,
-     "--out MODEL.txt [--cutoff N] [--l2 SIGMA2 | --l1 C] [--iters N] [--threads N] CORPUS.pos..."},
+     "--out MODEL.txt [--cutoff N] [--l2 SIGMA2 | --l1 C] [--iters N] [--threads N] [--templates none|N,N...] "
+     "CORPUS.pos..."},
     {"dict", Tarnel::RunDict,
      "--out Dict [--min-word-count N] [--word-tag-share R] [--min-char-count N] [--char-tag-share R] "
      "[--char-tags words|single] [--max-tags N] CORPUS.pos..."},

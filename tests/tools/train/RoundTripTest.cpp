@@ -110,30 +110,90 @@ TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
     }
 }
 
+// The five characters around chars[i], "B_0" and "E_0" beyond the sentence.
+std::vector<std::string> CharWindow(const std::vector<std::string>& chars, size_t i) {
+    std::vector<std::string> window;
+    for (size_t at = i; at < i + 5; ++at) {
+        window.push_back(at < 2 ? "B_0" : at - 2 >= chars.size() ? "E_0" : chars[at - 2]);
+    }
+    return window;
+}
+
+// The --templates value naming every template of the set.
+std::string TemplateList(uint32_t templates) {
+    std::string list;
+    for (int number = 0; number < 32; ++number) {
+        if ((templates >> number & 1) != 0) list += (list.empty() ? "" : ",") + std::to_string(number);
+    }
+    return list.empty() ? "none" : list;
+}
+
 TEST(RoundTripTest, SegmentationFeaturesAreTheSegmentersOwn) {
+    for (const uint32_t templates : {0u, SegScore::kExtraTemplates, 1u << 12}) {
+        TempDir dir;
+        WriteCharLists(dir);
+        const std::string model =
+            Train(RunSegMe, dir, SegSentences(), {"--lists", dir.Path(""), "--templates", TemplateList(templates)});
+        CharType charType;
+        charType.LoadTextLists(dir.Path(""));
+        std::vector<std::string> expected;
+        std::vector<std::string> chars;
+        std::vector<std::pair<std::string, double>> features;
+        for (const std::string& sentence : SegSentences()) {
+            std::string text;
+            for (const std::string& word : Words(sentence)) {
+                text += word;
+            }
+            SplitCharacters(text, chars);
+            for (size_t i = 0; i < chars.size(); ++i) {
+                SegScore::BuildFeatures(&charType, CharWindow(chars, i).data(), templates, features);
+                for (const auto& feature : features) {
+                    expected.push_back(feature.first);
+                }
+            }
+        }
+        EXPECT_EQ(AsSet(ModelFeatureNames(model)), AsSet(expected)) << TemplateList(templates);
+    }
+}
+
+// The search's scores of a model with the extra templates are those of its
+// named features.
+TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
     TempDir dir;
     WriteCharLists(dir);
     const std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.Path("")});
+    std::string lm = dir.Path("lm.arpa");
+    WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
     CharType charType;
     charType.LoadTextLists(dir.Path(""));
-    std::vector<std::string> expected;
+    SegScore score(&charType);
+    testing::internal::CaptureStderr();
+    std::string modelPath = model;
+    ASSERT_TRUE(score.Initialize(lm, modelPath));
+    testing::internal::GetCapturedStderr();
+    const size_t tags = static_cast<size_t>(score.GetTagCount());
+    // The reference: the named features of the five-character window, evaluated by the model itself.
+    MeModel reference;
+    ASSERT_TRUE(reference.LoadModel(modelPath));
     std::vector<std::string> chars;
-    std::vector<std::pair<std::string, double>> features;
+    std::vector<double> fast;
+    SegScore::NamedValues features;
+    SegScore::NamedValues named;
     for (const std::string& sentence : SegSentences()) {
         std::string text;
         for (const std::string& word : Words(sentence)) {
             text += word;
         }
         SplitCharacters(text, chars);
+        score.MeScores(chars, fast);
         for (size_t i = 0; i < chars.size(); ++i) {
-            SegScore::BuildFeatures(&charType, i == 0 ? "B_0" : chars[i - 1], chars[i],
-                                    i + 1 == chars.size() ? "E_0" : chars[i + 1], features);
-            for (const auto& feature : features) {
-                expected.push_back(feature.first);
-            }
+            const std::vector<std::string> five = CharWindow(chars, i);
+            SegScore::BuildFeatures(&charType, five.data(), SegScore::kExtraTemplates, features);
+            reference.eval_all(features, named, false);
+            ASSERT_EQ(named.size(), tags);
+            for (size_t t = 0; t < tags; ++t) EXPECT_NEAR(named[t].second, fast[i * tags + t], 1e-12) << i;
         }
     }
-    EXPECT_EQ(AsSet(ModelFeatureNames(model)), AsSet(expected));
 }
 
 // 很 d 好 a (very good) against 好 d 大 ... (the same character as an adverb).
@@ -170,19 +230,22 @@ TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
 }
 
 TEST(RoundTripTest, ChinesePosFeaturesAreTheTaggersOwn) {
-    TempDir dir;
-    WriteCharLists(dir);
-    const std::string model = Train(RunPosMe, dir, PosSentences(), {"--lists", dir.Path("")});
-    CharType charType;
-    charType.LoadTextLists(dir.Path(""));
-    const std::set<std::string> expected = TaggerFeatureTexts(
-        PosSentences(),
-        [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
-            PosScore::BuildFeatureTexts(&charType, window, texts);
-        },
-        [](bool atStart, const std::string& prevTag) { return PosScore::PrevTagFeature(atStart, prevTag); });
-    EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected);
-    EXPECT_EQ(expected.count("0/B_0"), 1u);
+    for (const uint32_t templates : {0u, PosScore::kExtraTemplates, 1u << 13 | 1u << 18}) {
+        TempDir dir;
+        WriteCharLists(dir);
+        const std::string model =
+            Train(RunPosMe, dir, PosSentences(), {"--lists", dir.Path(""), "--templates", TemplateList(templates)});
+        CharType charType;
+        charType.LoadTextLists(dir.Path(""));
+        const std::set<std::string> expected = TaggerFeatureTexts(
+            PosSentences(),
+            [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
+                PosScore::BuildFeatureTexts(&charType, window, texts, templates);
+            },
+            [](bool atStart, const std::string& prevTag) { return PosScore::PrevTagFeature(atStart, prevTag); });
+        EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected) << TemplateList(templates);
+        EXPECT_EQ(expected.count("0/B_0"), 1u);
+    }
 }
 
 // "runs" is a verb after a pronoun or noun and a plural noun after "the".
@@ -213,16 +276,18 @@ TEST(RoundTripTest, EnglishPosModelGivesBackItsTrainingTags) {
 }
 
 TEST(RoundTripTest, EnglishPosFeaturesAreTheTaggersOwn) {
-    TempDir dir;
-    const std::string model = Train(RunEngMe, dir, EngSentences(), {});
-    const std::set<std::string> expected = TaggerFeatureTexts(
-        EngSentences(),
-        [](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
-            EngPosScore::BuildFeatureTexts(window, texts);
-        },
-        [](bool, const std::string& prevTag) { return EngPosScore::PrevTagFeature(prevTag); });
-    EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected);
-    EXPECT_EQ(expected.count("0/"), 1u);
+    for (const uint32_t templates : {0u, EngPosScore::kExtraTemplates, 1u << 19 | 1u << 25}) {
+        TempDir dir;
+        const std::string model = Train(RunEngMe, dir, EngSentences(), {"--templates", TemplateList(templates)});
+        const std::set<std::string> expected = TaggerFeatureTexts(
+            EngSentences(),
+            [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
+                EngPosScore::BuildFeatureTexts(window, texts, templates);
+            },
+            [](bool, const std::string& prevTag) { return EngPosScore::PrevTagFeature(prevTag); });
+        EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected) << TemplateList(templates);
+        EXPECT_EQ(expected.count("0/"), 1u);
+    }
 }
 
 }  // namespace
