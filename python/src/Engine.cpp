@@ -1,0 +1,79 @@
+#include "Engine.h"
+
+#include <vector>
+
+#include "Results.h"
+#include "Utf8.h"
+
+namespace tarnel_python {
+
+namespace {
+
+constexpr long kMaxThreads = 1024;
+
+std::vector<std::string> WordsToUtf8(py::handle words) {
+    if (PyUnicode_Check(words.ptr()) || PyBytes_Check(words.ptr()) || !py::isinstance<py::iterable>(words)) {
+        throw py::type_error(std::string("tag_words() words must be a list of str, not ") +
+                             Py_TYPE(words.ptr())->tp_name);
+    }
+    std::vector<std::string> utf8;
+    for (py::handle word : words) {
+        utf8.push_back(StrToUtf8(word, "tag_words", "words item"));
+        if (utf8.back().empty() || HasSpace(word)) {
+            throw py::value_error("tag_words() words must be non-empty and hold no white space, got " +
+                                  py::repr(word).cast<std::string>());
+        }
+    }
+    return utf8;
+}
+
+}  // namespace
+
+Engine::Engine(const std::string& directory, const tarnel::ModelParts& parts) : _pool(Load(directory, parts)) {}
+
+std::shared_ptr<const tarnel::ModelSet> Engine::Load(const std::string& directory,
+                                                     const tarnel::ModelParts& parts) {
+    py::gil_scoped_release release;
+    return tarnel::ModelSet::Load(directory, parts);
+}
+
+py::list Engine::Analyze(Mode mode, py::handle text, const char* function) {
+    const std::string utf8 = StrToUtf8(text, function, "text");
+    std::vector<tarnel::Token> tokens;
+    {
+        AnalyzerPool::Lease analyzer = _pool.Borrow();
+        py::gil_scoped_release release;
+        tokens = AnalyzeText(*analyzer, mode.task, utf8);
+    }
+    return ToPython(mode.output, utf8, tokens);
+}
+
+py::list Engine::TagWords(py::handle words) {
+    const std::vector<std::string> utf8 = WordsToUtf8(words);
+    if (utf8.empty()) {
+        return py::list();
+    }
+    std::vector<tarnel::Token> tokens;
+    {
+        AnalyzerPool::Lease analyzer = _pool.Borrow();
+        py::gil_scoped_release release;
+        tokens = (*analyzer).TagWords(utf8);
+    }
+    return ToPython(Output::Pairs, std::string(), tokens);
+}
+
+std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads) {
+    if (PyUnicode_Check(texts.ptr()) || PyBytes_Check(texts.ptr()) || !py::isinstance<py::iterable>(texts)) {
+        throw py::type_error(std::string("pipe() texts must be an iterable of str, not ") +
+                             Py_TYPE(texts.ptr())->tp_name);
+    }
+    if (threads < 1 || threads > kMaxThreads) {
+        throw py::value_error("pipe() threads must be from 1 to " + std::to_string(kMaxThreads) + ", got " +
+                              std::to_string(threads));
+    }
+    return std::make_unique<Pipe>(_pool.Models(), mode, py::iter(texts), static_cast<size_t>(threads));
+}
+
+std::string Engine::Directory() const { return _pool.Models()->Directory(); }
+
+}  // namespace tarnel_python

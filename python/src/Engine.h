@@ -1,0 +1,39 @@
+#ifndef TARNEL_PYTHON_ENGINE_H
+#define TARNEL_PYTHON_ENGINE_H
+
+#include <pybind11/pybind11.h>
+
+#include <memory>
+#include <string>
+
+#include "AnalyzerPool.h"
+#include "Pipe.h"
+#include "TextAnalysis.h"
+#include "tarnel/ModelSet.h"
+
+namespace tarnel_python {
+
+namespace py = pybind11;
+
+// One loaded model set and its analysers, behind the Python classes. Every
+// call analyses with the GIL released.
+class Engine {
+public:
+    Engine(const std::string& directory, const tarnel::ModelParts& parts);
+
+    py::list Analyze(Mode mode, py::handle text, const char* function);
+    py::list TagWords(py::handle words);
+    std::unique_ptr<Pipe> MakePipe(Mode mode, py::handle texts, long threads);
+
+    std::string Directory() const;
+
+private:
+    static std::shared_ptr<const tarnel::ModelSet> Load(const std::string& directory,
+                                                        const tarnel::ModelParts& parts);
+
+    AnalyzerPool _pool;
+};
+
+}  // namespace tarnel_python
+
+#endif

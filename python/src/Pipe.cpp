@@ -1,0 +1,102 @@
+#include "Pipe.h"
+
+#include "Results.h"
+#include "Utf8.h"
+
+namespace tarnel_python {
+
+namespace {
+
+// Enough texts per batch that handing them out costs little next to the
+// analysis, few enough that the first result comes soon.
+constexpr size_t kTextsPerThread = 64;
+
+// Marks the iterator busy for one call: a second thread calling next() on
+// it meanwhile (while the GIL is released) gets an error instead of a race.
+class RunningGuard {
+public:
+    explicit RunningGuard(bool& running) : _running(running) {
+        if (_running) {
+            throw py::value_error("pipe iterator already executing");
+        }
+        _running = true;
+    }
+    ~RunningGuard() { _running = false; }
+
+private:
+    bool& _running;
+};
+
+}  // namespace
+
+Pipe::Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, Mode mode, py::iterator texts, size_t threads)
+    : _mode(mode), _texts(std::move(texts)), _batchSize(kTextsPerThread * threads), _runner(models, threads) {}
+
+py::object Pipe::Next() {
+    RunningGuard guard(_running);
+    while (!_current || _position == _current->texts.size()) {
+        if (!NextBatch()) {
+            if (_textsError) {
+                std::exception_ptr error = _textsError;
+                _textsError = nullptr;
+                std::rethrow_exception(error);
+            }
+            throw py::stop_iteration();
+        }
+    }
+    const size_t index = _position++;
+    return ToPython(_mode.output, _current->texts[index], _current->results[index]);
+}
+
+bool Pipe::NextBatch() {
+    _current.reset();
+    TopUp();
+    if (_inFlight.empty()) {
+        return false;
+    }
+    _current = _inFlight.front();
+    _inFlight.pop_front();
+    _position = 0;
+    {
+        py::gil_scoped_release release;
+        _runner.Wait(*_current);
+    }
+    if (_current->error) {
+        std::rethrow_exception(_current->error);
+    }
+    // The workers go on with the next texts while this batch is handed out.
+    TopUp();
+    return true;
+}
+
+void Pipe::TopUp() {
+    while (!_textsDone && _inFlight.size() < kBatchesInFlight) {
+        ReadBatch();
+    }
+}
+
+void Pipe::ReadBatch() {
+    auto batch = std::make_shared<Batch>();
+    batch->task = _mode.task;
+    batch->texts.reserve(_batchSize);
+    try {
+        while (batch->texts.size() < _batchSize) {
+            if (_texts == py::iterator::sentinel()) {
+                _textsDone = true;
+                break;
+            }
+            batch->texts.push_back(StrToUtf8(*_texts, "pipe", "texts item"));
+            ++_texts;
+        }
+    } catch (...) {
+        _textsDone = true;
+        _textsError = std::current_exception();
+    }
+    if (batch->texts.empty()) {
+        return;
+    }
+    _runner.Submit(batch);
+    _inFlight.push_back(batch);
+}
+
+}  // namespace tarnel_python

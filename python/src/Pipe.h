@@ -1,0 +1,50 @@
+#ifndef TARNEL_PYTHON_PIPE_H
+#define TARNEL_PYTHON_PIPE_H
+
+#include <pybind11/pybind11.h>
+
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <memory>
+
+#include "PipeRunner.h"
+#include "TextAnalysis.h"
+
+namespace tarnel_python {
+
+namespace py = pybind11;
+
+// The iterator that pipe() returns: reads the texts in batches, keeps the
+// worker threads busy with the next batches while it hands out the results
+// of the current one, in input order. A failure to read a text (not a str,
+// or the input iterator raising) is raised after the results of the texts
+// before it.
+class Pipe {
+public:
+    Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, Mode mode, py::iterator texts, size_t threads);
+
+    py::object Next();
+
+private:
+    static constexpr size_t kBatchesInFlight = 2;
+
+    void TopUp();
+    void ReadBatch();
+    bool NextBatch();
+
+    Mode _mode;
+    py::iterator _texts;
+    size_t _batchSize;
+    bool _textsDone = false;
+    std::exception_ptr _textsError;
+    std::deque<std::shared_ptr<Batch>> _inFlight;
+    std::shared_ptr<Batch> _current;
+    size_t _position = 0;
+    bool _running = false;
+    PipeRunner _runner;
+};
+
+}  // namespace tarnel_python
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef TARNEL_PYTHON_RESULTS_H
+#define TARNEL_PYTHON_RESULTS_H
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <vector>
+
+#include "TextAnalysis.h"
+#include "tarnel/Analyzer.h"
+
+namespace tarnel_python {
+
+namespace py = pybind11;
+
+// The Python form of one result: a list of words, of (word, tag) pairs, or
+// of (word, start, end) with offsets in characters of text.
+py::list ToPython(Output output, const std::string& text, const std::vector<tarnel::Token>& tokens);
+
+}  // namespace tarnel_python
+
+#endif

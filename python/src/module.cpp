@@ -1,0 +1,164 @@
+// The _tarnel extension module: the classes and functions that the tarnel
+// package exposes, over the public C++ API.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <map>
+#include <string>
+
+#include "Engine.h"
+#include "Pipe.h"
+#include "tarnel/tarnel.h"
+
+namespace py = pybind11;
+using tarnel_python::Engine;
+using tarnel_python::Mode;
+using tarnel_python::Output;
+
+namespace {
+
+class ChineseEngine : public Engine {
+public:
+    explicit ChineseEngine(const std::string& directory) : Engine(directory, tarnel::ModelParts::Chinese()) {}
+};
+
+class EnglishEngine : public Engine {
+public:
+    explicit EnglishEngine(const std::string& directory) : Engine(directory, tarnel::ModelParts::English()) {}
+};
+
+using Modes = std::map<std::string, Mode>;
+
+const Mode kCut{tarnel::Task::Seg, Output::Words};
+const Mode kChineseTag{tarnel::Task::SegPos, Output::Pairs};
+const Mode kChineseSpans{tarnel::Task::Seg, Output::Spans};
+const Mode kTokenize{tarnel::Task::Tok, Output::Words};
+const Mode kEnglishTag{tarnel::Task::TokPos, Output::Pairs};
+
+Mode PipeMode(const Modes& modes, const std::string& task) {
+    auto found = modes.find(task);
+    if (found == modes.end()) {
+        std::string known;
+        for (const auto& entry : modes) {
+            known += (known.empty() ? "'" : ", '") + entry.first + "'";
+        }
+        throw py::value_error("pipe() task must be one of " + known + ", got '" + task + "'");
+    }
+    return found->second;
+}
+
+// ModelLoadError (an OSError): the message names the file and the reason;
+// filename, offset, line and reason give them one by one.
+PyObject* g_loadError = nullptr;
+
+void RaiseLoadError(const tarnel::LoadError& error) {
+    py::object exception = py::reinterpret_borrow<py::object>(g_loadError)(error.Describe());
+    exception.attr("file") = error.file.empty() ? py::none() : py::object(py::str(error.file));
+    exception.attr("offset") = error.offset < 0 ? py::none() : py::object(py::int_(error.offset));
+    exception.attr("line") = error.line <= 0 ? py::none() : py::object(py::int_(error.line));
+    exception.attr("reason") = error.reason;
+    PyErr_SetObject(g_loadError, exception.ptr());
+}
+
+void DefineLoadError(py::module_& module) {
+    g_loadError = PyErr_NewExceptionWithDoc(
+        "tarnel.ModelLoadError",
+        "A model set could not be loaded. str() names the file and the reason; the attributes file, "
+        "offset (bytes, binary files), line (text files) and reason give them apart (None when not known).",
+        PyExc_OSError, nullptr);
+    if (g_loadError == nullptr) {
+        throw py::error_already_set();
+    }
+    module.add_object("ModelLoadError", py::handle(g_loadError));
+    py::register_exception_translator([](std::exception_ptr thrown) {
+        try {
+            if (thrown) {
+                std::rethrow_exception(thrown);
+            }
+        } catch (const tarnel::LoadFailure& failure) {
+            RaiseLoadError(failure.Error());
+        }
+    });
+}
+
+void DefinePipe(py::module_& module) {
+    py::class_<tarnel_python::Pipe>(module, "Pipe",
+                                    "Iterator over the results of pipe(), in the order of the texts.")
+        .def("__iter__", [](py::object self) { return self; })
+        .def("__next__", &tarnel_python::Pipe::Next);
+}
+
+// A method that analyses one str.
+template <typename Class>
+void DefineTextMethod(py::class_<Class>& cls, const char* name, Mode mode, const char* doc) {
+    cls.def(
+        name, [mode, name](Class& self, py::object text) { return self.Analyze(mode, text, name); },
+        py::arg("text"), doc);
+}
+
+// What both languages have: loading, the model directory and pipe().
+template <typename Class>
+void DefineCommon(py::class_<Class>& cls, const char* loads, const Modes& modes, const char* defaultTask) {
+    std::string tasks;
+    for (const auto& entry : modes) {
+        tasks += (tasks.empty() ? "'" : ", '") + entry.first + "'";
+    }
+    const std::string pipeDoc =
+        "Analyses an iterable of str on `threads` threads over this model set, with the GIL released. Returns an "
+        "iterator of results in input order, each what the method named by task (" + tasks +
+        ") returns for that text.";
+    cls.def(py::init<const std::string&>(), py::arg("model_dir"), loads)
+        .def_property_readonly("model_dir", &Engine::Directory, "The directory the models came from.")
+        .def(
+            "pipe",
+            [&modes](Class& self, py::object texts, long threads, const std::string& task) {
+                return self.MakePipe(PipeMode(modes, task), texts, threads);
+            },
+            py::arg("texts"), py::kw_only(), py::arg("threads") = 1, py::arg("task") = defaultTask,
+            pipeDoc.c_str());
+}
+
+void DefineChinese(py::module_& module) {
+    static const Modes modes{{"cut", kCut}, {"tag", kChineseTag}, {"tokenize", kChineseSpans}};
+    py::class_<ChineseEngine> chinese(module, "Chinese",
+                                      "Chinese word segmentation and POS tagging over one loaded model set.\n\n"
+                                      "Loading takes a fraction of a second; keep the object. Its methods may be "
+                                      "called from several threads at once.");
+    DefineCommon(chinese, "Loads the Chinese models (segmentation and POS) of model_dir; raises ModelLoadError.",
+                 modes, "cut");
+    DefineTextMethod(chinese, "cut", kCut, "The words of text: list[str].");
+    DefineTextMethod(chinese, "tag", kChineseTag, "The words of text with their POS tags: list[tuple[str, str]].");
+    DefineTextMethod(chinese, "tokenize", kChineseSpans,
+                     "The words of text with their offsets: list[tuple[str, int, int]]; text[start:end] is the "
+                     "word.");
+    chinese.def(
+        "tag_words", [](ChineseEngine& self, py::object words) { return self.TagWords(words); }, py::arg("words"),
+                "POS tags of words already segmented: list[tuple[str, str]]. Each word must be a non-empty str "
+                "without white space.");
+}
+
+void DefineEnglish(py::module_& module) {
+    static const Modes modes{{"tokenize", kTokenize}, {"tag", kEnglishTag}};
+    py::class_<EnglishEngine> english(module, "English",
+                                      "English tokenization and POS tagging (Penn Treebank tags) over one loaded "
+                                      "model set.\n\nIts methods may be called from several threads at once.");
+    DefineCommon(english, "Loads the English models (tokenizer and POS) of model_dir; raises ModelLoadError.", modes,
+                 "tokenize");
+    DefineTextMethod(english, "tokenize", kTokenize, "The tokens of text: list[str].");
+    DefineTextMethod(english, "tag", kEnglishTag, "The tokens of text with their POS tags: list[tuple[str, str]].");
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_tarnel, module) {
+    module.doc() = "The compiled core of the tarnel package; use `import tarnel`.";
+    DefineLoadError(module);
+    DefinePipe(module);
+    DefineChinese(module);
+    DefineEnglish(module);
+    module.def("default_directory", &tarnel::ModelSet::DefaultDirectory,
+               "data/ below the working directory when it exists, else where `cmake --install` put the models.");
+    module.def("installed_directory", &tarnel::ModelSet::InstalledDirectory,
+               "Where `cmake --install` put the shipped models.");
+    module.def("version", &tarnel::Version, "The version line of the engine, as `tarnel -v` prints it.");
+}

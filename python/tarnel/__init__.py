@@ -1,0 +1,94 @@
+"""tarnel: Chinese word segmentation and POS tagging, English tokenization and tagging.
+
+    import tarnel
+    tarnel.cut("我们在北京")             # ['我们', '在', '北京']
+    tarnel.tag("我们在北京")             # [('我们', 'r'), ('在', 'p'), ('北京', 'ns')]
+
+    zh = tarnel.Chinese()                # the shipped People's Daily models
+    zh.tokenize("我们在北京")            # [('我们', 0, 2), ('在', 2, 3), ('北京', 3, 5)]
+    for words in zh.pipe(lines, threads=4):
+        ...
+
+    en = tarnel.English()
+    en.tag("I can't go.")                # [('I', 'PRP'), ('ca', 'MD'), ("n't", 'RB'), ...]
+"""
+import os
+import threading
+
+from . import _tarnel
+from ._tarnel import ModelLoadError, Pipe, version
+
+__all__ = ["Chinese", "English", "ModelLoadError", "Pipe", "cut", "tag", "shipped_models", "version"]
+__version__ = "1.0.0"
+
+_PACKAGE_MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "models")
+
+
+def shipped_models(name="default"):
+    """The folder of a model set that came with the package: "default" (People's
+    Daily Chinese and English) or "gsdsimp" (UD Chinese GSDSimp, Chinese only).
+    Without the package's copy, "default" is where `cmake --install` put the models."""
+    folder = os.path.join(_PACKAGE_MODELS, name)
+    if os.path.isdir(folder):
+        return folder
+    if name == "default":
+        return _tarnel.default_directory()
+    raise ValueError("no shipped model set %r (have: %s)" % (name, ", ".join(_shipped_names())))
+
+
+def _shipped_names():
+    if not os.path.isdir(_PACKAGE_MODELS):
+        return ["default"]
+    return sorted(os.listdir(_PACKAGE_MODELS))
+
+
+def _model_dir(model_dir):
+    if model_dir is None:
+        return shipped_models()
+    return os.fsdecode(os.fspath(model_dir))
+
+
+class Chinese(_tarnel.Chinese):
+    """Chinese word segmentation and POS tagging over one loaded model set.
+
+    Chinese() loads the shipped People's Daily models (PKU standard and tagset);
+    Chinese(model_dir=...) loads another folder, such as shipped_models("gsdsimp").
+    Raises ModelLoadError naming the file and the reason when a model is
+    missing or broken. One object serves any number of threads.
+    """
+
+    def __init__(self, model_dir=None):
+        super().__init__(_model_dir(model_dir))
+
+
+class English(_tarnel.English):
+    """English tokenization and POS tagging (Penn Treebank tags) over one loaded model set.
+
+    English() loads the shipped models; English(model_dir=...) another folder.
+    """
+
+    def __init__(self, model_dir=None):
+        super().__init__(_model_dir(model_dir))
+
+
+_default_chinese = None
+_default_lock = threading.Lock()
+
+
+def _chinese():
+    global _default_chinese
+    if _default_chinese is None:
+        with _default_lock:
+            if _default_chinese is None:
+                _default_chinese = Chinese()
+    return _default_chinese
+
+
+def cut(text):
+    """The words of text with the shipped Chinese models, loaded on first use: list[str]."""
+    return _chinese().cut(text)
+
+
+def tag(text):
+    """The words of text and their POS tags with the shipped Chinese models: list[tuple[str, str]]."""
+    return _chinese().tag(text)

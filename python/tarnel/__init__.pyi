@@ -1,0 +1,85 @@
+"""Type hints of the tarnel package: Chinese segmentation and POS tagging, English tokenization and tagging."""
+import os
+from typing import Iterable, Iterator, List, Literal, Optional, Tuple, Union, overload
+
+__version__: str
+
+ModelDir = Union[str, os.PathLike[str]]
+
+class ModelLoadError(OSError):
+    """A model set could not be loaded; str() names the file and the reason."""
+
+    file: Optional[str]
+    """The file that failed; None when the fault is not in one file."""
+    offset: Optional[int]
+    """Byte offset of the fault in a binary file, when known."""
+    line: Optional[int]
+    """Line number of the fault in a text file, when known."""
+    reason: str
+    """What is wrong."""
+
+class Pipe(Iterator[object]):
+    """Iterator over the results of pipe(), in the order of the texts."""
+
+    def __iter__(self) -> "Pipe": ...
+    def __next__(self) -> object: ...
+
+class Chinese:
+    """Chinese word segmentation and POS tagging over one loaded model set.
+
+    Chinese() loads the shipped People's Daily models; model_dir picks another
+    folder, such as shipped_models("gsdsimp"). One object serves any number of threads.
+    """
+
+    def __init__(self, model_dir: Optional[ModelDir] = None) -> None:
+        """Loads the models; raises ModelLoadError naming the file and the reason."""
+    @property
+    def model_dir(self) -> str:
+        """The directory the models came from."""
+    def cut(self, text: str) -> List[str]:
+        """The words of text."""
+    def tag(self, text: str) -> List[Tuple[str, str]]:
+        """The words of text with their POS tags."""
+    def tag_words(self, words: Iterable[str]) -> List[Tuple[str, str]]:
+        """POS tags of words already segmented (each a non-empty str without white space)."""
+    def tokenize(self, text: str) -> List[Tuple[str, int, int]]:
+        """The words of text as (word, start, end); text[start:end] == word."""
+    @overload
+    def pipe(self, texts: Iterable[str], *, threads: int = 1, task: Literal["cut"] = "cut") -> Iterator[List[str]]: ...
+    @overload
+    def pipe(self, texts: Iterable[str], *, threads: int = 1,
+             task: Literal["tag"]) -> Iterator[List[Tuple[str, str]]]: ...
+    @overload
+    def pipe(self, texts: Iterable[str], *, threads: int = 1,
+             task: Literal["tokenize"]) -> Iterator[List[Tuple[str, int, int]]]: ...
+
+class English:
+    """English tokenization and POS tagging (Penn Treebank tags) over one loaded model set."""
+
+    def __init__(self, model_dir: Optional[ModelDir] = None) -> None:
+        """Loads the models; raises ModelLoadError naming the file and the reason."""
+    @property
+    def model_dir(self) -> str:
+        """The directory the models came from."""
+    def tokenize(self, text: str) -> List[str]:
+        """The tokens of text."""
+    def tag(self, text: str) -> List[Tuple[str, str]]:
+        """The tokens of text with their POS tags."""
+    @overload
+    def pipe(self, texts: Iterable[str], *, threads: int = 1,
+             task: Literal["tokenize"] = "tokenize") -> Iterator[List[str]]: ...
+    @overload
+    def pipe(self, texts: Iterable[str], *, threads: int = 1,
+             task: Literal["tag"]) -> Iterator[List[Tuple[str, str]]]: ...
+
+def cut(text: str) -> List[str]:
+    """The words of text with the shipped Chinese models, loaded on first use."""
+
+def tag(text: str) -> List[Tuple[str, str]]:
+    """The words of text and their POS tags with the shipped Chinese models, loaded on first use."""
+
+def shipped_models(name: Literal["default", "gsdsimp"] = "default") -> str:
+    """The folder of a model set that came with the package."""
+
+def version() -> str:
+    """The version line of the engine, as `tarnel -v` prints it."""
