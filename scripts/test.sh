@@ -2,7 +2,8 @@
 # Configures, builds and runs every test of tarnel.
 #   bash scripts/test.sh                      Debug build in build-test/
 #   BUILD_DIR=dir CMAKE_ARGS="-DTARNEL_SANITIZE=ON" TEST_JOBS=4 bash scripts/test.sh
-# Tests run one at a time unless TEST_JOBS says otherwise.
+# Tests run one at a time unless TEST_JOBS says otherwise. The Python
+# package's tests (scripts/test-python.sh) follow unless TARNEL_PYTHON_TESTS=0.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,3 +16,6 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
 cd "$build"
 ctest --output-on-failure -j "${TEST_JOBS:-1}"
+if [ "${TARNEL_PYTHON_TESTS:-1}" != 0 ]; then
+    bash "$root/scripts/test-python.sh" "$build"
+fi
