@@ -30,6 +30,8 @@ TARNEL_DATA = {
 }
 
 INSTALL_HINT = "run: bash bench/compare/setup.sh"
+# Threads of the Python package's pipe() run.
+PIPE_THREADS = 4
 # A run that takes longer than this is stopped and reported as failed.
 RUN_TIMEOUT = 1800
 
@@ -287,10 +289,36 @@ def make_systems(args, notes):
         accuracy_tarnel = tarnel_system(args, args.accuracy_models or shipped,
                                         models_folder(args, "accuracy", args.accuracy_models))
     report_missing(speed_tarnel, accuracy_tarnel, notes)
+    python_systems = tarnel_python_systems(args, args.speed_models or shipped, versions)
     versions["python"] = probe([python, "--version"])
     versions["perl"] = probe(["perl", "-e", "print $^V"])
     versions["g++"] = (probe(["g++", "--version"]) or "").split("\n")[0] or None
-    return systems + [speed_tarnel], systems + [accuracy_tarnel], versions
+    return systems + [speed_tarnel] + python_systems, systems + [accuracy_tarnel], versions
+
+
+def tarnel_python_systems(args, data, versions):
+    """The Python package in process, one call per line and through pipe(); timed only, like the command line
+    it wraps (its results equal the command line's, which its own tests check)."""
+    python = args.tarnel_python
+    version = probe([python, "-c", "import tarnel; print(tarnel.__version__)"]) if python else None
+    versions["tarnel (Python)"] = version
+    harness = os.path.join(HERE, "tarnel_python.py")
+    systems = []
+    for threads, name, label in ((1, "tarnel-py", "tarnel (Python)"),
+                                 (PIPE_THREADS, "tarnel-py-pipe%d" % PIPE_THREADS,
+                                  "tarnel (Python, pipe threads=%d)" % PIPE_THREADS)):
+        if threads == 1:
+            tasks = {"seg": "Chinese.cut per line", "segpos": "Chinese.tag per line",
+                     "tok": "English.tokenize per line", "tokpos": "English.tag per line"}
+        else:
+            tasks = {task: "%s.pipe(lines, threads=%d, task='%s')" % (side, threads, method)
+                     for task, side, method in (("seg", "Chinese", "cut"), ("segpos", "Chinese", "tag"),
+                                                ("tok", "English", "tokenize"), ("tokpos", "English", "tag"))}
+        why = None if version else "the tarnel Python package is not installed (run.sh installs it into the build folder)"
+        systems.append(System(name, label, "peer", tasks,
+                              lambda t, i, o, threads=threads: [python, harness, t, i, o, data, str(threads)], HERE,
+                              missing={t: why for t in tasks} if why else {}))
+    return systems
 
 
 def models_folder(args, purpose, models):
@@ -594,6 +622,8 @@ def parse_args():
     parser.add_argument("--accuracy-models", help="folder of tarnel data files to score for accuracy "
                         "(default: REPO/data, the shipped models, also used for speed)")
     parser.add_argument("--accuracy-note", help="how the --accuracy-models were trained, for the report")
+    parser.add_argument("--tarnel-python", help="a Python that imports the tarnel package (run.sh installs one "
+                        "into BUILD/python-venv)")
     parser.add_argument("--speed-models", help="folder of tarnel data files to time (default: REPO/data)")
     args = parser.parse_args()
     args.corpora = os.path.abspath(args.corpora)

@@ -8,7 +8,7 @@ import sys
 
 SPEED_PLOT = "bench_speed.png"
 ACCURACY_PLOT = "bench_accuracy.png"
-ORDER = ["tarnel", "jieba", "jieba-rs", "nltk", "lingua"]
+ORDER = ["tarnel", "tarnel-py", "tarnel-py-pipe4", "jieba", "jieba-rs", "nltk", "lingua"]
 COLORS = {system: "C%d" % index for index, system in enumerate(ORDER)}
 DATASET_NAMES = {"pd": "People's Daily dev", "gsd": "GSDSimp dev", "ewt": "EWT dev"}
 
@@ -121,6 +121,46 @@ def speed_section(results):
     return lines
 
 
+def throughput_of(results, system, task):
+    for row in results["speed"]:
+        if row["system"] == system and row["task"] == task and "error" not in row:
+            return row.get("throughput")
+    return None
+
+
+# (what is compared, system and task, against system and task, goal)
+PYTHON_RATIOS = [
+    ("`cut` vs `jieba.cut`", "tarnel-py", "seg", "jieba", "seg", "≥ 4"),
+    ("`tag` vs `jieba.posseg.cut`", "tarnel-py", "segpos", "jieba", "segpos", ""),
+    ("`cut` vs the command line (`-t seg`)", "tarnel-py", "seg", "tarnel", "seg", "≥ 0.9"),
+    ("`tag` vs the command line (`-t segpos`)", "tarnel-py", "segpos", "tarnel", "segpos", ""),
+    ("`pipe(threads=4)` vs `cut`", "tarnel-py-pipe4", "seg", "tarnel-py", "seg", "≥ 3"),
+    ("`pipe(threads=4, task='tag')` vs `tag`", "tarnel-py-pipe4", "segpos", "tarnel-py", "segpos", ""),
+    ("English `tag` vs the command line (`-t tokpos`)", "tarnel-py", "tokpos", "tarnel", "tokpos", ""),
+]
+
+
+def python_section(results):
+    if "tarnel-py" not in results["systems"]:
+        return []
+    lines = [
+        "## Python package",
+        "",
+        "`import tarnel` in process (`bench/compare/tarnel_python.py`, timed like the peers' harnesses: one call "
+        "per line, or the lines through `pipe()`, with the output formatted in the loop). Ratios of the "
+        "*processing* throughputs above; the pipe figures depend on the free cores (nproc %s)." % (
+            results["machine"].get("nproc")),
+        "",
+        "| comparison | ratio | goal |",
+        "|---|---|---|",
+    ]
+    for what, system, task, other, other_task, goal in PYTHON_RATIOS:
+        mine, theirs = throughput_of(results, system, task), throughput_of(results, other, other_task)
+        value = "%.2fx" % (mine / theirs) if mine and theirs else "–"
+        lines.append("| %s | %s | %s |" % (what, value, goal))
+    return lines + [""]
+
+
 def accuracy_of(results, system, task, dataset):
     for row in results["accuracy"]:
         if row["system"] == system and row["task"] == task and row["dataset"] == dataset:
@@ -217,13 +257,15 @@ def method_section(results):
     return [
         "## Method",
         "",
-        "- Every tool runs single-threaded, one process per run, one sentence per line, on the same text: UTF-8 for "
+        "- Every tool runs single-threaded (but the Python package's pipe rows, on 4 threads), one process per run, one sentence per line, on the same text: UTF-8 for "
         "the peers, the same text converted once to GBK for tarnel's Chinese tasks (English is the same bytes for all).",
         "- Peer harnesses (`bench/compare/peer_jieba.py`, `peer_nltk.py`, `peer_lingua.pl`, `node/peer_jiebars.js`) "
         "load their model, read the whole file, then time only the loop that processes the lines and formats the "
         "output in the common form (space-separated words; word/TAG); the file is written after the timed loop. "
         "Their *load* time is measured in-process from before the import of the tool to the end of a warm-up call "
         "(`import nltk` alone takes about half a second; jieba reads its prefix dictionary from its cache file).",
+        "- tarnel's Python package runs in process through the same kind of harness (`bench/compare/tarnel_python.py`) "
+        "on the same UTF-8 text, with the models in data/; `run.sh` installs it into a venv in the build folder.",
         "- tarnel is timed as the whole command, which loads its models, then reads, processes and writes (flushing "
         "each line); its load time is the same command on a one-line input, and the processing time is the difference.",
         "- Inputs are generated once per run in a work folder; conversion happens before any timing.",
@@ -276,7 +318,7 @@ def write_markdown(results, path, have_plots):
             results.get("command") or "bash bench/compare/run.sh ../shared/corpora"),
         "",
     ]
-    lines += machine_section(results) + inputs_section(results) + speed_section(results)
+    lines += machine_section(results) + inputs_section(results) + speed_section(results) + python_section(results)
     lines += accuracy_section(results) + method_section(results) + notes_section(results)
     text = "\n".join(lines) + "\n"
     if not have_plots:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Side-by-side benchmark of tarnel and its peers (jieba, jieba-rs, NLTK,
-# Lingua::EN::Tagger): speed, load time, peak memory and accuracy.
+# Lingua::EN::Tagger): speed, load time, peak memory and accuracy; and the
+# speed of tarnel's Python package in process (one call per line, and pipe()).
 #
 #   bash bench/compare/run.sh CORPORA_DIR [--tuned] [--runs N] [--zh-mb MB] [--en-mb MB] [--work DIR]
 #
@@ -67,6 +68,17 @@ if cmake -S "$REPO" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF >"
     done
 else
     echo "CMake configure failed (see $LOG): tarnel rows are skipped" >&2
+fi
+
+# The Python package, into a venv that sees Debian's pybind11 and setuptools.
+VENV="$BUILD/python-venv"
+echo "Installing the Python package into $VENV" >&2
+rm -rf "$VENV"
+if "$PY" -m venv --system-site-packages "$VENV" >>"$LOG" 2>&1 &&
+    "$VENV/bin/pip" install --no-build-isolation "$REPO/python" >>"$LOG" 2>&1; then
+    pass+=(--tarnel-python "$VENV/bin/python")
+else
+    echo "Install of the Python package failed (see $LOG): its rows are skipped" >&2
 fi
 
 if [ $tuned -eq 1 ]; then
