@@ -45,7 +45,7 @@ py::list Engine::Analyze(Mode mode, py::handle text, const char* function) {
         py::gil_scoped_release release;
         tokens = AnalyzeText(*analyzer, mode.task, utf8);
     }
-    return ToPython(mode.output, utf8, tokens);
+    return ToPython(mode.output, text, utf8, tokens);
 }
 
 py::list Engine::TagWords(py::handle words) {
@@ -59,7 +59,7 @@ py::list Engine::TagWords(py::handle words) {
         py::gil_scoped_release release;
         tokens = (*analyzer).TagWords(utf8);
     }
-    return ToPython(Output::Pairs, std::string(), tokens);
+    return ToPython(Output::Pairs, py::handle(), std::string(), tokens);
 }
 
 std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads) {

@@ -45,7 +45,8 @@ py::object Pipe::Next() {
         }
     }
     const size_t index = _position++;
-    return ToPython(_mode.output, _current->texts[index], _current->results[index]);
+    const py::object source = _currentSources[index];
+    return ToPython(_mode.output, source, _current->texts[index], _current->results[index]);
 }
 
 bool Pipe::NextBatch() {
@@ -54,7 +55,8 @@ bool Pipe::NextBatch() {
     if (_inFlight.empty()) {
         return false;
     }
-    _current = _inFlight.front();
+    _current = std::move(_inFlight.front().first);
+    _currentSources = std::move(_inFlight.front().second);
     _inFlight.pop_front();
     _position = 0;
     {
@@ -79,6 +81,7 @@ void Pipe::ReadBatch() {
     auto batch = std::make_shared<Batch>();
     batch->task = _mode.task;
     batch->texts.reserve(_batchSize);
+    py::list sources;
     try {
         while (batch->texts.size() < _batchSize) {
             if (_texts == py::iterator::sentinel()) {
@@ -86,6 +89,7 @@ void Pipe::ReadBatch() {
                 break;
             }
             batch->texts.push_back(StrToUtf8(*_texts, "pipe", "texts item"));
+            sources.append(*_texts);
             ++_texts;
         }
     } catch (...) {
@@ -96,7 +100,7 @@ void Pipe::ReadBatch() {
         return;
     }
     _runner.Submit(batch);
-    _inFlight.push_back(batch);
+    _inFlight.emplace_back(std::move(batch), std::move(sources));
 }
 
 }  // namespace tarnel_python

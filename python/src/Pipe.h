@@ -7,6 +7,7 @@
 #include <deque>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "PipeRunner.h"
 #include "TextAnalysis.h"
@@ -38,8 +39,11 @@ private:
     size_t _batchSize;
     bool _textsDone = false;
     std::exception_ptr _textsError;
-    std::deque<std::shared_ptr<Batch>> _inFlight;
+    // The batches the workers have, each with the str objects of its texts
+    // (kept here: the workers never hold Python objects).
+    std::deque<std::pair<std::shared_ptr<Batch>, py::list>> _inFlight;
     std::shared_ptr<Batch> _current;
+    py::list _currentSources;
     size_t _position = 0;
     bool _running = false;
     PipeRunner _runner;

@@ -14,8 +14,11 @@ namespace tarnel_python {
 namespace py = pybind11;
 
 // The Python form of one result: a list of words, of (word, tag) pairs, or
-// of (word, start, end) with offsets in characters of text.
-py::list ToPython(Output output, const std::string& text, const std::vector<tarnel::Token>& tokens);
+// of (word, start, end) with offsets in characters of the text. source is
+// the Python str that utf8 was encoded from, or a null handle when there is
+// none.
+py::list ToPython(Output output, py::handle source, const std::string& utf8,
+                  const std::vector<tarnel::Token>& tokens);
 
 }  // namespace tarnel_python
 

@@ -56,7 +56,7 @@ void RaiseLoadError(const tarnel::LoadError& error) {
     exception.attr("file") = error.file.empty() ? py::none() : py::object(py::str(error.file));
     exception.attr("offset") = error.offset < 0 ? py::none() : py::object(py::int_(error.offset));
     exception.attr("line") = error.line <= 0 ? py::none() : py::object(py::int_(error.line));
-    exception.attr("reason") = error.reason;
+    exception.attr("reason") = py::str(error.reason).attr("strip")();
     PyErr_SetObject(g_loadError, exception.ptr());
 }
 

@@ -106,7 +106,8 @@ class CommandLine:
     def __init__(self, program, work):
         self.program = program
         self.work = work
-        self.utf8 = b"-e" in subprocess.run([program, "-h"], capture_output=True).stderr
+        help = subprocess.run([program, "-h"], capture_output=True)
+        self.utf8 = b"-e" in help.stdout + help.stderr
 
     def run(self, task, lines, models=os.path.join(REPO, "data")):
         folder = os.path.join(self.work, os.path.basename(os.path.normpath(models)) + "-" + task)
