@@ -39,13 +39,13 @@ std::shared_ptr<const tarnel::ModelSet> Engine::Load(const std::string& director
 
 py::list Engine::Analyze(Mode mode, py::handle text, const char* function) {
     const std::string utf8 = StrToUtf8(text, function, "text");
-    std::vector<tarnel::Token> tokens;
+    Analysis analysis;
     {
         AnalyzerPool::Lease analyzer = _pool.Borrow();
         py::gil_scoped_release release;
-        tokens = AnalyzeText(*analyzer, mode.task, utf8);
+        analysis = AnalyzeText(*analyzer, mode, utf8);
     }
-    return ToPython(mode.output, text, utf8, tokens);
+    return ToPython(mode.output, text, utf8, analysis);
 }
 
 py::list Engine::TagWords(py::handle words) {
@@ -53,13 +53,13 @@ py::list Engine::TagWords(py::handle words) {
     if (utf8.empty()) {
         return py::list();
     }
-    std::vector<tarnel::Token> tokens;
+    Analysis analysis;
     {
         AnalyzerPool::Lease analyzer = _pool.Borrow();
         py::gil_scoped_release release;
-        tokens = (*analyzer).TagWords(utf8);
+        analysis.tokens = (*analyzer).TagWords(utf8);
     }
-    return ToPython(Output::Pairs, py::handle(), std::string(), tokens);
+    return ToPython(Output::Pairs, py::handle(), std::string(), analysis);
 }
 
 std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads) {

@@ -79,7 +79,7 @@ void Pipe::TopUp() {
 
 void Pipe::ReadBatch() {
     auto batch = std::make_shared<Batch>();
-    batch->task = _mode.task;
+    batch->mode = _mode;
     batch->texts.reserve(_batchSize);
     py::list sources;
     try {

@@ -65,7 +65,7 @@ void PipeRunner::Work(tarnel::Analyzer& analyzer) {
         lock.unlock();
         std::exception_ptr error;
         try {
-            batch->results[index] = AnalyzeText(analyzer, batch->task, batch->texts[index]);
+            batch->results[index] = AnalyzeText(analyzer, batch->mode, batch->texts[index]);
         } catch (...) {
             error = std::current_exception();
         }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "TextAnalysis.h"
 #include "tarnel/Analyzer.h"
 #include "tarnel/ModelSet.h"
 
@@ -18,9 +19,9 @@ namespace tarnel_python {
 
 // Texts handed to the worker threads together, with room for their results.
 struct Batch {
-    tarnel::Task task = tarnel::Task::Seg;
+    Mode mode{tarnel::Task::Seg, Output::Words};
     std::vector<std::string> texts;
-    std::vector<std::vector<tarnel::Token>> results;
+    std::vector<Analysis> results;
     // The first failure of any text, rethrown to the caller.
     std::exception_ptr error;
     // Guarded by the runner: the next text to hand out and how many are done.

@@ -4,10 +4,8 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
-#include <vector>
 
 #include "TextAnalysis.h"
-#include "tarnel/Analyzer.h"
 
 namespace tarnel_python {
 
@@ -17,8 +15,7 @@ namespace py = pybind11;
 // of (word, start, end) with offsets in characters of the text. source is
 // the Python str that utf8 was encoded from, or a null handle when there is
 // none.
-py::list ToPython(Output output, py::handle source, const std::string& utf8,
-                  const std::vector<tarnel::Token>& tokens);
+py::list ToPython(Output output, py::handle source, const std::string& utf8, const Analysis& analysis);
 
 }  // namespace tarnel_python
 

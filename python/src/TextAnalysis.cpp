@@ -12,24 +12,40 @@ void AppendShifted(std::vector<tarnel::Token>& into, std::vector<tarnel::Token>&
     }
 }
 
+void AnalyzeLine(tarnel::Analyzer& analyzer, Mode mode, const std::string& line, size_t offset, Analysis& into) {
+    if (mode.output == Output::Words) {
+        const std::string words = analyzer.Line(mode.task, line);
+        const size_t last = words.find_last_not_of(' ');
+        if (last == std::string::npos) {
+            return;
+        }
+        if (!into.words.empty()) {
+            into.words += ' ';
+        }
+        into.words.append(words, 0, last + 1);
+    } else {
+        AppendShifted(into.tokens, analyzer.Analyze(mode.task, line), offset);
+    }
+}
+
 }  // namespace
 
-std::vector<tarnel::Token> AnalyzeText(tarnel::Analyzer& analyzer, tarnel::Task task, const std::string& text) {
-    const size_t firstBreak = text.find('\n');
-    if (firstBreak == std::string::npos) {
-        return analyzer.Analyze(task, text);
+Analysis AnalyzeText(tarnel::Analyzer& analyzer, Mode mode, const std::string& text) {
+    Analysis analysis;
+    if (text.find('\n') == std::string::npos) {
+        AnalyzeLine(analyzer, mode, text, 0, analysis);
+        return analysis;
     }
-    std::vector<tarnel::Token> tokens;
     size_t start = 0;
     while (start <= text.size()) {
         size_t stop = text.find('\n', start);
         if (stop == std::string::npos) {
             stop = text.size();
         }
-        AppendShifted(tokens, analyzer.Analyze(task, text.substr(start, stop - start)), start);
+        AnalyzeLine(analyzer, mode, text.substr(start, stop - start), start, analysis);
         start = stop + 1;
     }
-    return tokens;
+    return analysis;
 }
 
 }  // namespace tarnel_python

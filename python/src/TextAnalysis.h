@@ -16,10 +16,18 @@ struct Mode {
     Output output;
 };
 
+// The analyser's answer for one text: for words alone the command line's
+// output (words between single spaces), which is the cheapest to turn into
+// Python strings; otherwise the tokens with their offsets.
+struct Analysis {
+    std::string words;
+    std::vector<tarnel::Token> tokens;
+};
+
 // The analyser works on one line at a time: a text that spans several lines
 // is analysed line by line, as the command line does with a file, and the
 // offsets of every token are made relative to the whole text.
-std::vector<tarnel::Token> AnalyzeText(tarnel::Analyzer& analyzer, tarnel::Task task, const std::string& text);
+Analysis AnalyzeText(tarnel::Analyzer& analyzer, Mode mode, const std::string& text);
 
 }  // namespace tarnel_python
 
