@@ -10,16 +10,17 @@
         ...
 
     en = tarnel.English()
-    en.tag("I can't go.")                # [('I', 'PRP'), ('ca', 'MD'), ("n't", 'RB'), ...]
+    en.tag("I can't go.")                # [('I', 'PRP'), ('ca', 'MD'), ("n't", 'RB'), ('go', 'VB'), ('.', '.')]
 """
 import os
 import threading
+from importlib import metadata
 
 from . import _tarnel
 from ._tarnel import ModelLoadError, Pipe, version
 
 __all__ = ["Chinese", "English", "ModelLoadError", "Pipe", "cut", "tag", "shipped_models", "version"]
-__version__ = "1.0.0"
+__version__ = metadata.version("tarnel")
 
 _PACKAGE_MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "models")
 
