@@ -13,16 +13,16 @@ void AppendShifted(std::vector<tarnel::Token>& into, std::vector<tarnel::Token>&
 }
 
 void AnalyzeLine(tarnel::Analyzer& analyzer, Mode mode, const std::string& line, size_t offset, Analysis& into) {
-    if (mode.output == Output::Words) {
+    if (into.asLine) {
         const std::string words = analyzer.Line(mode.task, line);
         const size_t last = words.find_last_not_of(' ');
         if (last == std::string::npos) {
             return;
         }
-        if (!into.words.empty()) {
-            into.words += ' ';
+        if (!into.line.empty()) {
+            into.line += ' ';
         }
-        into.words.append(words, 0, last + 1);
+        into.line.append(words, 0, last + 1);
     } else {
         AppendShifted(into.tokens, analyzer.Analyze(mode.task, line), offset);
     }
@@ -32,6 +32,7 @@ void AnalyzeLine(tarnel::Analyzer& analyzer, Mode mode, const std::string& line,
 
 Analysis AnalyzeText(tarnel::Analyzer& analyzer, Mode mode, const std::string& text) {
     Analysis analysis;
+    analysis.asLine = mode.output != Output::Spans;
     if (text.find('\n') == std::string::npos) {
         AnalyzeLine(analyzer, mode, text, 0, analysis);
         return analysis;

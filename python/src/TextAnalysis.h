@@ -16,11 +16,12 @@ struct Mode {
     Output output;
 };
 
-// The analyser's answer for one text: for words alone the command line's
-// output (words between single spaces), which is the cheapest to turn into
-// Python strings; otherwise the tokens with their offsets.
+// The analyser's answer for one text: without offsets the command line's
+// output (words or word/tag between single spaces), which is the cheapest to
+// turn into Python strings; with offsets the tokens.
 struct Analysis {
-    std::string words;
+    bool asLine = false;
+    std::string line;
     std::vector<tarnel::Token> tokens;
 };
 
