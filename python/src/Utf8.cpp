@@ -15,8 +15,8 @@ std::string StrToUtf8(py::handle text, const char* function, const char* argumen
     return std::string(bytes, static_cast<size_t>(size));
 }
 
-py::str Utf8ToStr(const std::string& text) {
-    PyObject* str = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "strict");
+py::str Utf8ToStr(const std::string& text, const char* errors) {
+    PyObject* str = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), errors);
     if (str == nullptr) {
         throw py::error_already_set();
     }

@@ -14,8 +14,9 @@ namespace py = pybind11;
 // surrogate) raises UnicodeEncodeError.
 std::string StrToUtf8(py::handle text, const char* function, const char* argument);
 
-// A Python str from UTF-8 bytes that came out of the analyser.
-py::str Utf8ToStr(const std::string& text);
+// A Python str from UTF-8 bytes that came out of the analyser; errors is
+// Python's name of what to do with bytes that are not UTF-8.
+py::str Utf8ToStr(const std::string& text, const char* errors = "strict");
 
 // Whether a Python str holds white space anywhere.
 bool HasSpace(py::handle text);

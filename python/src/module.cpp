@@ -1,13 +1,13 @@
 // The _tarnel extension module: the classes and functions that the tarnel
 // package exposes, over the public C++ API.
 #include <pybind11/pybind11.h>
-#include <pybind11/stl.h>
 
 #include <map>
 #include <string>
 
 #include "Engine.h"
 #include "Pipe.h"
+#include "Utf8.h"
 #include "tarnel/tarnel.h"
 
 namespace py = pybind11;
@@ -48,15 +48,18 @@ Mode PipeMode(const Modes& modes, const std::string& task) {
 }
 
 // ModelLoadError (an OSError): the message names the file and the reason;
-// filename, offset, line and reason give them one by one.
+// file, offset, line and reason give them one by one.
 PyObject* g_loadError = nullptr;
 
+// A message may quote bytes of a broken file: they must not hide the error.
+py::str MessageText(const std::string& text) { return tarnel_python::Utf8ToStr(text, "replace"); }
+
 void RaiseLoadError(const tarnel::LoadError& error) {
-    py::object exception = py::reinterpret_borrow<py::object>(g_loadError)(error.Describe());
-    exception.attr("file") = error.file.empty() ? py::none() : py::object(py::str(error.file));
+    py::object exception = py::reinterpret_borrow<py::object>(g_loadError)(MessageText(error.Describe()));
+    exception.attr("file") = error.file.empty() ? py::none() : py::object(MessageText(error.file));
     exception.attr("offset") = error.offset < 0 ? py::none() : py::object(py::int_(error.offset));
     exception.attr("line") = error.line <= 0 ? py::none() : py::object(py::int_(error.line));
-    exception.attr("reason") = py::str(error.reason).attr("strip")();
+    exception.attr("reason") = MessageText(error.reason).attr("strip")();
     PyErr_SetObject(g_loadError, exception.ptr());
 }
 
