@@ -293,7 +293,17 @@ def make_systems(args, notes):
     versions["python"] = probe([python, "--version"])
     versions["perl"] = probe(["perl", "-e", "print $^V"])
     versions["g++"] = (probe(["g++", "--version"]) or "").split("\n")[0] or None
-    return systems + [speed_tarnel] + python_systems, systems + [accuracy_tarnel], versions
+    return (systems + [speed_tarnel, tarnel_utf8_system(speed_tarnel)] + python_systems,
+            systems + [accuracy_tarnel], versions)
+
+
+def tarnel_utf8_system(tarnel):
+    """The command line on the UTF-8 text, timed only: the yardstick of the Python package, whose library
+    converts to GBK and back the same way."""
+    tasks = {"seg": "-e utf8 -t seg", "segpos": "-e utf8 -t segpos"}
+    return System("tarnel-utf8", "tarnel -e utf8", "tarnel", tasks,
+                  lambda t, i, o: tarnel.command(t, i, o) + ["-e", "utf8"], tarnel.cwd,
+                  missing={task: why for task, why in tarnel.missing.items() if task in tasks})
 
 
 def tarnel_python_systems(args, data, versions):

@@ -8,7 +8,7 @@ import sys
 
 SPEED_PLOT = "bench_speed.png"
 ACCURACY_PLOT = "bench_accuracy.png"
-ORDER = ["tarnel", "tarnel-py", "tarnel-py-pipe4", "jieba", "jieba-rs", "nltk", "lingua"]
+ORDER = ["tarnel", "tarnel-utf8", "tarnel-py", "tarnel-py-pipe4", "jieba", "jieba-rs", "nltk", "lingua"]
 COLORS = {system: "C%d" % index for index, system in enumerate(ORDER)}
 DATASET_NAMES = {"pd": "People's Daily dev", "gsd": "GSDSimp dev", "ewt": "EWT dev"}
 
@@ -132,8 +132,10 @@ def throughput_of(results, system, task):
 PYTHON_RATIOS = [
     ("`cut` vs `jieba.cut`", "tarnel-py", "seg", "jieba", "seg", "≥ 4"),
     ("`tag` vs `jieba.posseg.cut`", "tarnel-py", "segpos", "jieba", "segpos", ""),
-    ("`cut` vs the command line (`-t seg`)", "tarnel-py", "seg", "tarnel", "seg", "≥ 0.9"),
-    ("`tag` vs the command line (`-t segpos`)", "tarnel-py", "segpos", "tarnel", "segpos", ""),
+    ("`cut` vs the command line on GBK (`-t seg`)", "tarnel-py", "seg", "tarnel", "seg", "≥ 0.9"),
+    ("`cut` vs the command line on UTF-8 (`-e utf8 -t seg`)", "tarnel-py", "seg", "tarnel-utf8", "seg", "≥ 0.9"),
+    ("`tag` vs the command line on GBK (`-t segpos`)", "tarnel-py", "segpos", "tarnel", "segpos", ""),
+    ("`tag` vs the command line on UTF-8 (`-e utf8 -t segpos`)", "tarnel-py", "segpos", "tarnel-utf8", "segpos", ""),
     ("`pipe(threads=4)` vs `cut`", "tarnel-py-pipe4", "seg", "tarnel-py", "seg", "≥ 3"),
     ("`pipe(threads=4, task='tag')` vs `tag`", "tarnel-py-pipe4", "segpos", "tarnel-py", "segpos", ""),
     ("English `tag` vs the command line (`-t tokpos`)", "tarnel-py", "tokpos", "tarnel", "tokpos", ""),
@@ -148,7 +150,9 @@ def python_section(results):
         "",
         "`import tarnel` in process (`bench/compare/tarnel_python.py`, timed like the peers' harnesses: one call "
         "per line, or the lines through `pipe()`, with the output formatted in the loop). Ratios of the "
-        "*processing* throughputs above; the pipe figures depend on the free cores (nproc %s)." % (
+        "*processing* throughputs above. The package's text is UTF-8, which the library converts to the engine's GBK "
+        "and back, as the command line does with `-e utf8`. The pipe figures depend on the free cores "
+        "(nproc %s)." % (
             results["machine"].get("nproc")),
         "",
         "| comparison | ratio | goal |",
