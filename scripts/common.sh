@@ -22,3 +22,11 @@ build_release() {
     cmake --build "$build" -j "$jobs" --target tarnel >/dev/null
     tarnel=$build/tarnel
 }
+
+# make_work_dir: a temporary folder, removed on exit, with data/ linked into
+# it so that tarnel can run there; sets work.
+make_work_dir() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    ln -s "$root/data" "$work/data"
+}

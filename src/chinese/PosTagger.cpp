@@ -17,7 +17,9 @@ bool PosTagger::Initialize() {
 
 void PosTagger::RenewLattice(const std::vector<std::string>& words) { _search.RenewLattice(words); }
 
-void PosTagger::Viterbi(std::vector<int>& tags) { _search.Viterbi(tags); }
+void PosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
+    _search.Viterbi(words, tags);
+}
 
 void PosTagger::TagSentence(std::string& input, std::string& output) {
     TrimLine(input);
@@ -30,8 +32,7 @@ void PosTagger::TagWords(const std::vector<std::string>& words, std::string& out
     output.clear();
     // Without a tag to offer (no model loaded) the search has no state.
     if (words.empty() || _posSize < 1) return;
-    RenewLattice(words);
-    Viterbi(_tags);
+    Viterbi(words, _tags);
     for (size_t k = 0; k < _tags.size(); ++k) {
         output += words[k];
         output += '/';

@@ -22,7 +22,7 @@ public:
 
     void RenewLattice(const std::vector<std::string>& words);
     const std::vector<PosNode>& Lattice() const { return _search.Lattice(); }
-    void Viterbi(std::vector<int>& tags);
+    void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
 
     // Trims input in place; output is "" for a line without words.
     void TagSentence(std::string& input, std::string& output);

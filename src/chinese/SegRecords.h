@@ -1,7 +1,7 @@
 #ifndef TARNEL_CHINESE_SEGRECORDS_H
 #define TARNEL_CHINESE_SEGRECORDS_H
 
-#include <vector>
+#include <cstddef>
 
 namespace Tarnel {
 
@@ -12,16 +12,28 @@ struct SegAlt {
     double meScore;
 };
 
-// The candidates of one character.
-struct SegNode {
-    int index;
-    std::vector<SegAlt> alts;
+// The candidates of one character, at most one per tag, held inline: a
+// lattice then costs one block, not one per character.
+class SegAlts {
+public:
+    static const size_t kCapacity = 4;
+
+    // Call with fewer than kCapacity candidates.
+    void push_back(const SegAlt& alt) { _items[_size++] = alt; }
+    void clear() { _size = 0; }
+    size_t size() const { return _size; }
+    const SegAlt* data() const { return _items; }
+    const SegAlt& operator[](size_t i) const { return _items[i]; }
+    const SegAlt* begin() const { return _items; }
+    const SegAlt* end() const { return _items + _size; }
+
+private:
+    SegAlt _items[kCapacity];
+    unsigned _size = 0;
 };
 
-// What the back-tracking needs of a surviving hypothesis.
-struct SegTrace {
-    int prev;
-    int tag;
+struct SegNode {
+    SegAlts alts;
 };
 
 }  // namespace Tarnel

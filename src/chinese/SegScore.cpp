@@ -106,11 +106,12 @@ void SegScore::BuildFeatures(const CharType* charType, const std::string* window
 // sums are added up exactly as eval_all adds them. A block of characters is
 // done in stages (names of the pair features, then all weights) so that the
 // memory waits of its lookups overlap.
-void SegScore::MeScores(const std::vector<std::string>& chars, std::vector<double>& scores) {
+void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, size_t last,
+                         std::vector<double>& scores) {
     const size_t tags = static_cast<size_t>(_meModel->GetTagSize());
-    scores.resize(chars.size() * tags);
-    for (size_t begin = 0; begin < chars.size(); begin += kBlock) {
-        const size_t end = std::min(chars.size(), begin + kBlock);
+    scores.resize((last - first) * tags);
+    for (size_t begin = first; begin < last; begin += kBlock) {
+        const size_t end = std::min(last, begin + kBlock);
         GatherFeatures(chars, begin, end);
         const size_t count = end - begin;
         _meModel->GetFeatureIds(_pairNames.data(), kPairFeatures * count, _pairIds.data());
@@ -126,7 +127,7 @@ void SegScore::MeScores(const std::vector<std::string>& chars, std::vector<doubl
             _meModel->SumWeights(&_blockFeatures[kFeatureCount * j], kFeatureCount, _sums);
             for (size_t e = 0; e < _extraCount; ++e) _meModel->AddWeights(_extraIds[_extraCount * j + e], 1.0, _sums);
             _distribution.Assign(_sums);
-            double* row = &scores[(begin + j) * tags];
+            double* row = &scores[(begin - first + j) * tags];
             for (size_t t = 0; t < tags; ++t) row[t] = _distribution.LogProb(static_cast<int>(t));
         }
     }

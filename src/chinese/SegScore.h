@@ -45,11 +45,12 @@ public:
     static void BuildFeatures(const CharType* charType, const std::string* window5, TemplateSet extra,
                               NamedValues& features);
 
-    // The ME log10 probabilities of every character of a sentence in its
-    // window of previous, current and next character (BuildFeatures):
-    // scores[i * tags + t] for character i and tag id t.
-    // What depends on one character alone is looked up once per character.
-    void MeScores(const std::vector<std::string>& chars, std::vector<double>& scores);
+    // The ME log10 probabilities of characters first .. last - 1 of a
+    // sentence in their windows of previous, current and next character
+    // (BuildFeatures): scores[(i - first) * tags + t] for character i and
+    // tag id t. What depends on one character alone is looked up once per
+    // character.
+    void MeScores(const std::vector<std::string>& chars, size_t first, size_t last, std::vector<double>& scores);
     // The LM score (log10, an unknown token charged) of every (previous,
     // current) token pair, looked up together.
     void GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores);

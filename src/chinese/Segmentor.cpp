@@ -1,7 +1,7 @@
 #include "chinese/Segmentor.h"
 
+#include <algorithm>
 #include <iostream>
-#include <utility>
 
 #include "chinese/ChineseText.h"
 #include "util/Diagnostics.h"
@@ -12,7 +12,6 @@ namespace {
 
 const int kClassDigit = 0;
 const int kClassLatin = 3;
-const size_t kMaxSpareAlts = 1 << 14;
 
 bool IsParenthesis(const std::string& ch) { return ch == "(" || ch == ")"; }
 
@@ -66,17 +65,48 @@ std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) 
 }
 
 void Segmentor::RenewLattice(const std::vector<std::string>& chars) {
-    const size_t n = chars.size();
-    _charInfo.resize(n);
-    for (size_t i = 0; i < n; ++i) _charInfo[i] = &InfoOf(chars[i]);
-    _segScore->MeScores(chars, _meScores);
-    if (_userWords) MarkUserWords(chars);
-    ResizeLattice(n);
-    for (size_t i = 0; i < n; ++i) {
-        _lattice[i].index = static_cast<int>(i);
-        _lattice[i].alts.clear();
-        AddAlternatives(i, chars);
+    NoteSentence(chars);
+    _lattice.resize(chars.size());
+    for (size_t first = 0; first < chars.size(); first += kStepBlock) {
+        BuildNodes(chars, first, std::min(chars.size(), first + kStepBlock), &_lattice[first]);
     }
+}
+
+// What the nodes of a sentence need beyond their block: the classes of the
+// neighbouring characters and the user words over the whole sentence.
+void Segmentor::NoteSentence(const std::vector<std::string>& chars) {
+    _charInfo.resize(chars.size());
+    for (size_t i = 0; i < chars.size(); ++i) _charInfo[i] = &InfoOf(chars[i]);
+    if (_userWords) MarkUserWords(chars);
+}
+
+// The ME scores of a block are worked out together, as the block is built.
+void Segmentor::BuildNodes(const std::vector<std::string>& chars, size_t first, size_t last, SegNode* nodes) {
+    _meFirst = first;
+    _segScore->MeScores(chars, first, last, _meScores);
+    for (size_t i = first; i < last; ++i) {
+        SegNode& node = nodes[i - first];
+        node.alts.clear();
+        AddAlternatives(i, chars, node);
+    }
+}
+
+void Segmentor::ReleaseHugeSearch() {
+    if (_charInfo.size() <= kKeptChars) return;
+    Release(_charInfo);
+    Release(_userMatches);
+    Release(_userMasks);
+    Release(_traceTags);
+    Release(_tracePrevs);
+    Release(_stageSizes);
+}
+
+void Segmentor::ReleaseHugeScratch() {
+    ReleaseHugeSearch();
+    if (_chars.size() <= kKeptChars) return;
+    Release(_chars);
+    Release(_pathTags);
+    std::string().swap(_work);
 }
 
 // An occurrence of a user word takes B, M..., E (S for one character); the
@@ -96,25 +126,6 @@ void Segmentor::MarkUserWords(const std::vector<std::string>& chars) {
         if (before && !(*before & kInUserWord)) *before = (*before ? *before : kAll) & (kE | kS);
         if (after < chars.size() && !(_userMasks[after] & kInUserWord)) {
             _userMasks[after] = (_userMasks[after] ? _userMasks[after] : kAll) & (kB | kS);
-        }
-    }
-}
-
-// Nodes are reused so that their alternative vectors keep their room; the
-// vectors of the nodes a shorter sentence drops wait for a longer one, up to
-// ordinary sentence lengths: after a huge line the rest are freed.
-void Segmentor::ResizeLattice(size_t n) {
-    for (size_t i = n; i < _lattice.size() && _spareAlts.size() < kMaxSpareAlts; ++i) {
-        _spareAlts.push_back(std::move(_lattice[i].alts));
-    }
-    size_t i = _lattice.size();
-    _lattice.resize(n);
-    for (; i < n; ++i) {
-        if (_spareAlts.empty()) {
-            _lattice[i].alts.reserve(kMaxAlts);
-        } else {
-            _lattice[i].alts.swap(_spareAlts.back());
-            _spareAlts.pop_back();
         }
     }
 }
@@ -142,7 +153,7 @@ const Segmentor::CharInfo& Segmentor::InfoOf(const std::string& ch) {
     return *info;
 }
 
-void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars) {
+void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node) {
     const CharInfo& info = *_charInfo[i];
     int allowed = kAll;
     if (info.parenthesis) {
@@ -162,7 +173,6 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars)
         }
     }
     if (_userWords) allowed = RestrictTags(allowed, _userMasks[i]);
-    SegNode& node = _lattice[i];
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};
     for (int t = 0; t < 4; ++t) {
@@ -173,7 +183,8 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars)
 // .at reports a tag outside the model, as the lookup of a tag's score always has.
 double Segmentor::MeScore(size_t i, int tag) const {
     const bool known = tag >= 0 && tag < _tagCount;
-    return _meScores.at(known ? i * static_cast<size_t>(_tagCount) + static_cast<size_t>(tag) : _meScores.size());
+    const size_t at = (i - _meFirst) * static_cast<size_t>(_tagCount) + static_cast<size_t>(tag);
+    return _meScores.at(known ? at : _meScores.size());
 }
 
 }  // namespace Tarnel

@@ -18,7 +18,15 @@ class Segmentor {
 public:
     static const int kBeam = 20;
     // Alternatives of one position: at most one per tag.
-    static const size_t kMaxAlts = 4;
+    static const size_t kMaxAlts = SegAlts::kCapacity;
+    // A stage size and a back-pointer are kept in a byte each.
+    static_assert(kBeam < 128, "beam too wide for the packed back-pointers");
+    // Sentences up to this many characters keep their room for the next one.
+    static const size_t kKeptChars = 1 << 16;
+    // Positions whose steps are listed, and whose nodes are built, together.
+    static const size_t kStepBlock = 64;
+    // Room for a block of nodes and the node before it; a power of two.
+    static const size_t kRingNodes = 2 * kStepBlock;
 
     // alpha weighs the bigram LM against the ME model.
     Segmentor(SegScore* segScore, const CharType* charType, double alpha);
@@ -35,6 +43,8 @@ public:
     // 0, 1 and 3 become their code, anything else stays itself.
     static std::string TokenOf(const CharType* charType, const std::string& ch);
 
+    // The whole lattice of a sentence, for inspection: the search builds
+    // the same nodes a block at a time as it reaches them.
     void RenewLattice(const std::vector<std::string>& chars);
     const std::vector<SegNode>& Lattice() const { return _lattice; }
 
@@ -56,10 +66,14 @@ private:
 
     // The ids of B, E, M and S; false, naming the tag, when one is missing.
     bool FindTags();
-    void ResizeLattice(size_t n);
     const CharInfo& InfoOf(const std::string& ch);
-    void AddAlternatives(size_t i, const std::vector<std::string>& chars);
+    void NoteSentence(const std::vector<std::string>& chars);
     void MarkUserWords(const std::vector<std::string>& chars);
+    // Nodes first .. last - 1 of chars, the first into nodes[0].
+    void BuildNodes(const std::vector<std::string>& chars, size_t first, size_t last, SegNode* nodes);
+    void AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node);
+    // Node i of the sentence being searched, while the search is near it.
+    const SegNode& Node(size_t i) const { return _ring[i & (kRingNodes - 1)]; }
     double MeScore(size_t i, int tag) const;
     // A hypothesis of the bigram search: alternative alt (of tag tag) of its
     // position, the tag before it (-1 at the start) and its back-pointer.
@@ -93,8 +107,19 @@ private:
     void SegmentTrimmed(const std::string& line, std::string& out);
     // Leaves out untouched when no complete path exists or a tag is invalid.
     void Viterbi(const std::vector<std::string>& chars, std::string& out);
-    // The best path's tags into _pathTags; false when no complete path exists.
-    bool BestTags();
+    // The best path's tags of chars into _pathTags; false when no complete path exists.
+    bool BestTags(const std::vector<std::string>& chars);
+    void AddTrace(int tag, int prev);
+    // Free the room of a huge sentence once it is no longer needed: the
+    // back-pointers after the search, the rest after the sentence, so that
+    // neither is held while its words are tagged or for the ordinary
+    // sentences after it.
+    void ReleaseHugeSearch();
+    void ReleaseHugeScratch();
+    template <class T>
+    static void Release(std::vector<T>& room) {
+        std::vector<T>().swap(room);
+    }
     // The characters into _work, a space before each word; false at an invalid tag.
     bool JoinTagged(const std::vector<std::string>& chars, const std::vector<int>& tags);
     void WriteSegmented(const std::vector<std::string>& chars, const std::vector<int>& tags, std::string& out);
@@ -106,7 +131,9 @@ private:
     int _tagCount;
     double _alpha;
     std::vector<SegNode> _lattice;
-    std::vector<std::vector<SegAlt>> _spareAlts;
+    // The nodes of the search: the block being searched and the node before it.
+    std::vector<SegNode> _ring;
+    const std::vector<std::string>* _searchChars = nullptr;
     const CharType* _charType;
     SegScore* _segScore;
     const UserDictionary* _userWords = nullptr;
@@ -114,8 +141,10 @@ private:
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;
     std::vector<const CharInfo*> _charInfo;
-    // ME log probabilities of the sentence's characters, _tagCount per character.
+    // ME log probabilities of characters _meFirst .. (a block at a time),
+    // _tagCount per character.
     std::vector<double> _meScores;
+    size_t _meFirst = 0;
     // The tags the user words allow each character; 0 leaves it to the rules.
     std::vector<UserDictionary::Match> _userMatches;
     std::vector<int> _userMasks;
@@ -134,8 +163,11 @@ private:
     std::vector<SegHyp> _hypsBefore;
     std::vector<SegHyp> _hyps;
     std::vector<char> _removed;
-    std::vector<SegTrace> _traces;
-    std::vector<size_t> _traceStart;
+    // The back-pointers of every stage: the tag and the previous state of
+    // each surviving state, and the number of states per stage.
+    std::vector<int> _traceTags;
+    std::vector<signed char> _tracePrevs;
+    std::vector<unsigned char> _stageSizes;
     std::vector<int> _pathTags;
     std::string _work;
 };

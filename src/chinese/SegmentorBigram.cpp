@@ -13,7 +13,7 @@ namespace Tarnel {
 // search over token and tag windows makes on the same hypotheses (the
 // tests keep one), so both find the same path.
 int Segmentor::SearchBigram() {
-    const size_t n = _lattice.size();
+    const size_t n = _searchChars->size();
     _hypsBefore.clear();
     for (size_t i = 0; i < n; ++i) {
         ListStepsFrom(i);
@@ -26,8 +26,8 @@ int Segmentor::SearchBigram() {
         RecombineHyps();
         std::sort(_hyps.begin(), _hyps.end(), [](const SegHyp& a, const SegHyp& b) { return a.score > b.score; });
         if (_hyps.size() > static_cast<size_t>(kBeam)) _hyps.resize(kBeam);
-        _traceStart.push_back(_traces.size());
-        for (const SegHyp& hyp : _hyps) _traces.push_back(SegTrace{hyp.prev, hyp.tag});
+        _stageSizes.push_back(static_cast<unsigned char>(_hyps.size()));
+        for (const SegHyp& hyp : _hyps) AddTrace(hyp.tag, hyp.prev);
         _hypsBefore.swap(_hyps);
     }
     ListStepsFrom(n);
@@ -46,7 +46,7 @@ int Segmentor::SearchBigram() {
 }
 
 void Segmentor::StartHyps() {
-    const SegNode& node = _lattice[0];
+    const SegNode& node = Node(0);
     for (const SegStep* step = StepsBegin(0, 0); step != StepsEnd(0, 0); ++step) {
         const SegAlt& alt = node.alts[static_cast<size_t>(step->alt)];
         const double lm = _stepScores[static_cast<size_t>(step->pair)];
@@ -55,7 +55,7 @@ void Segmentor::StartHyps() {
 }
 
 bool Segmentor::ExtendHyps(size_t i) {
-    const SegNode& node = _lattice[i];
+    const SegNode& node = Node(i);
     for (size_t j = 0; j < _hypsBefore.size(); ++j) {
         const SegHyp& p = _hypsBefore[j];
         if (!IsTag(p.tag)) {

@@ -5,13 +5,6 @@
 
 namespace Tarnel {
 
-namespace {
-
-// Positions whose steps are listed together.
-const size_t kStepBlock = 64;
-
-}  // namespace
-
 // The steps of the search: B or S starts the sentence, E or S ends it, and
 // in between the transition table decides.
 bool Segmentor::MayStep(const SegAlt* prev, const SegAlt* next) const {
@@ -27,7 +20,7 @@ bool Segmentor::MayStep(const SegAlt* prev, const SegAlt* next) const {
 // together, so that their memory waits overlap; a block at a
 // time keeps the lists small however long the sentence.
 void Segmentor::ListSteps(size_t first, size_t last) {
-    const size_t n = _lattice.size();
+    const size_t n = _searchChars->size();
     const int start = _segScore->GetSenBIndex();
     const int end = _segScore->GetSenEIndex();
     const size_t positions = last - first + 1;
@@ -39,10 +32,10 @@ void Segmentor::ListSteps(size_t first, size_t last) {
     _stepBegin.resize(positions * kMaxAlts + 1);
     size_t count = 0;
     for (size_t i = first; i <= last; ++i) {
-        const SegAlt* prevAlts = i == 0 ? nullptr : _lattice[i - 1].alts.data();
-        const SegAlt* alts = i == n ? nullptr : _lattice[i].alts.data();
-        const size_t prevCount = i == 0 ? 1 : _lattice[i - 1].alts.size();
-        const size_t nextCount = i == n ? 1 : _lattice[i].alts.size();
+        const SegAlt* prevAlts = i == 0 ? nullptr : Node(i - 1).alts.data();
+        const SegAlt* alts = i == n ? nullptr : Node(i).alts.data();
+        const size_t prevCount = i == 0 ? 1 : Node(i - 1).alts.size();
+        const size_t nextCount = i == n ? 1 : Node(i).alts.size();
         int* begin = &_stepBegin[(i - first) * kMaxAlts];
         for (size_t a = 0; a < kMaxAlts; ++a) {
             begin[a] = static_cast<int>(count);
@@ -62,32 +55,51 @@ void Segmentor::ListSteps(size_t first, size_t last) {
     _segScore->GetScores(_stepPairs, _stepScores);
 }
 
-// Lists the steps into position i and the block after it, unless listed.
+// Lists the steps into position i and the block after it, unless listed,
+// and builds the block's nodes first. Blocks start at multiples of
+// kStepBlock, so a block's nodes are contiguous in the ring and leave the
+// node before them in place.
 void Segmentor::ListStepsFrom(size_t i) {
     if (i >= _stepFirst && i <= _stepLast) return;
-    ListSteps(i, std::min(_lattice.size(), i + kStepBlock - 1));
+    const size_t n = _searchChars->size();
+    const size_t last = std::min(n, i + kStepBlock - 1);
+    if (i < n) BuildNodes(*_searchChars, i, std::min(n, last + 1), &_ring[i & (kRingNodes - 1)]);
+    ListSteps(i, last);
 }
 
 void Segmentor::Viterbi(const std::vector<std::string>& chars, std::string& out) {
-    if (BestTags()) WriteSegmented(chars, _pathTags, out);
+    if (BestTags(chars)) WriteSegmented(chars, _pathTags, out);
 }
 
-bool Segmentor::BestTags() {
-    const size_t n = _lattice.size();
-    _traces.clear();
-    _traceStart.clear();
+bool Segmentor::BestTags(const std::vector<std::string>& chars) {
+    const size_t n = chars.size();
+    if (_ring.empty()) _ring.resize(kRingNodes);
+    NoteSentence(chars);
+    _searchChars = &chars;
+    _traceTags.clear();
+    _tracePrevs.clear();
+    _stageSizes.clear();
     _stepFirst = 1;
     _stepLast = 0;
     const int best = SearchBigram();
+    _searchChars = nullptr;
     if (best < 0) return false;
     _pathTags.resize(n);
+    size_t end = _traceTags.size();
     int k = best;
     for (size_t s = n; s-- > 0;) {
-        const SegTrace& trace = _traces[_traceStart[s] + k];
-        _pathTags[s] = trace.tag;
-        k = trace.prev;
+        const size_t start = end - _stageSizes[s];
+        _pathTags[s] = _traceTags[start + static_cast<size_t>(k)];
+        k = _tracePrevs[start + static_cast<size_t>(k)];
+        end = start;
     }
+    ReleaseHugeSearch();
     return true;
+}
+
+void Segmentor::AddTrace(int tag, int prev) {
+    _traceTags.push_back(tag);
+    _tracePrevs.push_back(static_cast<signed char>(prev));
 }
 
 }  // namespace Tarnel

@@ -49,8 +49,7 @@ void Segmentor::SegmentWords(std::string& line, std::vector<std::string>& words)
     TrimLine(line);
     SplitCharacters(line, _chars);
     if (!_chars.empty()) {
-        RenewLattice(_chars);
-        if (BestTags() && JoinTagged(_chars, _pathTags)) {
+        if (BestTags(_chars) && JoinTagged(_chars, _pathTags)) {
             ForEachToken(_work, _work.size(), [&](size_t start, size_t length) {
                 if (count == words.size()) words.emplace_back();
                 words[count++].assign(_work, start, length);
@@ -58,6 +57,7 @@ void Segmentor::SegmentWords(std::string& line, std::vector<std::string>& words)
         }
     }
     words.resize(count);
+    ReleaseHugeScratch();
 }
 
 void Segmentor::SegmentTrimmed(const std::string& line, std::string& out) {
@@ -66,8 +66,8 @@ void Segmentor::SegmentTrimmed(const std::string& line, std::string& out) {
         out.clear();
         return;
     }
-    RenewLattice(_chars);
     Viterbi(_chars, out);
+    ReleaseHugeScratch();
 }
 
 void Segmentor::SegSentence(std::string& line, std::string& out) {

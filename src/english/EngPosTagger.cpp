@@ -16,7 +16,9 @@ bool EngPosTagger::Initialize(EngToken* tokenizer, EngPosScore* scorer) {
 
 void EngPosTagger::RenewLattice(const std::vector<std::string>& words) { _search.RenewLattice(words); }
 
-void EngPosTagger::Viterbi(std::vector<int>& tags) { _search.Viterbi(tags); }
+void EngPosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
+    _search.Viterbi(words, tags);
+}
 
 void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alreadyTokenized) {
     if (alreadyTokenized) {
@@ -27,8 +29,7 @@ void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alr
     }
     output.clear();
     if (_words.empty()) return;
-    RenewLattice(_words);
-    Viterbi(_tags);
+    Viterbi(_words, _tags);
     for (size_t k = 0; k < _tags.size(); ++k) {
         output += _words[k];
         output += '/';

@@ -21,7 +21,7 @@ public:
     // Borrows both; the scorer's model must be loaded.
     bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
     void RenewLattice(const std::vector<std::string>& words);
-    void Viterbi(std::vector<int>& tags);
+    void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
     // A text without tokens gives "".
     void TagSentence(std::string& input, std::string& output, bool alreadyTokenized);
 

@@ -1,7 +1,6 @@
 #ifndef TARNEL_MODEL_TAGRECORDS_H
 #define TARNEL_MODEL_TAGRECORDS_H
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,7 +8,6 @@ namespace Tarnel {
 
 // Records of the POS tagging search, shared by the Chinese and English taggers.
 struct PosAlt {
-    std::string word;
     int tag;
 };
 

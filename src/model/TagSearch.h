@@ -33,42 +33,28 @@ public:
     const std::vector<PosNode>& Lattice() const { return _lattice; }
 
     // One node per word with its static features and candidate tags; a word
-    // without candidates offers every tag of the model.
+    // without candidates offers every tag of the model. For inspection:
+    // Viterbi builds the same nodes one at a time.
     void RenewLattice(const std::vector<std::string>& words) {
-        static const std::string kStart = "B_0";
-        static const std::string kEnd = "E_0";
-        // Five words around the current one: two before, two after.
-        _window.clear();
-        _window.push_back(kStart);
-        _window.push_back(kStart);
-        _window.push_back(words.at(0));
-        _window.push_back(words.size() > 1 ? words[1] : kEnd);
-        // Nodes are reused so that their vectors keep their room.
+        StartWindow(words);
         _lattice.resize(words.size());
-        for (size_t i = 0; i < words.size(); ++i) {
-            PosNode& node = _lattice[i];
-            node.index = static_cast<int>(i);
-            node.alts.clear();
-            _window.push_back(i + 2 < words.size() ? words[i + 2] : kEnd);
-            if (_window.size() > 5) _window.pop_front();
-            _scorer->GenerateFeatures(_window, node.features);
-            if (!_scorer->GetPossiblePos(words[i], _candidates) || _candidates.empty()) AllTags(_candidates);
-            // Exact room: an unknown word gets every tag, and doubling
-            // growth would leave a third of a long sentence's lattice unused.
-            node.alts.reserve(_candidates.size());
-            for (int t : _candidates) node.alts.push_back(PosAlt{words[i], t});
-        }
+        for (size_t i = 0; i < words.size(); ++i) NextNode(words, i, _lattice[i]);
     }
 
-    // Only the two stages in use hold whole states; the back-pointers of
-    // every stage are kept as (prev, tag), so long sentences stay small.
-    void Viterbi(std::vector<int>& tags) {
+    // The best tags of words. A node is built when the search reaches it and
+    // only the two stages in use hold nodes and whole states; every stage
+    // keeps its back-pointers as a tag and a previous state, so a long
+    // sentence costs a few bytes per word and surviving state.
+    void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
         tags.clear();
-        _traces.clear();
-        _traceStart.clear();
+        _traceTags.clear();
+        _tracePrevs.clear();
+        _stageSizes.clear();
         _before.clear();
-        for (size_t i = 0; i < _lattice.size(); ++i) {
-            PosNode& node = _lattice[i];
+        if (!words.empty()) StartWindow(words);
+        for (size_t i = 0; i < words.size(); ++i) {
+            PosNode& node = _nodes[i % 2];
+            NextNode(words, i, node);
             _scored.clear();
             _current.clear();
             if (i == 0) {
@@ -79,17 +65,14 @@ public:
             Recombine(_current);
             std::sort(_current.begin(), _current.end(), ByScore);
             if (_current.size() > static_cast<size_t>(kBeam)) _current.resize(kBeam);
-            _traceStart.push_back(_traces.size());
-            for (const State& state : _current) _traces.push_back(Trace{state.prev, state.alt->tag});
+            _stageSizes.push_back(static_cast<unsigned char>(_current.size()));
+            for (const State& state : _current) {
+                _traceTags.push_back(state.alt->tag);
+                _tracePrevs.push_back(static_cast<signed char>(state.prev));
+            }
             _before.swap(_current);
         }
-        int k = 0;
-        for (size_t s = _traceStart.size(); s-- > 0;) {
-            const Trace& trace = _traces.at(_traceStart[s] + static_cast<size_t>(k));
-            tags.push_back(trace.tag);
-            k = trace.prev;
-        }
-        std::reverse(tags.begin(), tags.end());
+        BackTrack(tags);
     }
 
 private:
@@ -103,13 +86,49 @@ private:
         double score;
     };
 
-    struct Trace {
-        int prev;
-        int tag;
-    };
+    // A back-pointer fits a signed char and a stage size an unsigned one.
+    static_assert(kBeam < 128, "beam too wide for the packed back-pointers");
 
     // Best first.
     static bool ByScore(const State& a, const State& b) { return a.score > b.score; }
+
+    // Five words around the current one: two before, two after.
+    void StartWindow(const std::vector<std::string>& words) {
+        static const std::string kStart = "B_0";
+        static const std::string kEnd = "E_0";
+        _window.clear();
+        _window.push_back(kStart);
+        _window.push_back(kStart);
+        _window.push_back(words.at(0));
+        _window.push_back(words.size() > 1 ? words[1] : kEnd);
+    }
+
+    // Node i of words; the window holds words i - 2 to i + 1 before the call.
+    void NextNode(const std::vector<std::string>& words, size_t i, PosNode& node) {
+        static const std::string kEnd = "E_0";
+        node.index = static_cast<int>(i);
+        _window.push_back(i + 2 < words.size() ? words[i + 2] : kEnd);
+        if (_window.size() > 5) _window.pop_front();
+        _scorer->GenerateFeatures(_window, node.features);
+        if (!_scorer->GetPossiblePos(words[i], _candidates) || _candidates.empty()) AllTags(_candidates);
+        node.alts.clear();
+        for (int t : _candidates) node.alts.push_back(PosAlt{t});
+    }
+
+    // The best path, from the last stage's best state back; .at reports a
+    // last stage without states.
+    void BackTrack(std::vector<int>& tags) {
+        size_t end = _traceTags.size();
+        int k = 0;
+        for (size_t s = _stageSizes.size(); s-- > 0;) {
+            const size_t start = end - _stageSizes[s];
+            const size_t at = start + static_cast<size_t>(k);
+            tags.push_back(_traceTags.at(at));
+            k = _tracePrevs[at];
+            end = start;
+        }
+        std::reverse(tags.begin(), tags.end());
+    }
 
     void StartStates(PosNode& node) {
         _current.reserve(node.alts.size());
@@ -244,6 +263,7 @@ private:
     int _order;
     int _posSize;
     std::vector<PosNode> _lattice;
+    PosNode _nodes[2];
     Scorer* _scorer;
     // Scratch reused from sentence to sentence.
     std::deque<std::string> _window;
@@ -255,8 +275,9 @@ private:
     std::vector<char> _removed;
     std::vector<size_t> _groupOrder;
     std::vector<size_t> _bucketStart;
-    std::vector<Trace> _traces;
-    std::vector<size_t> _traceStart;
+    std::vector<int> _traceTags;
+    std::vector<signed char> _tracePrevs;
+    std::vector<unsigned char> _stageSizes;
 };
 
 }  // namespace Tarnel

@@ -159,10 +159,17 @@ private:
         if (batch.failure) std::rethrow_exception(batch.failure);
     }
 
-    // A huge line's room is not kept for the lines after it.
+    // A batch keeps at most twice its byte limit of room for the lines
+    // after it, so that neither a huge line nor many long ones in turn
+    // leave their room behind.
     void Release(Batch& batch) {
-        for (size_t i = 0; i < batch.size; ++i) {
-            if (batch.lines[i].capacity() <= _settings.batchBytes) continue;
+        size_t kept = 0;
+        for (size_t i = 0; i < batch.lines.size(); ++i) {
+            const size_t room = batch.lines[i].capacity() + batch.results[i].capacity();
+            if (kept + room <= 2 * _settings.batchBytes) {
+                kept += room;
+                continue;
+            }
             std::string().swap(batch.lines[i]);
             std::string().swap(batch.results[i]);
         }

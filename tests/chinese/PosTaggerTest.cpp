@@ -79,7 +79,7 @@ TEST(PosTagger, LatticeOffersDictionaryTagsOrAllTags) {
     ASSERT_EQ(lattice[2].alts.size(), 1u);
     EXPECT_EQ(lattice[2].alts[0].tag, 0);
     std::vector<int> tags;
-    f.tagger.Viterbi(tags);
+    f.tagger.Viterbi(words, tags);
     ASSERT_EQ(tags.size(), 3u);
     EXPECT_EQ(tags[0], 1);
     EXPECT_EQ(tags[2], 0);
@@ -164,8 +164,7 @@ TEST(PosTagger, TagsAsTheGeneralSearch) {
                 words.push_back(f.kWords[random() % f.kWords.size()]);
             }
             std::vector<int> tags;
-            tagger.RenewLattice(words);
-            tagger.Viterbi(tags);
+            tagger.Viterbi(words, tags);
             EXPECT_EQ(tags, oracle.Tags(words)) << s;
         }
     }

@@ -65,7 +65,7 @@ TEST(SegScore, MeScoresAreLogProbabilitiesInTagOrder) {
 
     const std::vector<std::string> chars = {kZhong, "q", kGuo, kComma, kZhang};
     std::vector<double> scores;
-    seg.score.MeScores(chars, scores);
+    seg.score.MeScores(chars, 0, chars.size(), scores);
     ASSERT_EQ(scores.size(), 4 * chars.size());
     for (size_t i = 0; i < chars.size(); ++i) {
         const std::string prev = i > 0 ? chars[i - 1] : "B_0";

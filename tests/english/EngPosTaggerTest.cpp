@@ -87,8 +87,7 @@ TEST_F(EngPosTaggerTest, TagsAsTheGeneralSearch) {
     for (size_t s = 1; s < sentences.size(); ++s) {
         std::vector<std::string> words = sentences[s];
         std::vector<int> tags;
-        tagger.RenewLattice(words);
-        tagger.Viterbi(tags);
+        tagger.Viterbi(words, tags);
         EXPECT_EQ(tags, oracle.Tags(words)) << s;
     }
 }

@@ -63,6 +63,63 @@ TEST_P(ShippedModels, OutputIsUnchanged) {
     EXPECT_TRUE(ReadFile(output) == ReadFile(kCaseDir + c.expected)) << c.task << " output differs from " << c.expected;
 }
 
+// The input three times over with empty and blank lines among its lines,
+// so that four threads share many batches and the progress passes hundreds.
+std::string ManyBatches(const std::string& text) {
+    std::istringstream in(text);
+    std::string copy;
+    std::string line;
+    for (int round = 0; round < 3; ++round) {
+        in.clear();
+        in.seekg(0);
+        for (int n = 0; std::getline(in, line); ++n) {
+            copy += line + "\n";
+            if (n % 7 == 0) copy += "\n";
+            if (n % 11 == 0) copy += " \t\n";
+        }
+    }
+    return copy;
+}
+
+// Standard output and error of a run, without the processor time line.
+std::string MessagesOf(const std::string& dir) {
+    std::istringstream in(ReadFile(dir + "/stdout") + ReadFile(dir + "/stderr"));
+    std::string kept;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("It takes ", 0) != 0) kept += line + "\n";
+    }
+    return kept;
+}
+
+TEST_P(ShippedModels, FourThreadsWriteWhatOneWrites) {
+    const RegressionCase& c = GetParam();
+    {
+        std::ofstream input((_dir + "/in").c_str(), std::ios::binary);
+        input << ManyBatches(ReadFile(kCaseDir + c.input));
+    }
+    // The output file, then an output that fails at its first line (and
+    // whose content, endless zero bytes, is not read).
+    for (const std::string& output : {_dir + "/out", std::string("/dev/full")}) {
+        const bool readable = output != "/dev/full";
+        std::string result[2];
+        std::string messages[2];
+        int status[2];
+        for (int run = 0; run < 2; ++run) {
+            std::ostringstream command;
+            command << "cd '" << _dir << "' && '" << TARNEL_BIN << "' -i in -o '" << output << "' -t " << c.task
+                    << " -j " << (run == 0 ? 1 : 4) << " >stdout 2>stderr";
+            status[run] = std::system(command.str().c_str());
+            if (readable) result[run] = ReadFile(output);
+            messages[run] = MessagesOf(_dir);
+        }
+        EXPECT_EQ(status[1], status[0]) << c.task << " " << output;
+        EXPECT_TRUE(result[1] == result[0]) << c.task << ": -j 4 output differs from -j 1";
+        EXPECT_EQ(messages[1], messages[0]) << c.task << " " << output;
+    }
+    EXPECT_NE(MessagesOf(_dir).find("Cannot write /dev/full"), std::string::npos);
+}
+
 const char* const kShipped = "data";
 const char* const kEarly = "tests/regression/early-models";
 

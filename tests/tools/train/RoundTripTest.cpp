@@ -185,7 +185,7 @@ TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
             text += word;
         }
         SplitCharacters(text, chars);
-        score.MeScores(chars, fast);
+        score.MeScores(chars, 0, chars.size(), fast);
         for (size_t i = 0; i < chars.size(); ++i) {
             const std::vector<std::string> five = CharWindow(chars, i);
             SegScore::BuildFeatures(&charType, five.data(), SegScore::kExtraTemplates, features);
