@@ -1,0 +1,131 @@
+#include "AnalyzeRequest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Utf8.h"
+
+namespace Tarnel {
+
+namespace {
+
+const int kBadRequest = 400;
+const int kTooLarge = 413;
+
+const char* const kTaskNames = "seg, segpos, pos, tok or tokpos";
+
+bool Fail(int status, const std::string& message, AnalyzeRequest::Problem& problem) {
+    problem.status = status;
+    problem.message = message;
+    return false;
+}
+
+// Every field must be one the service knows, so a misspelt field is not
+// silently ignored.
+bool CheckFieldNames(const nlohmann::json& object, AnalyzeRequest::Problem& problem) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() != "task" && it.key() != "text" && it.key() != "lines") {
+            return Fail(kBadRequest, "unknown field \"" + it.key() + "\" (the fields are task, text and lines)",
+                        problem);
+        }
+    }
+    return true;
+}
+
+bool ReadTask(const nlohmann::json& object, tarnel::Task& task, AnalyzeRequest::Problem& problem) {
+    const auto field = object.find("task");
+    if (field == object.end()) return Fail(kBadRequest, "missing field \"task\"", problem);
+    if (!field->is_string()) return Fail(kBadRequest, "field \"task\" must be a string", problem);
+    if (!AnalyzeRequest::TaskByName(field->get_ref<const std::string&>(), task)) {
+        return Fail(kBadRequest, std::string("unknown task; the tasks are ") + kTaskNames, problem);
+    }
+    return true;
+}
+
+bool ReadLines(const nlohmann::json& object, std::vector<std::string>& lines, AnalyzeRequest::Problem& problem) {
+    const auto text = object.find("text");
+    const auto list = object.find("lines");
+    if (text != object.end() && list != object.end()) {
+        return Fail(kBadRequest, "give either \"text\" or \"lines\", not both", problem);
+    }
+    if (text != object.end()) {
+        if (!text->is_string()) return Fail(kBadRequest, "field \"text\" must be a string", problem);
+        lines = AnalyzeRequest::SplitLines(text->get_ref<const std::string&>());
+        return true;
+    }
+    if (list == object.end()) return Fail(kBadRequest, "missing field \"text\" or \"lines\"", problem);
+    if (!list->is_array()) return Fail(kBadRequest, "field \"lines\" must be an array of strings", problem);
+    for (const nlohmann::json& line : *list) {
+        if (!line.is_string()) return Fail(kBadRequest, "field \"lines\" must be an array of strings", problem);
+        lines.push_back(line.get<std::string>());
+    }
+    return true;
+}
+
+// The JSON reader checks UTF-8 too, but escapes and its own leniency are not
+// this service's contract: every line is checked again as it will be analysed.
+bool CheckLines(const std::vector<std::string>& lines, size_t maxLineBytes, AnalyzeRequest::Problem& problem) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!Utf8::IsValid(lines[i])) {
+            return Fail(kBadRequest, "line " + std::to_string(i + 1) + " is not valid UTF-8", problem);
+        }
+        if (lines[i].size() > maxLineBytes) {
+            return Fail(kTooLarge,
+                        "line " + std::to_string(i + 1) + " is longer than " + std::to_string(maxLineBytes) + " bytes",
+                        problem);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, AnalyzeRequest& request, Problem& problem) {
+    if (!Utf8::IsValid(body)) return Fail(kBadRequest, "the body is not valid UTF-8", problem);
+    nlohmann::json object;
+    try {
+        object = nlohmann::json::parse(body);
+    } catch (const nlohmann::json::parse_error& e) {
+        return Fail(kBadRequest, "the body is not valid JSON (at byte " + std::to_string(e.byte) + ")", problem);
+    }
+    if (!object.is_object()) return Fail(kBadRequest, "the body must be a JSON object", problem);
+    AnalyzeRequest parsed;
+    if (!CheckFieldNames(object, problem) || !ReadTask(object, parsed._task, problem) ||
+        !ReadLines(object, parsed._lines, problem) || !CheckLines(parsed._lines, maxLineBytes, problem)) {
+        return false;
+    }
+    request = std::move(parsed);
+    return true;
+}
+
+bool AnalyzeRequest::Tagged() const {
+    return _task == tarnel::Task::SegPos || _task == tarnel::Task::Pos || _task == tarnel::Task::TokPos;
+}
+
+bool AnalyzeRequest::TaskByName(const std::string& name, tarnel::Task& task) {
+    static const std::pair<const char*, tarnel::Task> kTasks[] = {
+        {"seg", tarnel::Task::Seg}, {"segpos", tarnel::Task::SegPos}, {"pos", tarnel::Task::Pos},
+        {"tok", tarnel::Task::Tok}, {"tokpos", tarnel::Task::TokPos}};
+    for (const auto& entry : kTasks) {
+        if (name == entry.first) {
+            task = entry.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> AnalyzeRequest::SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        const size_t next = end == std::string::npos ? text.size() : end + 1;
+        if (end == std::string::npos) end = text.size();
+        if (end > start && text[end - 1] == '\r' && next != end) --end;
+        lines.push_back(text.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+}  // namespace Tarnel

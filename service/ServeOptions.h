@@ -1,0 +1,36 @@
+#ifndef TARNEL_SERVICE_SERVEOPTIONS_H
+#define TARNEL_SERVICE_SERVEOPTIONS_H
+
+#include <cstddef>
+#include <string>
+
+namespace Tarnel {
+
+// The command line of tarnel-serve:
+//   tarnel-serve [--host 127.0.0.1] [--port 8080] [--data DIR] [--threads N]
+//                [--max-body-mb 8] [--max-line-kb 64]
+class ServeOptions {
+public:
+    enum class Outcome { Run, Help, Error };
+
+    // Reads argv; on Error, message says what is wrong.
+    Outcome Parse(int argc, const char* const* argv, std::string& message);
+
+    static const char* Usage();
+
+    std::string host = "127.0.0.1";
+    // 0 picks any free port; the program prints the one it got.
+    int port = 8080;
+    // "" means the library's default directory.
+    std::string dataDir;
+    int threads = 0;
+    size_t maxBodyBytes = 8u << 20;
+    size_t maxLineBytes = 64u << 10;
+
+private:
+    bool SetOption(const std::string& option, const std::string& value, std::string& message);
+};
+
+}  // namespace Tarnel
+
+#endif

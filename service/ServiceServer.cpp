@@ -1,0 +1,100 @@
+#include "ServiceServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <exception>
+#include <iostream>
+
+namespace Tarnel {
+
+namespace {
+
+// A worker thread serves one connection for as long as it is kept alive, so
+// other connections wait meanwhile: a connection is closed after this many
+// requests, and after this long idle, to let the waiting ones in.
+const size_t kKeepAliveRequests = 10;
+const time_t kKeepAliveSeconds = 1;
+// httplib listens with a backlog of 5: many clients connecting at once would
+// see their connections dropped and retried a second later.
+const int kListenBacklog = 1024;
+
+void Answer(const HttpReply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    if (!reply.allow.empty()) response.set_header("Allow", reply.allow);
+    response.set_content(reply.body, reply.contentType.c_str());
+}
+
+// Messages for the errors httplib raises before any handler runs.
+std::string ErrorMessage(int status, size_t maxBodyBytes) {
+    if (status == 413) return "the body is larger than " + std::to_string(maxBodyBytes) + " bytes";
+    if (status == 404) return "no such path; the paths are /, /health and /v1/analyze";
+    return "the request is not well-formed HTTP (status " + std::to_string(status) + ")";
+}
+
+}  // namespace
+
+ServiceServer::ServiceServer(RequestHandler& handler, const ServeOptions& options)
+    : _handler(handler), _options(options), _server(std::make_unique<httplib::Server>()) {
+    const int threads = _options.threads;
+    _server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    _server->set_payload_max_length(_options.maxBodyBytes);
+    _server->set_keep_alive_max_count(kKeepAliveRequests);
+    _server->set_keep_alive_timeout(kKeepAliveSeconds);
+    _server->set_socket_options([this](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        _socket = socket;
+    });
+    // Headers and body go out in separate writes; without this a small reply
+    // waits for the client's delayed acknowledgement.
+    _server->set_tcp_nodelay(true);
+    Route();
+}
+
+ServiceServer::~ServiceServer() = default;
+
+bool ServiceServer::Bind(std::string& message) {
+    if (_options.port == 0) {
+        _port = _server->bind_to_any_port(_options.host);
+    } else if (_server->bind_to_port(_options.host, _options.port)) {
+        _port = _options.port;
+    }
+    if (_port > 0) {
+        // Listening again on a listening socket only changes its backlog.
+        listen(_socket, kListenBacklog);
+        return true;
+    }
+    message = "cannot listen on " + _options.host + ":" + std::to_string(_options.port) +
+              " (address in use, or not an address of this machine)";
+    return false;
+}
+
+bool ServiceServer::Serve() { return _server->listen_after_bind(); }
+
+void ServiceServer::Stop() { _server->stop(); }
+
+void ServiceServer::Route() {
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        try {
+            Answer(_handler.Handle(request.method, request.path, request.body), response);
+        } catch (const std::exception& e) {
+            std::cerr << "tarnel-serve: " << e.what() << std::endl;
+            Answer(RequestHandler::Error(500, "internal error"), response);
+        }
+    };
+    const char* const anyPath = ".*";
+    _server->Get(anyPath, handle);
+    _server->Post(anyPath, handle);
+    _server->Put(anyPath, handle);
+    _server->Patch(anyPath, handle);
+    _server->Delete(anyPath, handle);
+    _server->Options(anyPath, handle);
+    const size_t maxBodyBytes = _options.maxBodyBytes;
+    _server->set_error_handler([maxBodyBytes](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        Answer(RequestHandler::Error(response.status, ErrorMessage(response.status, maxBodyBytes)), response);
+    });
+}
+
+}  // namespace Tarnel

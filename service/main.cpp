@@ -1,0 +1,64 @@
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "RequestHandler.h"
+#include "ServeOptions.h"
+#include "ServiceServer.h"
+#include "StopSignals.h"
+#include "tarnel/tarnel.h"
+
+namespace {
+
+std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& dataDir) {
+    const std::string directory = dataDir.empty() ? tarnel::ModelSet::DefaultDirectory() : dataDir;
+    tarnel::LoadError error;
+    auto models = tarnel::ModelSet::Load(directory, tarnel::ModelParts::All(), error);
+    if (!models) std::cerr << "tarnel-serve: cannot load the models from " << directory << ": " << error.Describe() << "\n";
+    return models;
+}
+
+int Serve(const Tarnel::ServeOptions& options) {
+    // Before any thread exists, so that only the watcher sees the signals.
+    Tarnel::StopSignals signals;
+    const auto models = LoadModels(options.dataDir);
+    if (!models) return 1;
+    Tarnel::RequestHandler handler(models, {options.maxBodyBytes, options.maxLineBytes});
+    Tarnel::ServiceServer server(handler, options);
+    std::string message;
+    if (!server.Bind(message)) {
+        std::cerr << "tarnel-serve: " << message << "\n";
+        return 1;
+    }
+    signals.Watch([&server] { server.Stop(); });
+    std::cout << "tarnel-serve: models from " << models->Directory() << ", " << options.threads
+              << " threads, listening on http://" << options.host << ":" << server.Port() << "/" << std::endl;
+    const bool served = server.Serve();
+    signals.Close();
+    std::cout << "tarnel-serve: stopped" << std::endl;
+    return served ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Tarnel::ServeOptions options;
+    std::string message;
+    switch (options.Parse(argc, argv, message)) {
+    case Tarnel::ServeOptions::Outcome::Help:
+        std::cout << Tarnel::ServeOptions::Usage();
+        return 0;
+    case Tarnel::ServeOptions::Outcome::Error:
+        std::cerr << "tarnel-serve: " << message << "\n" << Tarnel::ServeOptions::Usage();
+        return 2;
+    case Tarnel::ServeOptions::Outcome::Run:
+        break;
+    }
+    try {
+        return Serve(options);
+    } catch (const std::exception& e) {
+        std::cerr << "tarnel-serve: " << e.what() << "\n";
+        return 1;
+    }
+}
