@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The page in headless Chromium: starts tarnel-serve on a free port, opens the
+# page with a Chinese sentence in its address (the page fills the form and
+# submits it), and checks the words and tags it rendered in the DOM.
+#   bash tests/service/browser-test.sh path/to/tarnel-serve DATA_DIR
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=service/background.sh
+. "$root/service/background.sh"
+serve=$1
+data=$2
+chromium=$(command -v chromium || command -v chromium-browser || true)
+if [ -z "$chromium" ]; then
+    echo "browser-test: chromium is not on PATH (Debian package chromium)" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    serve_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+serve_start "$serve" "$work" --data "$data" --threads 2
+
+# 北京大学的学生在上海工作。 percent-encoded.
+sentence='%E5%8C%97%E4%BA%AC%E5%A4%A7%E5%AD%A6%E7%9A%84%E5%AD%A6%E7%94%9F%E5%9C%A8%E4%B8%8A%E6%B5%B7%E5%B7%A5%E4%BD%9C%E3%80%82'
+url="http://127.0.0.1:$serve_port/?task=segpos&text=$sentence"
+flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
+       --disable-component-update --disable-sync --disable-dev-shm-usage --user-data-dir="$work/profile"
+       --virtual-time-budget=15000 --dump-dom)
+if [ "$(id -u)" -eq 0 ]; then flags+=(--no-sandbox); fi
+timeout 90 "$chromium" "${flags[@]}" "$url" >"$work/dom.html" 2>"$work/chromium.err" || {
+    echo "browser-test: chromium failed:" >&2
+    tail -20 "$work/chromium.err" >&2
+    exit 1
+}
+
+failed=0
+expect() {
+    if ! grep -qF -- "$1" "$work/dom.html"; then
+        echo "browser-test: the page lacks $2: $1" >&2
+        failed=1
+    fi
+}
+expect 'data-state="done"' "a finished result"
+expect '<span class="word tag-name" title="characters 0 to 4"><span class="w">北京大学</span><span class="t">nt</span></span>' "北京大学/nt as a name box"
+expect '<span class="w">学生</span><span class="t">n</span>' "学生/n"
+expect '<span class="word tag-verb" title="characters 10 to 12"><span class="w">工作</span><span class="t">v</span></span>' "工作/v as a verb box"
+expect '<span class="word tag-punct" title="characters 12 to 13"><span class="w">。</span><span class="t">w</span></span>' "。/w as punctuation"
+expect '北京大学/nt 的/u 学生/n 在/p 上海/ns 工作/v 。/w</textarea>' "the plain-text form"
+if [ "$failed" -ne 0 ]; then
+    echo "browser-test: the DOM was:" >&2
+    cat "$work/dom.html" >&2
+    exit 1
+fi
+echo "browser-test: the page rendered the tagged words"
