@@ -68,6 +68,10 @@ bool CheckLines(const std::vector<std::string>& lines, size_t maxLineBytes, Anal
         if (!Utf8::IsValid(lines[i])) {
             return Fail(kBadRequest, "line " + std::to_string(i + 1) + " is not valid UTF-8", problem);
         }
+        if (lines[i].find('\n') != std::string::npos) {
+            return Fail(kBadRequest, "line " + std::to_string(i + 1) + " holds a line break (\"text\" is split at them)",
+                        problem);
+        }
         if (lines[i].size() > maxLineBytes) {
             return Fail(kTooLarge,
                         "line " + std::to_string(i + 1) + " is longer than " + std::to_string(maxLineBytes) + " bytes",

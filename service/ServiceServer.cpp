@@ -3,8 +3,10 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <exception>
 #include <iostream>
+#include <thread>
 
 namespace Tarnel {
 
@@ -70,9 +72,17 @@ bool ServiceServer::Bind(std::string& message) {
     return false;
 }
 
-bool ServiceServer::Serve() { return _server->listen_after_bind(); }
+bool ServiceServer::Serve() {
+    const bool served = _server->listen_after_bind();
+    _ended = true;
+    return served;
+}
 
-void ServiceServer::Stop() { _server->stop(); }
+void ServiceServer::Stop() {
+    // httplib ignores a stop that comes before its accept loop runs.
+    while (!_server->is_running() && !_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _server->stop();
+}
 
 void ServiceServer::Route() {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {

@@ -1,6 +1,7 @@
 #ifndef TARNEL_SERVICE_SERVICESERVER_H
 #define TARNEL_SERVICE_SERVICESERVER_H
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<httplib::Server> _server;
     int _port = -1;
     int _socket = -1;
+    std::atomic<bool> _ended{false};
 };
 
 }  // namespace Tarnel

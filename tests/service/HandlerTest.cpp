@@ -106,6 +106,8 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
         {"lines not an array", "POST", "/v1/analyze", R"({"task": "seg", "lines": "a"})", 400, "array of strings"},
         {"a line not a string", "POST", "/v1/analyze", R"({"task": "seg", "lines": ["a", null]})", 400,
          "array of strings"},
+        {"a line holding a line break", "POST", "/v1/analyze", R"({"task": "seg", "lines": ["a\nb"]})", 400,
+         "line 1 holds a line break"},
         {"a field naming a directory", "POST", "/v1/analyze", R"({"task": "seg", "text": "a", "data": "/tmp"})", 400,
          "unknown field \"data\""},
         {"a byte that is not UTF-8", "POST", "/v1/analyze", "{\"task\": \"seg\", \"text\": \"\xff\"}", 400,
