@@ -47,8 +47,9 @@ std::vector<std::vector<std::string>> CommandLineWords(const std::string& task, 
 
 // The same words from the service: "text" or "text/tag" per token.
 std::vector<std::vector<std::string>> ServiceWords(const std::string& body) {
+    const nlohmann::json result = nlohmann::json::parse(body);
     std::vector<std::vector<std::string>> words;
-    for (const nlohmann::json& sentence : nlohmann::json::parse(body).at("sentences")) {
+    for (const nlohmann::json& sentence : result.at("sentences")) {
         words.emplace_back();
         for (const nlohmann::json& token : sentence.at("tokens")) {
             std::string word = token.at("text").get<std::string>();

@@ -71,7 +71,7 @@ TEST_F(HandlerTest, AnalysesEveryTaskWithCodePointOffsets) {
         {"tokpos", R"({"task": "tokpos", "lines": ["Mr. Smith can't go."]})",
          "Mr./NNP@0-3 Smith/NNP@4-9 ca/MD@10-12 n't/RB@12-15 go/VB@16-18 ./.@18-19"},
         {"characters beyond the BMP and without a GBK form count once", R"({"task": "seg", "text": "😀我爱北京"})",
-         ""},
+         "😀@0-1 我@1-2 爱@2-3 北京@3-5"},
         {"empty text has no lines", R"({"task": "seg", "text": ""})", ""},
     };
     for (const GoodCase& c : cases) {

@@ -45,10 +45,10 @@ expect() {
     fi
 }
 expect 'data-state="done"' "a finished result"
-expect '<span class="word tag-name" title="characters 0 to 4"><span class="w">北京大学</span><span class="t">nt</span></span>' "北京大学/nt as a name box"
+expect '<span class="word tag-name" title="name, characters 0 to 4"><span class="w">北京大学</span><span class="t">nt</span></span>' "北京大学/nt as a name box"
 expect '<span class="w">学生</span><span class="t">n</span>' "学生/n"
-expect '<span class="word tag-verb" title="characters 10 to 12"><span class="w">工作</span><span class="t">v</span></span>' "工作/v as a verb box"
-expect '<span class="word tag-punct" title="characters 12 to 13"><span class="w">。</span><span class="t">w</span></span>' "。/w as punctuation"
+expect '<span class="word tag-verb" title="verb, characters 10 to 12"><span class="w">工作</span><span class="t">v</span></span>' "工作/v as a verb box"
+expect '<span class="word tag-punct" title="punctuation, characters 12 to 13"><span class="w">。</span><span class="t">w</span></span>' "。/w as punctuation"
 expect '北京大学/nt 的/u 学生/n 在/p 上海/ns 工作/v 。/w</textarea>' "the plain-text form"
 if [ "$failed" -ne 0 ]; then
     echo "browser-test: the DOM was:" >&2
