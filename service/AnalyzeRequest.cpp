@@ -90,6 +90,8 @@ bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, Analyze
         object = nlohmann::json::parse(body);
     } catch (const nlohmann::json::parse_error& e) {
         return Fail(kBadRequest, "the body is not valid JSON (at byte " + std::to_string(e.byte) + ")", problem);
+    } catch (const nlohmann::json::out_of_range&) {
+        return Fail(kBadRequest, "the body holds a number out of range", problem);
     }
     if (!object.is_object()) return Fail(kBadRequest, "the body must be a JSON object", problem);
     AnalyzeRequest parsed;

@@ -95,6 +95,8 @@ struct BadCase {
 TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
     const std::vector<BadCase> cases = {
         {"malformed JSON", "POST", "/v1/analyze", R"({"task": "seg", )", 400, "not valid JSON"},
+        {"a number out of range", "POST", "/v1/analyze", R"({"task": "seg", "text": "a", "n": 2e1111111111})", 400,
+         "number out of range"},
         {"not an object", "POST", "/v1/analyze", R"(["seg", "text"])", 400, "must be a JSON object"},
         {"empty body", "POST", "/v1/analyze", "", 400, "not valid JSON"},
         {"missing task", "POST", "/v1/analyze", R"({"text": "x"})", 400, "missing field \"task\""},
