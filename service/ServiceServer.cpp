@@ -17,6 +17,10 @@ namespace {
 // requests, and after this long idle, to let the waiting ones in.
 const size_t kKeepAliveRequests = 10;
 const time_t kKeepAliveSeconds = 1;
+// After a request this large the connection is closed, which puts the
+// worker back in turn for the connections waiting; small requests keep
+// their connection.
+const size_t kLongRequestBytes = 64u << 10;
 // httplib listens with a backlog of 5: many clients connecting at once would
 // see their connections dropped and retried a second later.
 const int kListenBacklog = 1024;
@@ -31,7 +35,7 @@ void Answer(const HttpReply& reply, httplib::Response& response) {
 std::string ErrorMessage(int status, size_t maxBodyBytes) {
     if (status == 413) return "the body is larger than " + std::to_string(maxBodyBytes) + " bytes";
     if (status == 404) return "no such path; the paths are /, /health and /v1/analyze";
-    return "the request is not well-formed HTTP (status " + std::to_string(status) + ")";
+    return "the request is not well-formed HTTP";
 }
 
 }  // namespace
@@ -85,22 +89,49 @@ void ServiceServer::Stop() {
 }
 
 void ServiceServer::Route() {
-    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+    const auto handle = [this](const httplib::Request& request, const std::string& body, httplib::Response& response) {
         try {
-            Answer(_handler.Handle(request.method, request.path, request.body), response);
+            Answer(_handler.Handle(request.method, request.path, body), response);
         } catch (const std::exception& e) {
             std::cerr << "tarnel-serve: " << e.what() << std::endl;
             Answer(RequestHandler::Error(500, "internal error"), response);
         }
+        if (body.size() > kLongRequestBytes) response.set_header("Connection", "close");
+    };
+    // Bodies are read here rather than by httplib, which would refuse a body
+    // sent as a form (curl's default type) beyond 8 KB, and parse it.
+    const size_t maxBodyBytes = _options.maxBodyBytes;
+    const auto withBody = [handle, maxBodyBytes](const httplib::Request& request, httplib::Response& response,
+                                                 const httplib::ContentReader& reader) {
+        if (request.is_multipart_form_data()) {
+            Answer(RequestHandler::Error(400, "the body must be JSON, not multipart form data"), response);
+            response.set_header("Connection", "close");
+            return;
+        }
+        std::string body;
+        const bool read = reader([&body](const char* data, size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        if (!read) {
+            // httplib has set 413 for a body over the limit, 400 for a broken one.
+            const int status = response.status == 413 ? 413 : 400;
+            Answer(RequestHandler::Error(status, ErrorMessage(status, maxBodyBytes)), response);
+            response.set_header("Connection", "close");
+            return;
+        }
+        handle(request, body, response);
+    };
+    const auto withoutBody = [handle](const httplib::Request& request, httplib::Response& response) {
+        handle(request, request.body, response);
     };
     const char* const anyPath = ".*";
-    _server->Get(anyPath, handle);
-    _server->Post(anyPath, handle);
-    _server->Put(anyPath, handle);
-    _server->Patch(anyPath, handle);
-    _server->Delete(anyPath, handle);
-    _server->Options(anyPath, handle);
-    const size_t maxBodyBytes = _options.maxBodyBytes;
+    _server->Get(anyPath, withoutBody);
+    _server->Options(anyPath, withoutBody);
+    _server->Post(anyPath, withBody);
+    _server->Put(anyPath, withBody);
+    _server->Patch(anyPath, withBody);
+    _server->Delete(anyPath, withBody);
     _server->set_error_handler([maxBodyBytes](const httplib::Request&, httplib::Response& response) {
         if (!response.body.empty()) return;
         Answer(RequestHandler::Error(response.status, ErrorMessage(response.status, maxBodyBytes)), response);

@@ -62,6 +62,18 @@ TEST_F(ServeEndToEndTest, ServesOnAFreePortAndStopsOnSigterm) {
     EXPECT_EQ(result->body, R"({"sentences":[{"tokens":[{"text":"我","tag":"r","start":0,"end":1},)"
                             R"({"text":"爱","tag":"v","start":1,"end":2},{"text":"北京","tag":"ns","start":2,"end":4}]}]})");
 
+    // curl -d sends JSON as a form; httplib alone would refuse one over 8 KB.
+    std::string formLines;
+    for (int i = 0; i < 1000; ++i) formLines += std::string(i ? "," : "") + "\"我爱北京\"";
+    const auto asForm = client.Post("/v1/analyze", R"({"task": "seg", "lines": [)" + formLines + "]}",
+                                    "application/x-www-form-urlencoded");
+    ASSERT_TRUE(asForm);
+    EXPECT_EQ(asForm->status, 200) << asForm->body;
+
+    const auto multipart = client.Post("/v1/analyze", httplib::MultipartFormDataItems{{"task", "seg", "", ""}});
+    ASSERT_TRUE(multipart);
+    EXPECT_EQ(multipart->status, 400);
+
     const auto tooLarge = client.Post("/v1/analyze", std::string((1u << 20) + 1, ' '), "application/json");
     ASSERT_TRUE(tooLarge);
     EXPECT_EQ(tooLarge->status, 413);
