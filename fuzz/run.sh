@@ -35,6 +35,12 @@ fi
 logs=$build/fuzz-logs
 mkdir -p "$logs"
 
+# The seeds of a target: fuzz/corpus/<target>/, or for the service's handler
+# (which the robust tests' entries do not cover) tests/service/inputs/.
+seeds() {
+  if [ "$1" = service ]; then echo "$root/tests/service/inputs"; else echo "$root/fuzz/corpus/$1"; fi
+}
+
 run_target() {
   local target=$1
   local corpus=$build/fuzz-corpus/$target
@@ -48,7 +54,7 @@ run_target() {
   if [ -n "${TARNEL_FUZZ_RUNS:-}" ]; then mode+=(-runs="$TARNEL_FUZZ_RUNS"); fi
   "$build/fuzz/fuzz_$target" "${mode[@]}" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
     -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$artifacts" \
-    "$corpus" "$root/fuzz/corpus/$target" >"$logs/$target.log" 2>&1
+    "$corpus" "$(seeds "$target")" >"$logs/$target.log" 2>&1
 }
 
 # A single process reports its final count; fork mode reports running totals as "#N:".
