@@ -17,10 +17,10 @@ namespace {
 // requests, and after this long idle, to let the waiting ones in.
 const size_t kKeepAliveRequests = 10;
 const time_t kKeepAliveSeconds = 1;
-// After a request this large the connection is closed, which puts the
-// worker back in turn for the connections waiting; small requests keep
-// their connection.
-const size_t kLongRequestBytes = 64u << 10;
+// After a request that kept its worker this long the connection is closed,
+// which puts the worker back in turn for the connections waiting; quick
+// requests keep their connection.
+const auto kLongRequest = std::chrono::milliseconds(10);
 // httplib listens with a backlog of 5: many clients connecting at once would
 // see their connections dropped and retried a second later.
 const int kListenBacklog = 1024;
@@ -90,13 +90,14 @@ void ServiceServer::Stop() {
 
 void ServiceServer::Route() {
     const auto handle = [this](const httplib::Request& request, const std::string& body, httplib::Response& response) {
+        const auto start = std::chrono::steady_clock::now();
         try {
             Answer(_handler.Handle(request.method, request.path, body), response);
         } catch (const std::exception& e) {
             std::cerr << "tarnel-serve: " << e.what() << std::endl;
             Answer(RequestHandler::Error(500, "internal error"), response);
         }
-        if (body.size() > kLongRequestBytes) response.set_header("Connection", "close");
+        if (std::chrono::steady_clock::now() - start > kLongRequest) response.set_header("Connection", "close");
     };
     // Bodies are read here rather than by httplib, which would refuse a body
     // sent as a form (curl's default type) beyond 8 KB, and parse it.
