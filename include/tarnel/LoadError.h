@@ -14,7 +14,8 @@ struct LoadError {
     long long offset = -1;
     // Line number of the fault in a text file; 0 when not known.
     int line = 0;
-    // What is wrong, as the command line prints it.
+    // What is wrong: the messages the command line prints for the failure,
+    // without the loaders' progress texts.
     std::string reason;
 
     // One line for people: the reason, with the file and place where they

@@ -39,6 +39,19 @@ std::string FailedFile(const std::string& messages, const std::string& directory
     return found;
 }
 
+// The messages without the loaders' progress texts, which say nothing of the fault.
+std::string WithoutProgress(std::string text) {
+    static const char* const kProgress[] = {"English Postagger Initializing ... ", "Segmentor Initializing ... ",
+                                            "Postagger Initializing ... ", "Initializing ......\n", "done\n"};
+    for (const char* progress : kProgress) {
+        for (size_t at = text.find(progress); at != std::string::npos; at = text.find(progress, at)) {
+            text.erase(at, std::char_traits<char>::length(progress));
+        }
+    }
+    while (!text.empty() && (text.front() == '\n' || text.front() == ' ')) text.erase(0, 1);
+    return text;
+}
+
 }  // namespace
 
 std::string AsDirectory(const std::string& directory) {
@@ -54,7 +67,7 @@ std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& director
     DiagnosticCapture capture(echo);
     if (impl->Load(dir, parts, loading)) return std::make_shared<tarnel::ModelSet>(std::move(impl));
     error = tarnel::LoadError();
-    error.reason = capture.Text();
+    error.reason = WithoutProgress(capture.Text());
     error.file = capture.Fault().file.empty() ? FailedFile(error.reason, dir, loading) : capture.Fault().file;
     error.offset = capture.Fault().offset;
     error.line = capture.Fault().line;

@@ -124,7 +124,9 @@ TEST_F(Pipeline, InitializeFailsOnAMissingOrIncompleteModel) {
         // The same failure as a value: the file, where, and the messages.
         EXPECT_EQ(error.file, path) << err;
         EXPECT_EQ(error.offset, c.offset) << err;
-        EXPECT_EQ(error.reason, err);
+        EXPECT_NE(err.find(error.reason), std::string::npos) << error.reason;
+        EXPECT_EQ(error.reason.find("Initializing"), std::string::npos) << error.reason;
+        EXPECT_NE(error.reason.find(c.message), std::string::npos) << error.reason;
         EXPECT_NE(error.Describe().find(path), std::string::npos) << error.Describe();
     }
 }
