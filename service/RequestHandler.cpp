@@ -61,7 +61,7 @@ OrderedJson TokenJson(const tarnel::Token& token, const std::vector<size_t>& cod
 }  // namespace
 
 RequestHandler::RequestHandler(std::shared_ptr<const tarnel::ModelSet> models, const Limits& limits)
-    : _limits(limits), _analyzers(std::move(models)) {}
+    : _limits(limits), _analyzers(std::move(models), tarnel::Encoding::Utf8) {}
 
 HttpReply RequestHandler::Handle(const std::string& method, const std::string& path, const std::string& body) {
     const Route* route = FindRoute(path);
@@ -98,7 +98,7 @@ HttpReply RequestHandler::Analyze(const std::string& body) {
 }
 
 std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
-    AnalyzerPool::Lease analyzer = _analyzers.Borrow();
+    tarnel::AnalyzerPool::Lease analyzer = _analyzers.Borrow();
     OrderedJson sentences = OrderedJson::array();
     for (const std::string& line : request.Lines()) {
         const std::vector<size_t> codePoints = Utf8::CodePointOffsets(line);

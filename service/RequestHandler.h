@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "AnalyzerPool.h"
+#include "tarnel/AnalyzerPool.h"
 #include "HttpReply.h"
 #include "tarnel/ModelSet.h"
 
@@ -41,7 +41,7 @@ private:
     std::string ResultJson(const AnalyzeRequest& request);
 
     Limits _limits;
-    AnalyzerPool _analyzers;
+    tarnel::AnalyzerPool _analyzers;
 };
 
 }  // namespace Tarnel

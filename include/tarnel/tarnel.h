@@ -4,6 +4,7 @@
 // The whole public interface of the tarnel library: load a ModelSet once,
 // then analyse with one Analyzer per thread.
 #include "tarnel/Analyzer.h"
+#include "tarnel/AnalyzerPool.h"
 #include "tarnel/LoadError.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/UserDictionary.h"

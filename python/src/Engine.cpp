@@ -29,7 +29,7 @@ std::vector<std::string> WordsToUtf8(py::handle words) {
 
 }  // namespace
 
-Engine::Engine(const std::string& directory, const tarnel::ModelParts& parts) : _pool(Load(directory, parts)) {}
+Engine::Engine(const std::string& directory, const tarnel::ModelParts& parts) : _pool(Load(directory, parts), tarnel::Encoding::Utf8) {}
 
 std::shared_ptr<const tarnel::ModelSet> Engine::Load(const std::string& directory,
                                                      const tarnel::ModelParts& parts) {
@@ -41,7 +41,7 @@ py::list Engine::Analyze(Mode mode, py::handle text, const char* function) {
     const std::string utf8 = StrToUtf8(text, function, "text");
     Analysis analysis;
     {
-        AnalyzerPool::Lease analyzer = _pool.Borrow();
+        tarnel::AnalyzerPool::Lease analyzer = _pool.Borrow();
         py::gil_scoped_release release;
         analysis = AnalyzeText(*analyzer, mode, utf8);
     }
@@ -55,7 +55,7 @@ py::list Engine::TagWords(py::handle words) {
     }
     Analysis analysis;
     {
-        AnalyzerPool::Lease analyzer = _pool.Borrow();
+        tarnel::AnalyzerPool::Lease analyzer = _pool.Borrow();
         py::gil_scoped_release release;
         analysis.tokens = (*analyzer).TagWords(utf8);
     }

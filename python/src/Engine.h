@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "AnalyzerPool.h"
+#include "tarnel/AnalyzerPool.h"
 #include "Pipe.h"
 #include "TextAnalysis.h"
 #include "tarnel/ModelSet.h"
@@ -31,7 +31,7 @@ private:
     static std::shared_ptr<const tarnel::ModelSet> Load(const std::string& directory,
                                                         const tarnel::ModelParts& parts);
 
-    AnalyzerPool _pool;
+    tarnel::AnalyzerPool _pool;
 };
 
 }  // namespace tarnel_python

@@ -172,4 +172,22 @@ TEST(Analyzer, ThreadsShareOneModelSet) {
     for (const std::vector<std::string>& result : results) EXPECT_EQ(result, alone);
 }
 
+// Calls at once get analysers of their own; a returned one is lent again.
+TEST(AnalyzerPool, LendsOneAnalyzerPerCallAtOnce) {
+    tarnel::AnalyzerPool pool(Shipped(), tarnel::Encoding::Utf8);
+    const tarnel::Analyzer* lent[2] = {nullptr, nullptr};
+    {
+        tarnel::AnalyzerPool::Lease a = pool.Borrow();
+        tarnel::AnalyzerPool::Lease b = pool.Borrow();
+        EXPECT_NE(&*a, &*b);
+        EXPECT_EQ(a->TextEncoding(), tarnel::Encoding::Utf8);
+        EXPECT_EQ(Joined(a->Segment("北京"), false), Joined(b->Segment("北京"), false));
+        lent[0] = &*a;
+        lent[1] = &*b;
+    }
+    tarnel::AnalyzerPool::Lease again = pool.Borrow();
+    EXPECT_TRUE(&*again == lent[0] || &*again == lent[1]);
+    EXPECT_EQ(pool.Models(), Shipped());
+}
+
 }  // namespace
