@@ -12,9 +12,6 @@ namespace {
 
 const size_t kFeatureCount = 10;
 const double kValues[kFeatureCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-// Templates 4 to 6 join two characters.
-const size_t kFirstPair = 3;
-const size_t kPairFeatures = 3;
 // Characters whose lookups are overlapped.
 const size_t kBlock = 64;
 const double kUnknownTokenPenalty = 2.0;
@@ -32,17 +29,22 @@ const int kNotLookedUp = -2;
 
 bool IsDigitCode(int code) { return code >= 0 && code <= 9; }
 
-bool Has(SegScore::TemplateSet extra, int number) { return (extra >> number & 1) != 0; }
-
-// Number + "/" + two characters: the texts of the extra templates.
-void AppendPairText(std::vector<char>& bytes, const char* number, const std::string& first,
-                    const std::string& second) {
-    bytes.insert(bytes.end(), number, number + 3);
-    bytes.insert(bytes.end(), first.begin(), first.end());
-    bytes.insert(bytes.end(), second.begin(), second.end());
+// The packed bytes of a template's prefix, first byte lowest.
+constexpr uint64_t PackPrefix(const char* text, size_t length) {
+    uint64_t bytes = 0;
+    for (size_t i = 0; i < length; ++i) bytes |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    return bytes;
 }
 
+bool Has(SegScore::TemplateSet extra, int number) { return (extra >> number & 1) != 0; }
+
 }  // namespace
+
+const SegScore::PairPrefix SegScore::kPrefix4 = {"4/", PackPrefix("4/", 2), 2};
+const SegScore::PairPrefix SegScore::kPrefix5 = {"5/", PackPrefix("5/", 2), 2};
+const SegScore::PairPrefix SegScore::kPrefix6 = {"6/", PackPrefix("6/", 2), 2};
+const SegScore::PairPrefix SegScore::kPrefix11 = {"11/", PackPrefix("11/", 3), 3};
+const SegScore::PairPrefix SegScore::kPrefix12 = {"12/", PackPrefix("12/", 3), 3};
 
 SegScore::SegScore(const CharType* charType)
     : _unkIndex(0), _vocab(new Vocab), _ngram(new Ngram(_vocab.get(), 2)), _meModel(new MeModel),
@@ -104,28 +106,25 @@ void SegScore::BuildFeatures(const CharType* charType, const std::string* window
 
 // The features of BuildFeatures, in its order and with its values, so the
 // sums are added up exactly as eval_all adds them. A block of characters is
-// done in stages (names of the pair features, then all weights) so that the
+// done in stages (the ids of every feature, then all weights) so that the
 // memory waits of its lookups overlap.
 void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, size_t last,
                          std::vector<double>& scores) {
     const size_t tags = static_cast<size_t>(_meModel->GetTagSize());
+    const size_t perChar = kFeatureCount + _extraCount;
+    const MeModel::WeightView weights = _meModel->Weights();
     scores.resize((last - first) * tags);
+    _sums.resize(tags);
     for (size_t begin = first; begin < last; begin += kBlock) {
         const size_t end = std::min(last, begin + kBlock);
         GatherFeatures(chars, begin, end);
-        const size_t count = end - begin;
-        _meModel->GetFeatureIds(_pairNames.data(), kPairFeatures * count, _pairIds.data());
-        for (size_t j = 0; j < count; ++j) {
-            for (size_t k = 0; k < kPairFeatures; ++k) {
-                _blockFeatures[kFeatureCount * j + kFirstPair + k].first = _pairIds[kPairFeatures * j + k];
-            }
-        }
-        _extraIds.resize(_extraNames.size());
-        _meModel->GetFeatureIds(_extraNames.data(), _extraNames.size(), _extraIds.data());
-        _meModel->PrefetchWeights(_blockFeatures.data(), kFeatureCount * count);
-        for (size_t j = 0; j < count; ++j) {
-            _meModel->SumWeights(&_blockFeatures[kFeatureCount * j], kFeatureCount, _sums);
-            for (size_t e = 0; e < _extraCount; ++e) _meModel->AddWeights(_extraIds[_extraCount * j + e], 1.0, _sums);
+        FindPairFeatures();
+        for (int id : _blockIds) weights.Prefetch(id);
+        for (size_t j = 0; j < end - begin; ++j) {
+            std::fill(_sums.begin(), _sums.end(), 0.0);
+            const int* ids = &_blockIds[perChar * j];
+            for (size_t f = 0; f < kFeatureCount; ++f) weights.Add(ids[f], kValues[f], _sums.data());
+            for (size_t e = 0; e < _extraCount; ++e) weights.Add(ids[kFeatureCount + e], 1.0, _sums.data());
             _distribution.Assign(_sums);
             double* row = &scores[(begin - first + j) * tags];
             for (size_t t = 0; t < tags; ++t) row[t] = _distribution.LogProb(static_cast<int>(t));
@@ -133,76 +132,88 @@ void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, siz
     }
 }
 
-// The features of positions begin .. end - 1; the pair features get their
-// texts in _pairBytes (viewed by _pairNames) and their ids later.
+// Texts of digit codes are looked up once (_codeFeatures, made ready by
+// GatherFeatures).
+inline int SegScore::CodeFeature(int number, const int* codes, int count) {
+    int digits = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!IsDigitCode(codes[i])) return LookUpCode(number, codes, count);
+        digits = digits * 10 + codes[i];
+    }
+    int& cached = _codeFeatures[static_cast<size_t>((number - kFirstCodeTemplate) * kCodeCombinations + digits)];
+    if (cached == kNotLookedUp) cached = LookUpCode(number, codes, count);
+    return cached;
+}
+
+inline void SegScore::AddPairFeature(size_t feature, const PairPrefix& prefix, size_t a, size_t b) {
+    const CharFeatures& first = _windowFeatures[a];
+    const CharFeatures& second = _windowFeatures[b];
+    const size_t length = prefix.length + first.length + second.length;
+    if (length > NameTable::kMaxPacked) {
+        if (_slowTexts.size() <= _slowFeatures.size()) _slowTexts.emplace_back();
+        _slowTexts[_slowFeatures.size()].assign(prefix.text).append(*_windowTexts[a]).append(*_windowTexts[b]);
+        _slowFeatures.push_back(feature);
+        return;
+    }
+    const uint64_t bytes =
+        prefix.bytes | first.bytes << (8 * prefix.length) | second.bytes << (8 * (prefix.length + first.length));
+    const uint64_t key = NameTable::PackedKey(bytes, length);
+    const uint32_t hash = NameTable::PackedHash(key);
+    _meModel->FeatureNames().Prefetch(hash);
+    _packedFeatures.push_back(PackedFeature{feature, key, hash});
+}
+
+// The ids of positions begin .. end - 1, the pair templates' as name keys
+// for FindPairFeatures.
 void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end) {
     static const std::string kStart = kStartPad;
     static const std::string kEnd = kEndPad;
-    static const char kPairPrefixes[kPairFeatures] = {'4', '5', '6'};
     const size_t count = end - begin;
-    _blockFeatures.resize(kFeatureCount * count);
-    _pairNames.resize(kPairFeatures * count);
-    _pairIds.resize(kPairFeatures * count);
-    _pairBytes.clear();
-    _extraBytes.clear();
-    _extraNames.clear();
-    // The features of every character of the block and of its two neighbours, once each.
-    _windowFeatures.resize(count + 2);
-    for (size_t i = 0; i < count + 2; ++i) {
-        const size_t at = begin + i;
-        _windowFeatures[i] = FeaturesOf(at == 0 ? kStart : at > chars.size() ? kEnd : chars[at - 1]);
+    const size_t perChar = kFeatureCount + _extraCount;
+    _blockIds.assign(perChar * count, -1);
+    _packedFeatures.clear();
+    _slowFeatures.clear();
+    if (_codeFeatures.empty()) _codeFeatures.assign(kCodeTemplates * kCodeCombinations, kNotLookedUp);
+    // Window position w is character begin + w - 2; outside the sentence the pads.
+    _windowTexts.resize(count + 4);
+    _windowFeatures.resize(count + 4);
+    for (size_t w = 0; w < count + 4; ++w) {
+        const size_t at = begin + w;
+        _windowTexts[w] = at < 2 ? &kStart : at - 2 >= chars.size() ? &kEnd : &chars[at - 2];
+        _windowFeatures[w] = FeaturesOf(*_windowTexts[w]);
     }
-    for (size_t i = begin; i < end; ++i) {
-        const std::string& prev = i > 0 ? chars[i - 1] : kStart;
-        const std::string& next = i + 1 < chars.size() ? chars[i + 1] : kEnd;
-        const std::string* const pairs[kPairFeatures][2] = {{&prev, &chars[i]}, {&chars[i], &next}, {&prev, &next}};
-        for (size_t k = 0; k < kPairFeatures; ++k) {
-            // The offset now, the pointer once all texts are in place.
-            _pairNames[kPairFeatures * (i - begin) + k] = NameTable::NameView{nullptr, _pairBytes.size()};
-            _pairBytes.push_back(kPairPrefixes[k]);
-            _pairBytes.push_back('/');
-            for (char byte : *pairs[k][0]) _pairBytes.push_back(byte);
-            for (char byte : *pairs[k][1]) _pairBytes.push_back(byte);
-        }
-        const CharFeatures& p = _windowFeatures[i - begin];
-        const CharFeatures& c = _windowFeatures[i - begin + 1];
-        const CharFeatures& n = _windowFeatures[i - begin + 2];
+    for (size_t j = 0; j < count; ++j) {
+        const CharFeatures& p = _windowFeatures[j + 1];
+        const CharFeatures& c = _windowFeatures[j + 2];
+        const CharFeatures& n = _windowFeatures[j + 3];
         const int classes[3] = {p.charType, c.charType, n.charType};
         const int cNames[3] = {p.cName, c.cName, n.cName};
         const int fNames[3] = {p.fName, c.fName, n.fName};
-        const int ids[kFeatureCount] = {p.unigram[0], c.unigram[1], n.unigram[2], -1, -1, -1,
-                                        CodeFeature(7, &c.punc, 1), CodeFeature(8, classes, 3),
-                                        CodeFeature(9, cNames, 3), CodeFeature(10, fNames, 3)};
-        std::pair<int, double>* features = &_blockFeatures[kFeatureCount * (i - begin)];
-        for (size_t f = 0; f < kFeatureCount; ++f) features[f] = std::make_pair(ids[f], kValues[f]);
-        if (_extra != 0) GatherExtraTexts(chars, i);
-    }
-    for (size_t k = 0; k < _pairNames.size(); ++k) {
-        const size_t offset = _pairNames[k].size;
-        const size_t stop = k + 1 < _pairNames.size() ? _pairNames[k + 1].size : _pairBytes.size();
-        _pairNames[k] = NameTable::NameView{_pairBytes.data() + offset, stop - offset};
-    }
-    for (size_t k = 0; k < _extraNames.size(); ++k) {
-        const size_t offset = _extraNames[k].size;
-        const size_t stop = k + 1 < _extraNames.size() ? _extraNames[k + 1].size : _extraBytes.size();
-        _extraNames[k] = NameTable::NameView{_extraBytes.data() + offset, stop - offset};
+        const size_t at = perChar * j;
+        int* ids = &_blockIds[at];
+        ids[0] = p.unigram[0];
+        ids[1] = c.unigram[1];
+        ids[2] = n.unigram[2];
+        AddPairFeature(at + 3, kPrefix4, j + 1, j + 2);
+        AddPairFeature(at + 4, kPrefix5, j + 2, j + 3);
+        AddPairFeature(at + 5, kPrefix6, j + 1, j + 3);
+        ids[6] = CodeFeature(7, &c.punc, 1);
+        ids[7] = CodeFeature(8, classes, 3);
+        ids[8] = CodeFeature(9, cNames, 3);
+        ids[9] = CodeFeature(10, fNames, 3);
+        size_t extra = at + kFeatureCount;
+        if (Has(_extra, 11)) AddPairFeature(extra++, kPrefix11, j, j + 1);
+        if (Has(_extra, 12)) AddPairFeature(extra, kPrefix12, j + 3, j + 4);
     }
 }
 
-// The texts of the extra features of character i, in the order of
-// BuildFeatures, as offsets like the pair features' until the block is done.
-void SegScore::GatherExtraTexts(const std::vector<std::string>& chars, size_t i) {
-    static const std::string kStart = kStartPad;
-    static const std::string kEnd = kEndPad;
-    if (Has(_extra, 11)) {
-        _extraNames.push_back(NameTable::NameView{nullptr, _extraBytes.size()});
-        AppendPairText(_extraBytes, "11/", i > 1 ? chars[i - 2] : kStart, i > 0 ? chars[i - 1] : kStart);
+// Every packed name's slot was fetched as its key was made.
+void SegScore::FindPairFeatures() {
+    const NameTable& names = _meModel->FeatureNames();
+    for (const PackedFeature& packed : _packedFeatures) {
+        _blockIds[packed.feature] = names.FindPacked(packed.key, packed.hash, -1);
     }
-    if (Has(_extra, 12)) {
-        _extraNames.push_back(NameTable::NameView{nullptr, _extraBytes.size()});
-        AppendPairText(_extraBytes, "12/", i + 1 < chars.size() ? chars[i + 1] : kEnd,
-                       i + 2 < chars.size() ? chars[i + 2] : kEnd);
-    }
+    for (size_t s = 0; s < _slowFeatures.size(); ++s) _blockIds[_slowFeatures[s]] = _meModel->GetFeatureId(_slowTexts[s]);
 }
 
 SegScore::CharFeatures SegScore::FeaturesOf(const std::string& ch) {
@@ -230,28 +241,19 @@ void SegScore::LookUpFeatures(const std::string& ch, CharFeatures& features) {
     features.charType = _charType->GetCharType(ch);
     features.cName = _charType->GetCNameType(ch);
     features.fName = _charType->GetFNameType(ch);
+    features.length = ch.size();
+    features.bytes = 0;
+    if (ch.size() <= NameTable::kMaxPacked) {
+        for (size_t i = 0; i < ch.size(); ++i) features.bytes |= static_cast<uint64_t>(static_cast<unsigned char>(ch[i])) << (8 * i);
+    }
     features.ready = true;
 }
 
-// number + "/" + the decimal codes; texts of digit codes are looked up once.
-int SegScore::CodeFeature(int number, const int* codes, int count) {
-    bool cacheable = true;
-    int digits = 0;
-    for (int i = 0; i < count; ++i) {
-        cacheable = cacheable && IsDigitCode(codes[i]);
-        digits = digits * 10 + codes[i];
-    }
-    int* cached = nullptr;
-    if (cacheable) {
-        if (_codeFeatures.empty()) _codeFeatures.assign(kCodeTemplates * kCodeCombinations, kNotLookedUp);
-        cached = &_codeFeatures[static_cast<size_t>((number - kFirstCodeTemplate) * kCodeCombinations + digits)];
-        if (*cached != kNotLookedUp) return *cached;
-    }
+// number + "/" + the decimal codes.
+int SegScore::LookUpCode(int number, const int* codes, int count) {
     _text.assign(std::to_string(number)).append("/");
     for (int i = 0; i < count; ++i) AppendCode(_text, codes[i]);
-    const int id = _meModel->GetFeatureId(_text.data(), _text.size());
-    if (cached != nullptr) *cached = id;
-    return id;
+    return _meModel->GetFeatureId(_text.data(), _text.size());
 }
 
 void SegScore::GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores) {

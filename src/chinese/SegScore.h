@@ -63,7 +63,8 @@ public:
 
 private:
     // What the features take from one character (or pad): the ids of its
-    // templates 1 to 3 and its four class codes.
+    // templates 1 to 3, its four class codes and its bytes packed for the
+    // pair templates' names (length: its byte count).
     struct CharFeatures {
         bool ready;
         int unigram[3];
@@ -71,13 +72,25 @@ private:
         int charType;
         int cName;
         int fName;
+        uint64_t bytes;
+        size_t length;
     };
 
     CharFeatures FeaturesOf(const std::string& ch);
     void LookUpFeatures(const std::string& ch, CharFeatures& features);
     void GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end);
-    void GatherExtraTexts(const std::vector<std::string>& chars, size_t i);
+    // The name key of template prefix over characters a and b (window
+    // positions), or its text into the slow list when it is too long to pack.
+    struct PairPrefix {
+        const char* text;
+        uint64_t bytes;
+        size_t length;
+    };
+    static const PairPrefix kPrefix4, kPrefix5, kPrefix6, kPrefix11, kPrefix12;
+    void AddPairFeature(size_t feature, const PairPrefix& prefix, size_t a, size_t b);
+    void FindPairFeatures();
     int CodeFeature(int number, const int* codes, int count);
+    int LookUpCode(int number, const int* codes, int count);
 
     int _unkIndex;
     std::shared_ptr<Vocab> _vocab;
@@ -92,18 +105,22 @@ private:
     std::vector<CharFeatures> _charFeatures;
     // Ids of the class-code templates 7 to 10 by their three digits.
     std::vector<int> _codeFeatures;
-    // One block of characters: ten features each, the texts and ids of their pair features.
-    std::vector<std::pair<int, double>> _blockFeatures;
-    // The features of the block's characters, with the one before and after.
+    // One block of characters: the feature ids of each, kFeatureCount then
+    // _extraCount, in the order of BuildFeatures.
+    std::vector<int> _blockIds;
+    // The pair features with packed names: where, their keys and hashes.
+    struct PackedFeature {
+        size_t feature;
+        uint64_t key;
+        uint32_t hash;
+    };
+    std::vector<PackedFeature> _packedFeatures;
+    // The pair features whose names are too long to pack: where, and their texts.
+    std::vector<size_t> _slowFeatures;
+    std::vector<std::string> _slowTexts;
+    // The characters of the block with two before and two after, and their features.
+    std::vector<const std::string*> _windowTexts;
     std::vector<CharFeatures> _windowFeatures;
-    // The texts and ids of the extra features of a block, _extraCount per
-    // character.
-    std::vector<char> _extraBytes;
-    std::vector<NameTable::NameView> _extraNames;
-    std::vector<int> _extraIds;
-    std::vector<char> _pairBytes;
-    std::vector<NameTable::NameView> _pairNames;
-    std::vector<int> _pairIds;
     std::vector<double> _sums;
     TagDistribution _distribution;
     std::string _text;

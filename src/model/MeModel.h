@@ -66,6 +66,24 @@ public:
     // GetFeatureId of many names, their memory waits overlapped.
     void GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids) const;
     void GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids) const;
+    // The parameter arrays as a scorer's hot loop reads them: Add adds what
+    // AddWeights adds, inline.
+    struct WeightView {
+        const int* ranges;
+        size_t features;
+        const int* tags;
+        const double* weights;
+
+        void Add(int feature, double value, double* sums) const {
+            if (feature < 0 || static_cast<size_t>(feature) >= features) return;
+            for (int k = ranges[feature], end = ranges[feature + 1]; k < end; ++k) sums[tags[k]] += weights[k] * value;
+        }
+        void Prefetch(int feature) const {
+            if (feature >= 0 && static_cast<size_t>(feature) < features) __builtin_prefetch(ranges + feature);
+        }
+    };
+    WeightView Weights() const;
+    const NameTable& FeatureNames() const { return *_featMap; }
     // Starts fetching the weights of the features, for SumWeights soon after.
     void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;
     // The known features among texts as (id, value), in their order, their

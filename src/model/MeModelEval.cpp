@@ -63,6 +63,11 @@ void MeModel::SumWeights(const std::pair<int, double>* features, size_t count, s
     }
 }
 
+MeModel::WeightView MeModel::Weights() const {
+    const size_t ranges = _featParamVec->size();
+    return WeightView{_featParamVec->data(), ranges > 0 ? ranges - 1 : 0, _paramTagVec->data(), _lambdasVec->data()};
+}
+
 void MeModel::AddWeights(int feature, double value, std::vector<double>& sums) const {
     if (feature < 0 || static_cast<size_t>(feature) + 1 >= _featParamVec->size()) return;
     const int* ranges = _featParamVec->data();

@@ -55,7 +55,7 @@ uint64_t LoadWord(const char* bytes) {
 NameTable::NameTable() : _slots(kMinCapacity, Slot{kEmpty, 0, 0}), _mask(kMinCapacity - 1), _size(0) {}
 
 uint64_t NameTable::InlineKey(const char* name, size_t length) {
-    return PackBytes(name, length) | (static_cast<uint64_t>(length) << 56);
+    return PackedKey(PackBytes(name, length), length);
 }
 
 uint32_t NameTable::Hash(const char* bytes, size_t length) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "util/HashMix.h"
 #include "util/HugePageAllocator.h"
 
 namespace Tarnel {
@@ -71,6 +72,20 @@ public:
     // finds can overlap their memory waits.
     void Prefetch(uint32_t hash) const { __builtin_prefetch(&_slots[hash & _mask]); }
 
+    // A name of at most kMaxPacked bytes is keyed by its bytes packed in one
+    // word (the first byte lowest) and its length, so a caller that joins
+    // names from parts can find them from the parts' packed bytes without
+    // writing the names out.
+    static const size_t kMaxPacked = 7;
+    static uint64_t PackedKey(uint64_t bytes, size_t length) { return bytes | (static_cast<uint64_t>(length) << 56); }
+    static uint32_t PackedHash(uint64_t key) { return static_cast<uint32_t>(HashMix(key)); }
+    // hash: PackedHash(key).
+    int FindPacked(uint64_t key, uint32_t hash, int absent) const {
+        size_t i = hash & _mask;
+        while (_slots[i].key != key && _slots[i].key != kEmpty) i = (i + 1) & _mask;
+        return ValueAt(i, absent);
+    }
+
     static uint32_t Hash(const char* bytes, size_t length);
 
 private:
@@ -83,7 +98,7 @@ private:
     };
     static const uint64_t kEmpty = ~0ull;
     static const uint64_t kLong = 1ull << 63;
-    static const size_t kMaxInline = 7;
+    static const size_t kMaxInline = kMaxPacked;
 
     static uint64_t InlineKey(const char* name, size_t length);
     const char* Record(uint64_t key) const { return _arena.data() + (key & ~kLong); }
