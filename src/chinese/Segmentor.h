@@ -102,6 +102,8 @@ private:
     const SegStep* StepsBegin(size_t i, size_t a) const;
     const SegStep* StepsEnd(size_t i, size_t a) const;
     bool IsTag(int tag) const;
+    // 0 to 3 for B, E, M and S.
+    size_t TagSlot(int tag) const;
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, double lmScore) const;
     void SegmentTrimmed(const std::string& line, std::string& out);
@@ -162,7 +164,6 @@ private:
     std::vector<double> _stepScores;
     std::vector<SegHyp> _hypsBefore;
     std::vector<SegHyp> _hyps;
-    std::vector<char> _removed;
     // The back-pointers of every stage: the tag and the previous state of
     // each surviving state, and the number of states per stage.
     std::vector<int> _traceTags;
@@ -171,6 +172,10 @@ private:
     std::vector<int> _pathTags;
     std::string _work;
 };
+
+inline size_t Segmentor::TagSlot(int tag) const {
+    return tag == _tagB ? 0 : tag == _tagE ? 1 : tag == _tagM ? 2 : 3;
+}
 
 inline bool Segmentor::IsTag(int tag) const { return tag == _tagB || tag == _tagE || tag == _tagM || tag == _tagS; }
 

@@ -74,26 +74,28 @@ bool Segmentor::ExtendHyps(size_t i) {
 
 // Of hypotheses with the same future the better stays: the tag windows are
 // (previous tag, tag), so two hypotheses share a future when their tags
-// agree, and are equal when their previous tags agree too.
+// agree, and are equal when their previous tags agree too. What stays, in
+// order: for each tag the hypotheses of its best score, the first of each
+// previous tag (comparing every pair in order and dropping the worse, or
+// the later of two equal ones, leaves just these).
 void Segmentor::RecombineHyps() {
-    const size_t n = _hyps.size();
-    _removed.assign(n, 0);
-    for (size_t a = 0; a + 1 < n; ++a) {
-        if (_removed[a]) continue;
-        for (size_t b = a + 1; b < n; ++b) {
-            if (_removed[b] || _hyps[a].tag != _hyps[b].tag) continue;
-            if (_hyps[a].score < _hyps[b].score) {
-                _removed[a] = 1;
-                break;
-            }
-            if (_hyps[a].score > _hyps[b].score || _hyps[a].prevTag == _hyps[b].prevTag) _removed[b] = 1;
-        }
+    double best[kMaxAlts];
+    bool seen[kMaxAlts] = {};
+    for (const SegHyp& hyp : _hyps) {
+        const size_t k = TagSlot(hyp.tag);
+        if (!seen[k] || hyp.score > best[k]) best[k] = hyp.score;
+        seen[k] = true;
     }
-    size_t kept = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (!_removed[i]) _hyps[kept++] = _hyps[i];
+    unsigned kept[kMaxAlts] = {};
+    size_t count = 0;
+    for (const SegHyp& hyp : _hyps) {
+        const size_t k = TagSlot(hyp.tag);
+        const unsigned before = 1u << (hyp.prevTag < 0 ? kMaxAlts : TagSlot(hyp.prevTag));
+        if (hyp.score != best[k] || (kept[k] & before) != 0) continue;
+        kept[k] |= before;
+        _hyps[count++] = hyp;
     }
-    _hyps.resize(kept);
+    _hyps.resize(count);
 }
 
 }  // namespace Tarnel

@@ -36,13 +36,6 @@ bool MeModel::LoadModel(const std::string& path) {
     return binary ? LoadMaxEntBinaryModel(path) : LoadMaxEntModel(path);
 }
 
-void MeModel::NoteTemplate(const char* name, size_t length) {
-    int number = 0;
-    size_t i = 0;
-    for (; i < length && i < 2 && name[i] >= '0' && name[i] <= '9'; ++i) number = number * 10 + (name[i] - '0');
-    if (i > 0 && i < length && name[i] == '/' && number < 64) _templates |= uint64_t(1) << number;
-}
-
 bool MeModel::KnowsTemplate(int number) const {
     return number >= 0 && number < 64 && (_templates >> number & 1) != 0;
 }

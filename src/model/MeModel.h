@@ -112,7 +112,12 @@ private:
                       bool sortOutcomes);
 
     // Records the template number that a feature name starts with.
-    void NoteTemplate(const char* name, size_t length);
+    void NoteTemplate(const char* name, size_t length) {
+        int number = 0;
+        size_t i = 0;
+        for (; i < length && i < 2 && name[i] >= '0' && name[i] <= '9'; ++i) number = number * 10 + (name[i] - '0');
+        if (i > 0 && i < length && name[i] == '/' && number < 64) _templates |= uint64_t(1) << number;
+    }
 
     int _featSize;
     int _tagSize;

@@ -22,27 +22,6 @@ size_t CapacityFor(size_t count) {
     return capacity;
 }
 
-// Up to seven bytes as one word, the first byte lowest on a little-endian
-// machine, in at most three loads.
-uint64_t PackBytes(const char* bytes, size_t length) {
-    uint64_t word = 0;
-    size_t done = 0;
-    if (length & 4) {
-        uint32_t part;
-        std::memcpy(&part, bytes, sizeof(part));
-        word = part;
-        done = sizeof(part);
-    }
-    if (length & 2) {
-        uint16_t part;
-        std::memcpy(&part, bytes + done, sizeof(part));
-        word |= static_cast<uint64_t>(part) << (8 * done);
-        done += sizeof(part);
-    }
-    if (length & 1) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[done])) << (8 * done);
-    return word;
-}
-
 // Eight bytes in the machine's order: the hash need not agree across machines.
 uint64_t LoadWord(const char* bytes) {
     uint64_t word;
@@ -53,10 +32,6 @@ uint64_t LoadWord(const char* bytes) {
 }  // namespace
 
 NameTable::NameTable() : _slots(kMinCapacity, Slot{kEmpty, 0, 0}), _mask(kMinCapacity - 1), _size(0) {}
-
-uint64_t NameTable::InlineKey(const char* name, size_t length) {
-    return PackedKey(PackBytes(name, length), length);
-}
 
 uint32_t NameTable::Hash(const char* bytes, size_t length) {
     if (length <= kMaxInline) return static_cast<uint32_t>(HashMix(InlineKey(bytes, length)));

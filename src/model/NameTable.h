@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,27 @@ private:
     static const uint64_t kLong = 1ull << 63;
     static const size_t kMaxInline = kMaxPacked;
 
-    static uint64_t InlineKey(const char* name, size_t length);
+    static uint64_t InlineKey(const char* name, size_t length) { return PackedKey(PackBytes(name, length), length); }
+    // Up to seven bytes as one word, the first byte lowest on a
+    // little-endian machine, in at most three loads.
+    static uint64_t PackBytes(const char* bytes, size_t length) {
+        uint64_t word = 0;
+        size_t done = 0;
+        if (length & 4) {
+            uint32_t part;
+            std::memcpy(&part, bytes, sizeof(part));
+            word = part;
+            done = sizeof(part);
+        }
+        if (length & 2) {
+            uint16_t part;
+            std::memcpy(&part, bytes + done, sizeof(part));
+            word |= static_cast<uint64_t>(part) << (8 * done);
+            done += sizeof(part);
+        }
+        if (length & 1) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[done])) << (8 * done);
+        return word;
+    }
     const char* Record(uint64_t key) const { return _arena.data() + (key & ~kLong); }
     size_t FindSlot(const char* name, size_t length, uint32_t hash) const;
     size_t FindEntrySlot(const Entry& entry) const;

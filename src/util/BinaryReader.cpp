@@ -67,17 +67,12 @@ bool BinaryReader::Fill(size_t bytes) {
     return false;
 }
 
-bool BinaryReader::Need(size_t bytes, const char* what) {
+bool BinaryReader::NeedMore(size_t bytes, const char* what) {
     if (_failed) return false;
     if (bytes > Remaining() || (_filled - _next < bytes && !Fill(bytes))) {
         return Fail(std::string("file ends early in ") + what);
     }
     return true;
-}
-
-void BinaryReader::Advance(size_t bytes) {
-    _next += bytes;
-    _pos += bytes;
 }
 
 // Only ever steps back over a field just read, which the buffer still holds.
@@ -89,16 +84,6 @@ void BinaryReader::StepBack(size_t bytes) {
 bool BinaryReader::Skip(size_t bytes, const char* what) {
     if (!Need(bytes, what)) return false;
     Advance(bytes);
-    return true;
-}
-
-bool BinaryReader::ReadInt32(int32_t& value, const char* what) {
-    if (!Need(4, what)) return false;
-    const unsigned char* p = Current();
-    uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                 (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    std::memcpy(&value, &u, 4);
-    Advance(4);
     return true;
 }
 
@@ -116,13 +101,6 @@ bool BinaryReader::ReadBytes(size_t length, std::string& bytes, const char* what
     const char* view = nullptr;
     if (!ReadView(length, view, what)) return false;
     bytes.assign(view, length);
-    return true;
-}
-
-bool BinaryReader::ReadView(size_t length, const char*& bytes, const char* what) {
-    if (!Need(length, what)) return false;
-    bytes = reinterpret_cast<const char*>(Current());
-    Advance(length);
     return true;
 }
 

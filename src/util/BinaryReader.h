@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,11 +21,24 @@ public:
     bool Open(const std::string& path);
 
     bool Skip(size_t bytes, const char* what);
-    bool ReadInt32(int32_t& value, const char* what);
+    bool ReadInt32(int32_t& value, const char* what) {
+        if (!Need(4, what)) return false;
+        const unsigned char* p = Current();
+        const uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        std::memcpy(&value, &u, 4);
+        Advance(4);
+        return true;
+    }
     bool ReadDouble(double& value, const char* what);
     bool ReadBytes(size_t length, std::string& bytes, const char* what);
     // Points bytes at the next length bytes of the file, valid until the next read.
-    bool ReadView(size_t length, const char*& bytes, const char* what);
+    bool ReadView(size_t length, const char*& bytes, const char* what) {
+        if (!Need(length, what)) return false;
+        bytes = reinterpret_cast<const char*>(Current());
+        Advance(length);
+        return true;
+    }
     // Into values[0 .. count).
     bool ReadDoubles(size_t count, double* values, const char* what);
     // A count that is not negative and that the remaining bytes could hold
@@ -40,11 +54,18 @@ public:
     bool AtEnd() const { return _pos == _size; }
 
 private:
-    bool Need(size_t bytes, const char* what);
+    // The fields of a model are read by the million: the buffered case is inline.
+    bool Need(size_t bytes, const char* what) {
+        return (!_failed && bytes <= _filled - _next) || NeedMore(bytes, what);
+    }
+    bool NeedMore(size_t bytes, const char* what);
     // Makes at least bytes bytes from the current offset available in the buffer.
     bool Fill(size_t bytes);
     const unsigned char* Current() const { return _buffer.data() + _next; }
-    void Advance(size_t bytes);
+    void Advance(size_t bytes) {
+        _next += bytes;
+        _pos += bytes;
+    }
     void StepBack(size_t bytes);
 
     std::string _path;
