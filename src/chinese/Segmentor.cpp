@@ -36,7 +36,11 @@ Segmentor::Segmentor(SegScore* segScore, const CharType* charType, double alpha)
     : _tagB(-1), _tagE(-1), _tagM(-1), _tagS(-1), _tagCount(0), _alpha(alpha), _charType(charType),
       _segScore(segScore) {}
 
-bool Segmentor::Initialize() { return FindTags(); }
+bool Segmentor::Initialize() {
+    if (!FindTags()) return false;
+    FillStepTable();
+    return true;
+}
 
 bool Segmentor::FindTags() {
     static const char* const kNames[4] = {"B", "E", "M", "S"};

@@ -98,12 +98,14 @@ private:
 
     void ListSteps(size_t first, size_t last);
     void ListStepsFrom(size_t i);
-    bool MayStep(const SegAlt* prev, const SegAlt* next) const;
+    void FillStepTable();
     const SegStep* StepsBegin(size_t i, size_t a) const;
     const SegStep* StepsEnd(size_t i, size_t a) const;
     bool IsTag(int tag) const;
     // 0 to 3 for B, E, M and S.
     size_t TagSlot(int tag) const;
+    // The slot of the sentence's start and end in _mayStep.
+    static const size_t kEdge = kMaxAlts;
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, double lmScore) const;
     void SegmentTrimmed(const std::string& line, std::string& out);
@@ -131,6 +133,7 @@ private:
     int _tagM;
     int _tagS;
     int _tagCount;
+    bool _mayStep[kEdge + 1][kEdge + 1] = {};
     double _alpha;
     std::vector<SegNode> _lattice;
     // The nodes of the search: the block being searched and the node before it.

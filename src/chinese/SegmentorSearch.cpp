@@ -5,12 +5,20 @@
 
 namespace Tarnel {
 
-// The steps of the search: B or S starts the sentence, E or S ends it, and
-// in between the transition table decides.
-bool Segmentor::MayStep(const SegAlt* prev, const SegAlt* next) const {
-    if (prev == nullptr) return next->tag == _tagB || next->tag == _tagS;
-    if (next == nullptr) return prev->tag == _tagE || prev->tag == _tagS;
-    return MayFollow(prev->tag, next->tag);
+// The steps of the search by tag slot (TagSlot; kEdge for the sentence's
+// start or end): B or S starts the sentence, E or S ends it, and in between
+// the transition table decides.
+void Segmentor::FillStepTable() {
+    const int tags[kMaxAlts] = {_tagB, _tagE, _tagM, _tagS};
+    for (size_t p = 0; p <= kEdge; ++p) {
+        for (size_t q = 0; q <= kEdge; ++q) {
+            bool may = false;
+            if (p == kEdge && q != kEdge) may = tags[q] == _tagB || tags[q] == _tagS;
+            if (p != kEdge && q == kEdge) may = tags[p] == _tagE || tags[p] == _tagS;
+            if (p != kEdge && q != kEdge) may = MayFollow(tags[p], tags[q]);
+            _mayStep[p][q] = may;
+        }
+    }
 }
 
 // Every step the search may take: into alternative b of position i (the
@@ -41,9 +49,10 @@ void Segmentor::ListSteps(size_t first, size_t last) {
             begin[a] = static_cast<int>(count);
             if (a >= prevCount) continue;
             const SegAlt* prev = prevAlts ? prevAlts + a : nullptr;
+            const bool* may = _mayStep[prev ? TagSlot(prev->tag) : kEdge];
             for (size_t b = 0; b < nextCount; ++b) {
                 const SegAlt* next = alts ? alts + b : nullptr;
-                if (!MayStep(prev, next)) continue;
+                if (!may[next ? TagSlot(next->tag) : kEdge]) continue;
                 _steps[count] = SegStep{static_cast<int>(b), static_cast<int>(count)};
                 _stepPairs[count] = std::make_pair(prev ? prev->word : start, next ? next->word : end);
                 ++count;

@@ -120,31 +120,31 @@ bool BigramIndex::FileBigrams(const NgramTrie& trie) {
     return true;
 }
 
-uint64_t BigramIndex::PairBits(int prev, int word) {
+inline uint64_t BigramIndex::PairBits(int prev, int word) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(prev)) << 32) | static_cast<uint32_t>(word);
 }
 
-const BigramIndex::Word* BigramIndex::WordOf(int index) const {
+inline const BigramIndex::Word* BigramIndex::WordOf(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= _words.size()) return nullptr;
     return &_words[static_cast<size_t>(index)];
 }
 
-uint32_t BigramIndex::PairKey(const Word* prev, const Word* word) {
+inline uint32_t BigramIndex::PairKey(const Word* prev, const Word* word) {
     const uint32_t high = prev ? static_cast<uint32_t>(prev->group) : kNoGroup;
     const uint32_t low = word ? static_cast<uint32_t>(word->group) : kNoGroup;
     return (high << kGroupBits) | low;
 }
 
-size_t BigramIndex::Home(uint32_t key) const { return static_cast<size_t>(HashMix(key)) & _mask; }
+inline size_t BigramIndex::Home(uint32_t key) const { return static_cast<size_t>(HashMix(key)) & _mask; }
 
 // The slot of a key, or the empty slot where it belongs.
-size_t BigramIndex::SlotOf(uint32_t key) const {
+inline size_t BigramIndex::SlotOf(uint32_t key) const {
     size_t i = Home(key);
     while (_slots[i].key != key && _slots[i].key != kEmpty) i = (i + 1) & _mask;
     return i;
 }
 
-const BigramIndex::Slot* BigramIndex::Find(uint32_t key) const {
+inline const BigramIndex::Slot* BigramIndex::Find(uint32_t key) const {
     const Slot& slot = _slots[SlotOf(key)];
     return slot.key == kEmpty ? nullptr : &slot;
 }
@@ -153,7 +153,7 @@ const BigramIndex::Slot* BigramIndex::Find(uint32_t key) const {
 // bigrams of the pair's groups, slot), else the context's back-off weight
 // (when the context exists) plus the unigram. context and next: the words
 // of prev and word (WordOf).
-double BigramIndex::Lookup(int prev, int word, const Word* context, const Word* next, const Slot* slot) const {
+inline double BigramIndex::Lookup(int prev, int word, const Word* context, const Word* next, const Slot* slot) const {
     const double backOffBase = 0.0;
     const double unigram = next ? next->unigram : _unknownProb;
     if (context == nullptr || !context->isContext) return backOffBase + unigram;
