@@ -88,7 +88,17 @@ private:
     int SearchBigram();
     void StartHyps();
     bool ExtendHyps(size_t i);
-    void RecombineHyps();
+    void Offer(const SegHyp& hyp);
+    void CollectKept();
+    // The hypotheses of a stage that recombination keeps for one tag (at most
+    // one per previous tag or the start), with the order they were made in.
+    struct KeptHyps {
+        static const size_t kCapacity = kMaxAlts + 1;
+        SegHyp hyps[kCapacity];
+        int orders[kCapacity];
+        size_t count;
+        double best;
+    };
     // A step of the search into alternative alt of a position; pair: its
     // entry in _stepPairs and _stepScores.
     struct SegStep {
@@ -167,6 +177,8 @@ private:
     std::vector<double> _stepScores;
     std::vector<SegHyp> _hypsBefore;
     std::vector<SegHyp> _hyps;
+    KeptHyps _kept[kMaxAlts];
+    int _offered = 0;
     // The back-pointers of every stage: the tag and the previous state of
     // each surviving state, and the number of states per stage.
     std::vector<int> _traceTags;

@@ -17,13 +17,14 @@ int Segmentor::SearchBigram() {
     _hypsBefore.clear();
     for (size_t i = 0; i < n; ++i) {
         ListStepsFrom(i);
-        _hyps.clear();
+        for (KeptHyps& kept : _kept) kept.count = 0;
+        _offered = 0;
         if (i == 0) {
             StartHyps();
         } else if (!ExtendHyps(i)) {
             return -1;
         }
-        RecombineHyps();
+        CollectKept();
         std::sort(_hyps.begin(), _hyps.end(), [](const SegHyp& a, const SegHyp& b) { return a.score > b.score; });
         if (_hyps.size() > static_cast<size_t>(kBeam)) _hyps.resize(kBeam);
         _stageSizes.push_back(static_cast<unsigned char>(_hyps.size()));
@@ -50,7 +51,7 @@ void Segmentor::StartHyps() {
     for (const SegStep* step = StepsBegin(0, 0); step != StepsEnd(0, 0); ++step) {
         const SegAlt& alt = node.alts[static_cast<size_t>(step->alt)];
         const double lm = _stepScores[static_cast<size_t>(step->pair)];
-        _hyps.push_back(SegHyp{step->alt, alt.tag, -1, -1, Score(0.0, alt, lm)});
+        Offer(SegHyp{step->alt, alt.tag, -1, -1, Score(0.0, alt, lm)});
     }
 }
 
@@ -66,7 +67,7 @@ bool Segmentor::ExtendHyps(size_t i) {
         for (const SegStep* step = StepsBegin(i, a); step != StepsEnd(i, a); ++step) {
             const SegAlt& alt = node.alts[static_cast<size_t>(step->alt)];
             const double lm = _stepScores[static_cast<size_t>(step->pair)];
-            _hyps.push_back(SegHyp{step->alt, alt.tag, p.tag, static_cast<int>(j), Score(p.score, alt, lm)});
+            Offer(SegHyp{step->alt, alt.tag, p.tag, static_cast<int>(j), Score(p.score, alt, lm)});
         }
     }
     return true;
@@ -74,28 +75,47 @@ bool Segmentor::ExtendHyps(size_t i) {
 
 // Of hypotheses with the same future the better stays: the tag windows are
 // (previous tag, tag), so two hypotheses share a future when their tags
-// agree, and are equal when their previous tags agree too. What stays, in
-// order: for each tag the hypotheses of its best score, the first of each
-// previous tag (comparing every pair in order and dropping the worse, or
-// the later of two equal ones, leaves just these).
-void Segmentor::RecombineHyps() {
-    double best[kMaxAlts];
-    bool seen[kMaxAlts] = {};
-    for (const SegHyp& hyp : _hyps) {
-        const size_t k = TagSlot(hyp.tag);
-        if (!seen[k] || hyp.score > best[k]) best[k] = hyp.score;
-        seen[k] = true;
+// agree, and are equal when their previous tags agree too. Comparing every
+// pair in order and dropping the worse, or the later of two equal ones,
+// leaves for each tag the hypotheses of its best score, the first of each
+// previous tag, in the order they were made: Offer keeps just these as
+// they come, since none made before the first of the best score has it.
+inline void Segmentor::Offer(const SegHyp& hyp) {
+    KeptHyps& kept = _kept[TagSlot(hyp.tag)];
+    const int order = _offered++;
+    if (kept.count > 0) {
+        if (hyp.score < kept.best) return;
+        if (hyp.score > kept.best) {
+            kept.count = 0;
+        } else {
+            for (size_t k = 0; k < kept.count; ++k) {
+                if (kept.hyps[k].prevTag == hyp.prevTag) return;
+            }
+        }
     }
-    unsigned kept[kMaxAlts] = {};
+    kept.best = hyp.score;
+    kept.hyps[kept.count] = hyp;
+    kept.orders[kept.count++] = order;
+}
+
+// The kept hypotheses of every tag into _hyps, in the order they were made.
+void Segmentor::CollectKept() {
+    const SegHyp* all[kMaxAlts * KeptHyps::kCapacity];
+    int orders[kMaxAlts * KeptHyps::kCapacity];
     size_t count = 0;
-    for (const SegHyp& hyp : _hyps) {
-        const size_t k = TagSlot(hyp.tag);
-        const unsigned before = 1u << (hyp.prevTag < 0 ? kMaxAlts : TagSlot(hyp.prevTag));
-        if (hyp.score != best[k] || (kept[k] & before) != 0) continue;
-        kept[k] |= before;
-        _hyps[count++] = hyp;
+    for (const KeptHyps& kept : _kept) {
+        for (size_t k = 0; k < kept.count; ++k) {
+            size_t at = count++;
+            for (; at > 0 && orders[at - 1] > kept.orders[k]; --at) {
+                orders[at] = orders[at - 1];
+                all[at] = all[at - 1];
+            }
+            orders[at] = kept.orders[k];
+            all[at] = &kept.hyps[k];
+        }
     }
     _hyps.resize(count);
+    for (size_t k = 0; k < count; ++k) _hyps[k] = *all[k];
 }
 
 }  // namespace Tarnel
