@@ -1,6 +1,8 @@
 #ifndef TARNEL_MODEL_TAGDISTRIBUTION_H
 #define TARNEL_MODEL_TAGDISTRIBUTION_H
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Tarnel {
@@ -14,11 +16,30 @@ class TagDistribution {
 public:
     TagDistribution() : _sum(0.0) {}
 
-    // From the raw sums, one per tag id.
-    void Assign(const std::vector<double>& sums);
+    // From the raw sums, one per tag id. Inline, as it runs once per
+    // character or word of every search.
+    void Assign(const std::vector<double>& sums) {
+        const size_t size = sums.size();
+        _shifted.resize(size);
+        _exps.resize(size);
+        _sum = 0.0;
+        if (size == 0) return;
+        const double top = *std::max_element(sums.begin(), sums.end());
+        for (size_t t = 0; t < size; ++t) {
+            _shifted[t] = sums[t] - top;
+            _exps[t] = std::exp(_shifted[t]);
+            _sum += _exps[t];
+        }
+    }
     int Size() const { return static_cast<int>(_exps.size()); }
     // log10 of the probability of tag; 0.0 for a tag outside 0 .. Size() - 1.
-    double LogProb(int tag) const;
+    // A probability that underflows still has an exact, finite logarithm.
+    double LogProb(int tag) const {
+        static const double kLog10E = 0.43429448190325182765;
+        if (tag < 0 || tag >= Size()) return 0.0;
+        const double p = _exps[tag] / _sum;
+        return p > 0.0 ? std::log10(p) : _shifted[tag] * kLog10E - std::log10(_sum);
+    }
 
 private:
     std::vector<double> _shifted;
