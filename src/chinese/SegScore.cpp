@@ -146,8 +146,8 @@ inline int SegScore::CodeFeature(int number, const int* codes, int count) {
 }
 
 inline void SegScore::AddPairFeature(size_t feature, const PairPrefix& prefix, size_t a, size_t b) {
-    const CharFeatures& first = _windowFeatures[a];
-    const CharFeatures& second = _windowFeatures[b];
+    const CharFeatures& first = *_window[a];
+    const CharFeatures& second = *_window[b];
     const size_t length = prefix.length + first.length + second.length;
     if (length > NameTable::kMaxPacked) {
         if (_slowTexts.size() <= _slowFeatures.size()) _slowTexts.emplace_back();
@@ -177,15 +177,16 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
     // Window position w is character begin + w - 2; outside the sentence the pads.
     _windowTexts.resize(count + 4);
     _windowFeatures.resize(count + 4);
+    _window.resize(count + 4);
     for (size_t w = 0; w < count + 4; ++w) {
         const size_t at = begin + w;
         _windowTexts[w] = at < 2 ? &kStart : at - 2 >= chars.size() ? &kEnd : &chars[at - 2];
-        _windowFeatures[w] = FeaturesOf(*_windowTexts[w]);
+        _window[w] = &FeaturesOf(*_windowTexts[w], _windowFeatures[w]);
     }
     for (size_t j = 0; j < count; ++j) {
-        const CharFeatures& p = _windowFeatures[j + 1];
-        const CharFeatures& c = _windowFeatures[j + 2];
-        const CharFeatures& n = _windowFeatures[j + 3];
+        const CharFeatures& p = *_window[j + 1];
+        const CharFeatures& c = *_window[j + 2];
+        const CharFeatures& n = *_window[j + 3];
         const int classes[3] = {p.charType, c.charType, n.charType};
         const int cNames[3] = {p.cName, c.cName, n.cName};
         const int fNames[3] = {p.fName, c.fName, n.fName};
@@ -216,14 +217,13 @@ void SegScore::FindPairFeatures() {
     for (size_t s = 0; s < _slowFeatures.size(); ++s) _blockIds[_slowFeatures[s]] = _meModel->GetFeatureId(_slowTexts[s]);
 }
 
-SegScore::CharFeatures SegScore::FeaturesOf(const std::string& ch) {
+const SegScore::CharFeatures& SegScore::FeaturesOf(const std::string& ch, CharFeatures& room) {
     int slot = CharacterSlot(ch);
     if (slot < 0 && ch == kStartPad) slot = kStartPadSlot;
     if (slot < 0 && ch == kEndPad) slot = kEndPadSlot;
     if (slot < 0) {
-        CharFeatures features;
-        LookUpFeatures(ch, features);
-        return features;
+        LookUpFeatures(ch, room);
+        return room;
     }
     if (_charFeatures.empty()) _charFeatures.assign(static_cast<size_t>(kEndPadSlot) + 1, CharFeatures());
     CharFeatures& cached = _charFeatures[static_cast<size_t>(slot)];

@@ -76,7 +76,8 @@ private:
         size_t length;
     };
 
-    CharFeatures FeaturesOf(const std::string& ch);
+    // The cached features of a character, or those of another string worked out into room.
+    const CharFeatures& FeaturesOf(const std::string& ch, CharFeatures& room);
     void LookUpFeatures(const std::string& ch, CharFeatures& features);
     void GatherFeatures(const std::vector<std::string>& chars, size_t begin, size_t end);
     // The name key of template prefix over characters a and b (window
@@ -118,8 +119,10 @@ private:
     // The pair features whose names are too long to pack: where, and their texts.
     std::vector<size_t> _slowFeatures;
     std::vector<std::string> _slowTexts;
-    // The characters of the block with two before and two after, and their features.
+    // The characters of the block with two before and two after, their
+    // features, and room for those of strings that are not cached.
     std::vector<const std::string*> _windowTexts;
+    std::vector<const CharFeatures*> _window;
     std::vector<CharFeatures> _windowFeatures;
     std::vector<double> _sums;
     TagDistribution _distribution;
