@@ -87,9 +87,12 @@ bool BigramIndex::GroupByText(const Vocab& vocab, size_t size) {
 // count the bigrams of every group pair and place each one in its pair's
 // run of entries.
 bool BigramIndex::FileBigrams(const NgramTrie& trie) {
+    size_t total = 0;
+    for (const std::pair<const int, NgramTrie>& child : trie._children) total += child.second._node._probs.size();
+    if (total >= kMaxEntries) return false;
     std::vector<std::pair<uint32_t, Entry>> bigrams;
+    bigrams.reserve(total);
     for (const std::pair<const int, NgramTrie>& child : trie._children) {
-        if (bigrams.size() + child.second._node._probs.size() >= kMaxEntries) return false;
         for (const std::pair<const int, double>& bigram : child.second._node._probs) {
             bigrams.emplace_back(PairKey(WordOf(child.first), WordOf(bigram.first)),
                                  Entry{PairBits(child.first, bigram.first), bigram.second});
@@ -99,11 +102,15 @@ bool BigramIndex::FileBigrams(const NgramTrie& trie) {
     while (capacity / 3 * 2 < bigrams.size()) capacity *= 2;
     _slots.assign(capacity, Slot{kEmpty, 0, 0});
     _mask = capacity - 1;
-    for (const std::pair<uint32_t, Entry>& bigram : bigrams) {
-        Slot& slot = _slots[SlotOf(bigram.first)];
+    // The slot of each bigram, found once: the table does not move after.
+    std::vector<uint32_t> slotOf(bigrams.size());
+    for (size_t b = 0; b < bigrams.size(); ++b) {
+        const size_t at = SlotOf(bigrams[b].first);
+        Slot& slot = _slots[at];
         if (slot.count == kMaxRun) return false;
-        slot.key = bigram.first;
+        slot.key = bigrams[b].first;
         ++slot.count;
+        slotOf[b] = static_cast<uint32_t>(at);
     }
     uint32_t first = 0;
     for (Slot& slot : _slots) {
@@ -112,9 +119,9 @@ bool BigramIndex::FileBigrams(const NgramTrie& trie) {
         slot.count = 0;
     }
     _entries.resize(bigrams.size());
-    for (const std::pair<uint32_t, Entry>& bigram : bigrams) {
-        Slot& slot = _slots[SlotOf(bigram.first)];
-        _entries[slot.first + slot.count] = bigram.second;
+    for (size_t b = 0; b < bigrams.size(); ++b) {
+        Slot& slot = _slots[slotOf[b]];
+        _entries[slot.first + slot.count] = bigrams[b].second;
         ++slot.count;
     }
     return true;

@@ -67,7 +67,14 @@ private:
     bool ReadBackOff(const char* field, int order, const ArpaState& state, bool& stored, double& bow);
     void StoreNgram(char** words, int order, double prob, bool haveBow, double bow);
     bool ReadBinaryVocab(BinaryReader& in);
-    bool ReadBinaryNgram(BinaryReader& in, int order, int orders);
+    // The trie node of the history last read, and its words.
+    struct ContextCache {
+        NgramTrie* node = nullptr;
+        int length = 0;
+        int32_t keys[kMaxOrder];
+    };
+    NgramTrie* ContextNode(const int32_t* context, int length, ContextCache& cache);
+    bool ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCache& cache);
     bool ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
     bool WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
     bool CheckConversion(const ArpaConversion& conversion, const char* arpaPath);

@@ -70,9 +70,10 @@ bool Ngram::ReadBinaryFile(const char* path) {
     for (int k = 0; k < orders; ++k) {
         if (!in.ReadInt32(counts[k], "n-gram counts")) return false;
     }
+    ContextCache context;
     for (int k = 1; k <= orders; ++k) {
         for (int32_t r = 0; r < counts[k - 1]; ++r) {
-            if (!ReadBinaryNgram(in, k, orders)) return false;
+            if (!ReadBinaryNgram(in, k, orders, context)) return false;
         }
     }
     return true;
@@ -98,7 +99,21 @@ bool Ngram::ReadBinaryVocab(BinaryReader& in) {
     return true;
 }
 
-bool Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders) {
+// The n-grams of a file come sorted by their history, so most share the
+// node of the one before.
+NgramTrie* Ngram::ContextNode(const int32_t* context, int length, ContextCache& cache) {
+    if (cache.node == nullptr || cache.length != length || !std::equal(context, context + length, cache.keys)) {
+        int32_t keys[kMaxOrder + 1];
+        std::copy(context, context + length, keys);
+        keys[length] = Vocab_None;
+        cache.node = _trie.findTrie(keys);
+        cache.length = length;
+        std::copy(context, context + length, cache.keys);
+    }
+    return cache.node;
+}
+
+bool Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCache& cache) {
     double prob = 0.0;
     double bow = 0.0;
     int32_t wids[kMaxOrder + 1];
@@ -111,7 +126,7 @@ bool Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders) {
         if (!in.ReadDouble(bow, "n-gram records")) return false;
         if (bow != 0.0) _trie.findTrie(wids)->_node._bow = bow;
     }
-    _trie.findTrie(wids + 1)->_node._probs.emplace(wids[0], prob);
+    ContextNode(wids + 1, order - 1, cache)->_node._probs.emplace(wids[0], prob);
     return true;
 }
 
