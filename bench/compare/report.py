@@ -142,6 +142,51 @@ PYTHON_RATIOS = [
 ]
 
 
+# (what is compared, system and task, against system and task, goal)
+ENGINE_RATIOS = [
+    ("`-t seg` vs jieba-rs `cut`", "tarnel", "seg", "jieba-rs", "seg", "≥ 1.0"),
+    ("`-t segpos` vs jieba-rs `tag`", "tarnel", "segpos", "jieba-rs", "segpos", "≥ 0.5"),
+    ("`-t tokpos` vs NLTK", "tarnel", "tokpos", "nltk", "tokpos", "≥ 8"),
+]
+# (task, goal of the load time, peak memory before the compact models)
+ENGINE_BOUNDS = [("seg", "", 136), ("segpos", "≤ 0.3 s", 178), ("tokpos", "", 38)]
+
+
+def ratio_rows(results, ratios):
+    rows = []
+    for what, system, task, other, other_task, goal in ratios:
+        mine, theirs = throughput_of(results, system, task), throughput_of(results, other, other_task)
+        value = "%.2fx" % (mine / theirs) if mine and theirs else "–"
+        rows.append("| %s | %s | %s |" % (what, value, goal))
+    return rows
+
+
+def speed_row(results, system, task):
+    for row in results["speed"]:
+        if row["system"] == system and row["task"] == task and "error" not in row:
+            return row
+    return {}
+
+
+def engine_section(results):
+    lines = [
+        "## tarnel against the fastest peers",
+        "",
+        "Single thread, the *processing* throughputs above, and tarnel's load time and peak memory with the "
+        "shipped models (peak before the compact models: the previous run of this benchmark).",
+        "",
+        "| comparison | ratio | goal |",
+        "|---|---|---|",
+    ]
+    lines += ratio_rows(results, ENGINE_RATIOS)
+    lines += ["", "| task | load s | goal | peak RSS MB | before |", "|---|---|---|---|---|"]
+    for task, goal, before in ENGINE_BOUNDS:
+        row = speed_row(results, "tarnel", task)
+        lines.append("| %s | %s | %s | %s | %d |" % (
+            task, fmt(row.get("load_seconds")), goal, fmt(row.get("peak_rss_mb"), 0), before))
+    return lines + [""]
+
+
 def python_section(results):
     if "tarnel-py" not in results["systems"]:
         return []
@@ -158,11 +203,7 @@ def python_section(results):
         "| comparison | ratio | goal |",
         "|---|---|---|",
     ]
-    for what, system, task, other, other_task, goal in PYTHON_RATIOS:
-        mine, theirs = throughput_of(results, system, task), throughput_of(results, other, other_task)
-        value = "%.2fx" % (mine / theirs) if mine and theirs else "–"
-        lines.append("| %s | %s | %s |" % (what, value, goal))
-    return lines + [""]
+    return lines + ratio_rows(results, PYTHON_RATIOS) + [""]
 
 
 def accuracy_of(results, system, task, dataset):
@@ -322,7 +363,8 @@ def write_markdown(results, path, have_plots):
             results.get("command") or "bash bench/compare/run.sh ../shared/corpora"),
         "",
     ]
-    lines += machine_section(results) + inputs_section(results) + speed_section(results) + python_section(results)
+    lines += machine_section(results) + inputs_section(results) + speed_section(results) + engine_section(results)
+    lines += python_section(results)
     lines += accuracy_section(results) + method_section(results) + notes_section(results)
     text = "\n".join(lines) + "\n"
     if not have_plots:
