@@ -99,18 +99,14 @@ private:
         size_t count;
         double best;
     };
-    // A step of the search into alternative alt of a position; pair: its
-    // entry in _stepPairs and _stepScores.
-    struct SegStep {
-        int alt;
-        int pair;
-    };
-
     void ListSteps(size_t first, size_t last);
     void ListStepsFrom(size_t i);
     void FillStepTable();
-    const SegStep* StepsBegin(size_t i, size_t a) const;
-    const SegStep* StepsEnd(size_t i, size_t a) const;
+    // The entry in _stepPairs and _stepScores of the steps from alternative
+    // a of position i - 1 (a = 0: the sentence start) into the alternatives
+    // of position i (alternative 0: the sentence end at i = n), -1 where no
+    // step is taken; kMaxAlts of them.
+    const int* StepRow(size_t i, size_t a) const;
     bool IsTag(int tag) const;
     // 0 to 3 for B, E, M and S.
     size_t TagSlot(int tag) const;
@@ -171,8 +167,7 @@ private:
     // position and previous alternative.
     size_t _stepFirst = 1;
     size_t _stepLast = 0;
-    std::vector<SegStep> _steps;
-    std::vector<int> _stepBegin;
+    std::vector<int> _stepRows;
     std::vector<std::pair<int, int>> _stepPairs;
     std::vector<double> _stepScores;
     std::vector<SegHyp> _hypsBefore;
@@ -207,12 +202,8 @@ inline double Segmentor::Score(double prevScore, const SegAlt& alt, double lmSco
     return score;
 }
 
-inline const Segmentor::SegStep* Segmentor::StepsBegin(size_t i, size_t a) const {
-    return _steps.data() + _stepBegin[(i - _stepFirst) * kMaxAlts + a];
-}
-
-inline const Segmentor::SegStep* Segmentor::StepsEnd(size_t i, size_t a) const {
-    return _steps.data() + _stepBegin[(i - _stepFirst) * kMaxAlts + a + 1];
+inline const int* Segmentor::StepRow(size_t i, size_t a) const {
+    return &_stepRows[((i - _stepFirst) * kMaxAlts + a) * kMaxAlts];
 }
 
 }  // namespace Tarnel

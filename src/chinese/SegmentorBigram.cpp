@@ -37,7 +37,7 @@ int Segmentor::SearchBigram() {
     for (size_t j = 0; j < _hypsBefore.size(); ++j) {
         const SegHyp& p = _hypsBefore[j];
         if (p.tag != _tagE && p.tag != _tagS) continue;
-        double score = p.score + _alpha * _stepScores[static_cast<size_t>(StepsBegin(n, p.alt)->pair)];
+        double score = p.score + _alpha * _stepScores[static_cast<size_t>(StepRow(n, static_cast<size_t>(p.alt))[0])];
         if (best < 0 || score > bestScore) {
             best = static_cast<int>(j);
             bestScore = score;
@@ -48,10 +48,12 @@ int Segmentor::SearchBigram() {
 
 void Segmentor::StartHyps() {
     const SegNode& node = Node(0);
-    for (const SegStep* step = StepsBegin(0, 0); step != StepsEnd(0, 0); ++step) {
-        const SegAlt& alt = node.alts[static_cast<size_t>(step->alt)];
-        const double lm = _stepScores[static_cast<size_t>(step->pair)];
-        Offer(SegHyp{step->alt, alt.tag, -1, -1, Score(0.0, alt, lm)});
+    const int* row = StepRow(0, 0);
+    for (size_t b = 0; b < node.alts.size(); ++b) {
+        if (row[b] < 0) continue;
+        const SegAlt& alt = node.alts[b];
+        const double lm = _stepScores[static_cast<size_t>(row[b])];
+        Offer(SegHyp{static_cast<int>(b), alt.tag, -1, -1, Score(0.0, alt, lm)});
     }
 }
 
@@ -63,11 +65,12 @@ bool Segmentor::ExtendHyps(size_t i) {
             Diag() << "The previous tag is error!" << std::endl;
             return false;
         }
-        const size_t a = static_cast<size_t>(p.alt);
-        for (const SegStep* step = StepsBegin(i, a); step != StepsEnd(i, a); ++step) {
-            const SegAlt& alt = node.alts[static_cast<size_t>(step->alt)];
-            const double lm = _stepScores[static_cast<size_t>(step->pair)];
-            Offer(SegHyp{step->alt, alt.tag, p.tag, static_cast<int>(j), Score(p.score, alt, lm)});
+        const int* row = StepRow(i, static_cast<size_t>(p.alt));
+        for (size_t b = 0; b < node.alts.size(); ++b) {
+            if (row[b] < 0) continue;
+            const SegAlt& alt = node.alts[b];
+            const double lm = _stepScores[static_cast<size_t>(row[b])];
+            Offer(SegHyp{static_cast<int>(b), alt.tag, p.tag, static_cast<int>(j), Score(p.score, alt, lm)});
         }
     }
     return true;

@@ -35,31 +35,27 @@ void Segmentor::ListSteps(size_t first, size_t last) {
     _stepFirst = first;
     _stepLast = last;
     // Room for every pair of alternatives; the steps are a subset.
-    _steps.resize(positions * kMaxAlts * kMaxAlts);
+    _stepRows.assign(positions * kMaxAlts * kMaxAlts, -1);
     _stepPairs.resize(positions * kMaxAlts * kMaxAlts);
-    _stepBegin.resize(positions * kMaxAlts + 1);
     size_t count = 0;
     for (size_t i = first; i <= last; ++i) {
         const SegAlt* prevAlts = i == 0 ? nullptr : Node(i - 1).alts.data();
         const SegAlt* alts = i == n ? nullptr : Node(i).alts.data();
         const size_t prevCount = i == 0 ? 1 : Node(i - 1).alts.size();
         const size_t nextCount = i == n ? 1 : Node(i).alts.size();
-        int* begin = &_stepBegin[(i - first) * kMaxAlts];
-        for (size_t a = 0; a < kMaxAlts; ++a) {
-            begin[a] = static_cast<int>(count);
-            if (a >= prevCount) continue;
+        for (size_t a = 0; a < prevCount; ++a) {
+            int* row = &_stepRows[((i - first) * kMaxAlts + a) * kMaxAlts];
             const SegAlt* prev = prevAlts ? prevAlts + a : nullptr;
             const bool* may = _mayStep[prev ? TagSlot(prev->tag) : kEdge];
             for (size_t b = 0; b < nextCount; ++b) {
                 const SegAlt* next = alts ? alts + b : nullptr;
                 if (!may[next ? TagSlot(next->tag) : kEdge]) continue;
-                _steps[count] = SegStep{static_cast<int>(b), static_cast<int>(count)};
+                row[b] = static_cast<int>(count);
                 _stepPairs[count] = std::make_pair(prev ? prev->word : start, next ? next->word : end);
                 ++count;
             }
         }
     }
-    _stepBegin[positions * kMaxAlts] = static_cast<int>(count);
     _stepPairs.resize(count);
     _segScore->GetScores(_stepPairs, _stepScores);
 }
