@@ -3,10 +3,12 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "tarnel/Analyzer.h"
 #include "tarnel/ModelSet.h"
+#include "tarnel/UserDictionary.h"
 
 namespace tarnel {
 
@@ -14,6 +16,10 @@ namespace tarnel {
 // and bindings whose callers come on any thread. An Analyzer must not be
 // used by two threads at once, so each call borrows its own; the pool grows
 // to the number of calls served at once and no further.
+//
+// The pool holds one user dictionary that every lent Analyzer carries: a
+// borrowed Analyzer gets the dictionary as it is at the time of Borrow, so a
+// word added meanwhile reaches later calls and never one under way.
 class AnalyzerPool {
 public:
     // Gives its Analyzer back to the pool when destroyed.
@@ -38,12 +44,22 @@ public:
     Lease Borrow();
     const std::shared_ptr<const ModelSet>& Models() const { return _models; }
 
+    // Replaces the words of later loans. Throws LoadFailure as
+    // Analyzer::SetUserDictionary does.
+    void SetUserDictionary(const UserDictionary& words);
+    // Adds one word, in the pool's encoding, for later loans. Throws
+    // std::invalid_argument as Analyzer::AddWord does.
+    void AddWord(const std::string& word, const std::string& tag = "");
+    // The words of later loans (a copy that shares them).
+    UserDictionary UserWords() const;
+
 private:
     void GiveBack(std::unique_ptr<Analyzer> analyzer);
 
     std::shared_ptr<const ModelSet> _models;
     Encoding _encoding;
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
+    UserDictionary _userWords;
     std::vector<std::unique_ptr<Analyzer>> _idle;
 };
 

@@ -108,10 +108,7 @@ void Analyzer::SetUserDictionary(const UserDictionary& words) {
 }
 
 void Analyzer::AddWord(const std::string& word, const std::string& tag) {
-    const Tarnel::PosScore* pos = _models->Internals().posScore.get();
-    if (!tag.empty() && pos != nullptr && pos->FindTag(tag) < 0) {
-        throw std::invalid_argument("the user word " + word + ": the POS model has no tag " + tag);
-    }
+    UserDictionary::Impl::CheckTag(_models->Internals(), word, tag);
     _state->userWords.Add(word, tag, _state->encoding);
     _state->AttachUserWords();
 }

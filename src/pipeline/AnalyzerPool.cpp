@@ -2,7 +2,20 @@
 
 #include <utility>
 
+#include "pipeline/ModelSetImpl.h"
+#include "pipeline/UserDictionaryImpl.h"
+
 namespace tarnel {
+
+namespace {
+
+// Copies of one dictionary share its Impl, so an Analyzer that already
+// carries the words is left alone: attaching checks every tag again.
+void Carry(Analyzer& analyzer, const UserDictionary& words) {
+    if (&analyzer.UserWords().Internals() != &words.Internals()) analyzer.SetUserDictionary(words);
+}
+
+}  // namespace
 
 AnalyzerPool::Lease::Lease(AnalyzerPool& pool, std::unique_ptr<Analyzer> analyzer)
     : _pool(pool), _analyzer(std::move(analyzer)) {}
@@ -13,20 +26,41 @@ AnalyzerPool::AnalyzerPool(std::shared_ptr<const ModelSet> models, Encoding enco
     : _models(std::move(models)), _encoding(encoding) {}
 
 AnalyzerPool::Lease AnalyzerPool::Borrow() {
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (!_idle.empty()) {
-            std::unique_ptr<Analyzer> analyzer = std::move(_idle.back());
-            _idle.pop_back();
-            return Lease(*this, std::move(analyzer));
-        }
+    std::unique_lock<std::mutex> lock(_mutex);
+    const UserDictionary words = _userWords;
+    std::unique_ptr<Analyzer> analyzer;
+    if (!_idle.empty()) {
+        analyzer = std::move(_idle.back());
+        _idle.pop_back();
     }
-    return Lease(*this, std::make_unique<Analyzer>(_models, _encoding));
+    lock.unlock();
+    if (!analyzer) analyzer = std::make_unique<Analyzer>(_models, _encoding);
+    Carry(*analyzer, words);
+    return Lease(*this, std::move(analyzer));
 }
 
 void AnalyzerPool::GiveBack(std::unique_ptr<Analyzer> analyzer) {
     std::lock_guard<std::mutex> lock(_mutex);
     _idle.push_back(std::move(analyzer));
+}
+
+void AnalyzerPool::SetUserDictionary(const UserDictionary& words) {
+    LoadError error;
+    if (!words.Internals().CheckTags(_models->Internals(), error)) throw LoadFailure(error);
+    std::lock_guard<std::mutex> lock(_mutex);
+    _userWords = words;
+}
+
+void AnalyzerPool::AddWord(const std::string& word, const std::string& tag) {
+    UserDictionary::Impl::CheckTag(_models->Internals(), word, tag);
+    std::lock_guard<std::mutex> lock(_mutex);
+    // Shared with lent Analyzers, the words are copied before the change.
+    _userWords.Add(word, tag, _encoding);
+}
+
+UserDictionary AnalyzerPool::UserWords() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _userWords;
 }
 
 }  // namespace tarnel

@@ -40,6 +40,12 @@ bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& er
     return true;
 }
 
+void UserDictionary::Impl::CheckTag(const ModelSet::Impl& models, const std::string& word, const std::string& tag) {
+    if (!tag.empty() && models.posScore && models.posScore->FindTag(tag) < 0) {
+        throw std::invalid_argument("the user word " + word + ": the POS model has no tag " + tag);
+    }
+}
+
 UserDictionary::UserDictionary() : _impl(std::make_shared<Impl>()) {}
 UserDictionary::~UserDictionary() = default;
 UserDictionary::UserDictionary(const UserDictionary&) = default;

@@ -18,6 +18,9 @@ public:
     // checks none). False, naming the file and line of the first entry with
     // an unknown tag.
     bool CheckTags(const ModelSet::Impl& models, LoadError& error) const;
+    // Throws std::invalid_argument, naming word, for a tag other than ""
+    // that the POS model of models lacks.
+    static void CheckTag(const ModelSet::Impl& models, const std::string& word, const std::string& tag);
 };
 
 }  // namespace tarnel

@@ -190,4 +190,46 @@ TEST(AnalyzerPool, LendsOneAnalyzerPerCallAtOnce) {
     EXPECT_EQ(pool.Models(), Shipped());
 }
 
+// Every loan carries the pool's words as they were when it was borrowed.
+TEST(AnalyzerPool, LendsItsUserWords) {
+    tarnel::AnalyzerPool pool(Shipped(), tarnel::Encoding::Utf8);
+    EXPECT_EQ(Joined(pool.Borrow()->Segment("他研究生命起源"), false), "他 研究 生命 起源 ");
+    tarnel::UserDictionary words;
+    words.Add("究生", "", tarnel::Encoding::Utf8);
+    pool.SetUserDictionary(words);
+    {
+        tarnel::AnalyzerPool::Lease before = pool.Borrow();
+        pool.AddWord("他研", "n");
+        EXPECT_EQ(Joined(before->Segment("他研究生命起源"), false), "他 研 究生 命 起源 ");
+    }
+    EXPECT_EQ(Joined(pool.Borrow()->SegmentAndTag("他研究生命起源"), true), "他研/n 究生/v 命/n 起源/n ");
+    EXPECT_EQ(pool.UserWords().Size(), 2u);
+    tarnel::UserDictionary badTag;
+    badTag.Add("生命", "nosuchtag", tarnel::Encoding::Utf8);
+    EXPECT_THROW(pool.SetUserDictionary(badTag), tarnel::LoadFailure);
+    EXPECT_THROW(pool.AddWord("生命", "nosuchtag"), std::invalid_argument);
+    EXPECT_THROW(pool.AddWord("生 命"), std::invalid_argument);
+    EXPECT_EQ(pool.UserWords().Size(), 2u);
+}
+
+// Words added while other threads analyse reach their later loans only.
+TEST(AnalyzerPool, AddsWordsWhileThreadsAnalyse) {
+    tarnel::AnalyzerPool pool(Shipped(), tarnel::Encoding::Utf8);
+    const std::vector<std::string> added = {"他研", "究生", "命起", "源于"};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&pool] {
+            for (int call = 0; call < 50; ++call) {
+                tarnel::AnalyzerPool::Lease analyzer = pool.Borrow();
+                const size_t size = analyzer->UserWords().Size();
+                analyzer->Segment("他研究生命起源于海洋");
+                EXPECT_EQ(analyzer->UserWords().Size(), size);
+            }
+        });
+    }
+    for (const std::string& word : added) pool.AddWord(word);
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(Joined(pool.Borrow()->Segment("他研究生命起源于海洋"), false), "他研 究生 命起 源于 海洋 ");
+}
+
 }  // namespace
