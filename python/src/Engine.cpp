@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "Results.h"
@@ -71,7 +72,27 @@ std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads
         throw py::value_error("pipe() threads must be from 1 to " + std::to_string(kMaxThreads) + ", got " +
                               std::to_string(threads));
     }
-    return std::make_unique<Pipe>(_pool.Models(), mode, py::iter(texts), static_cast<size_t>(threads));
+    return std::make_unique<Pipe>(_pool.Models(), _pool.UserWords(), mode, py::iter(texts),
+                                  static_cast<size_t>(threads));
+}
+
+void Engine::LoadUserDictionary(const std::string& path) {
+    py::gil_scoped_release release;
+    _pool.SetUserDictionary(tarnel::UserDictionary::Load(path, tarnel::Encoding::Utf8));
+}
+
+void Engine::AddWord(py::handle word, py::handle tag) {
+    const std::string utf8 = StrToUtf8(word, "add_word", "word");
+    const std::string tagUtf8 = tag.is_none() ? std::string() : StrToUtf8(tag, "add_word", "tag");
+    if (!tag.is_none() && (tagUtf8.empty() || HasSpace(tag))) {
+        throw py::value_error("add_word() tag must be None or a non-empty str without white space, got " +
+                              py::repr(tag).cast<std::string>());
+    }
+    try {
+        _pool.AddWord(utf8, tagUtf8);
+    } catch (const std::invalid_argument& bad) {
+        throw py::value_error(std::string("add_word() ") + bad.what());
+    }
 }
 
 std::string Engine::Directory() const { return _pool.Models()->Directory(); }

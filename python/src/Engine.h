@@ -25,6 +25,12 @@ public:
     py::list TagWords(py::handle words);
     std::unique_ptr<Pipe> MakePipe(Mode mode, py::handle texts, long threads);
 
+    // The words of a UTF-8 file for every later call; raises ModelLoadError
+    // naming the file and line of a bad entry.
+    void LoadUserDictionary(const std::string& path);
+    // One more user word (tag None for none) for every later call.
+    void AddWord(py::handle word, py::handle tag);
+
     std::string Directory() const;
 
 private:

@@ -29,8 +29,9 @@ private:
 
 }  // namespace
 
-Pipe::Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, Mode mode, py::iterator texts, size_t threads)
-    : _mode(mode), _texts(std::move(texts)), _batchSize(kTextsPerThread * threads), _runner(models, threads) {}
+Pipe::Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words, Mode mode,
+           py::iterator texts, size_t threads)
+    : _mode(mode), _texts(std::move(texts)), _batchSize(kTextsPerThread * threads), _runner(models, words, threads) {}
 
 py::object Pipe::Next() {
     RunningGuard guard(_running);

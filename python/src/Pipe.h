@@ -23,7 +23,8 @@ namespace py = pybind11;
 // before it.
 class Pipe {
 public:
-    Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, Mode mode, py::iterator texts, size_t threads);
+    Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words, Mode mode,
+         py::iterator texts, size_t threads);
 
     py::object Next();
 

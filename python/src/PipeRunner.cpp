@@ -4,12 +4,14 @@
 
 namespace tarnel_python {
 
-PipeRunner::PipeRunner(const std::shared_ptr<const tarnel::ModelSet>& models, size_t threads) {
+PipeRunner::PipeRunner(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words,
+                       size_t threads) {
     _analyzers.reserve(threads);
     _threads.reserve(threads);
     try {
         for (size_t i = 0; i < threads; ++i) {
             _analyzers.push_back(std::make_unique<tarnel::Analyzer>(models, tarnel::Encoding::Utf8));
+            _analyzers.back()->SetUserDictionary(words);
             _threads.emplace_back(&PipeRunner::Work, this, std::ref(*_analyzers.back()));
         }
     } catch (...) {

@@ -14,6 +14,7 @@
 #include "TextAnalysis.h"
 #include "tarnel/Analyzer.h"
 #include "tarnel/ModelSet.h"
+#include "tarnel/UserDictionary.h"
 
 namespace tarnel_python {
 
@@ -30,11 +31,13 @@ struct Batch {
 };
 
 // A fixed set of threads, each with its own Analyzer over the one model
-// set, working through the submitted batches in order, text by text. No
-// thread touches Python objects, so the callers may release the GIL.
+// set and one user dictionary, working through the submitted batches in
+// order, text by text. No thread touches Python objects, so the callers may
+// release the GIL.
 class PipeRunner {
 public:
-    PipeRunner(const std::shared_ptr<const tarnel::ModelSet>& models, size_t threads);
+    PipeRunner(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words,
+               size_t threads);
     ~PipeRunner();
     PipeRunner(const PipeRunner&) = delete;
     PipeRunner& operator=(const PipeRunner&) = delete;

@@ -19,7 +19,12 @@ namespace {
 
 class ChineseEngine : public Engine {
 public:
-    explicit ChineseEngine(const std::string& directory) : Engine(directory, tarnel::ModelParts::Chinese()) {}
+    ChineseEngine(const std::string& directory, py::handle userDictionary)
+        : Engine(directory, tarnel::ModelParts::Chinese()) {
+        if (!userDictionary.is_none()) {
+            LoadUserDictionary(tarnel_python::StrToUtf8(userDictionary, "Chinese", "user_dict"));
+        }
+    }
 };
 
 class EnglishEngine : public Engine {
@@ -99,9 +104,9 @@ void DefineTextMethod(py::class_<Class>& cls, const char* name, Mode mode, const
         py::arg("text"), doc);
 }
 
-// What both languages have: loading, the model directory and pipe().
+// What both languages have: the model directory and pipe().
 template <typename Class>
-void DefineCommon(py::class_<Class>& cls, const char* loads, const Modes& modes, const char* defaultTask) {
+void DefineCommon(py::class_<Class>& cls, const Modes& modes, const char* defaultTask) {
     std::string tasks;
     for (const auto& entry : modes) {
         tasks += (tasks.empty() ? "'" : ", '") + entry.first + "'";
@@ -110,8 +115,7 @@ void DefineCommon(py::class_<Class>& cls, const char* loads, const Modes& modes,
         "Analyses an iterable of str on `threads` threads over this model set, with the GIL released. Returns an "
         "iterator of results in input order, each what the method named by task (" + tasks +
         ") returns for that text.";
-    cls.def(py::init<const std::string&>(), py::arg("model_dir"), loads)
-        .def_property_readonly("model_dir", &Engine::Directory, "The directory the models came from.")
+    cls.def_property_readonly("model_dir", &Engine::Directory, "The directory the models came from.")
         .def(
             "pipe",
             [&modes](Class& self, py::object texts, long threads, const std::string& task) {
@@ -127,8 +131,10 @@ void DefineChinese(py::module_& module) {
                                       "Chinese word segmentation and POS tagging over one loaded model set.\n\n"
                                       "Loading takes a fraction of a second; keep the object. Its methods may be "
                                       "called from several threads at once.");
-    DefineCommon(chinese, "Loads the Chinese models (segmentation and POS) of model_dir; raises ModelLoadError.",
-                 modes, "cut");
+    chinese.def(py::init<const std::string&, py::object>(), py::arg("model_dir"), py::arg("user_dict") = py::none(),
+                "Loads the Chinese models (segmentation and POS) of model_dir and the user dictionary user_dict (a "
+                "UTF-8 file path, or None); raises ModelLoadError naming the file and, for a bad entry, the line.");
+    DefineCommon(chinese, modes, "cut");
     DefineTextMethod(chinese, "cut", kCut, "The words of text: list[str].");
     DefineTextMethod(chinese, "tag", kChineseTag, "The words of text with their POS tags: list[tuple[str, str]].");
     DefineTextMethod(chinese, "tokenize", kChineseSpans,
@@ -138,6 +144,12 @@ void DefineChinese(py::module_& module) {
         "tag_words", [](ChineseEngine& self, py::object words) { return self.TagWords(words); }, py::arg("words"),
                 "POS tags of words already segmented: list[tuple[str, str]]. Each word must be a non-empty str "
                 "without white space.");
+    chinese.def(
+        "add_word", [](ChineseEngine& self, py::object word, py::object tag) { self.AddWord(word, tag); },
+        py::arg("word"), py::arg("tag") = py::none(),
+        "Adds a user word: later calls (and later pipe() iterators) give it whole, tagged tag when not None. "
+        "Raises ValueError for an empty word, one with white space or a character GBK lacks, or a tag the POS "
+        "model lacks.");
 }
 
 void DefineEnglish(py::module_& module) {
@@ -145,8 +157,9 @@ void DefineEnglish(py::module_& module) {
     py::class_<EnglishEngine> english(module, "English",
                                       "English tokenization and POS tagging (Penn Treebank tags) over one loaded "
                                       "model set.\n\nIts methods may be called from several threads at once.");
-    DefineCommon(english, "Loads the English models (tokenizer and POS) of model_dir; raises ModelLoadError.", modes,
-                 "tokenize");
+    english.def(py::init<const std::string&>(), py::arg("model_dir"),
+                "Loads the English models (tokenizer and POS) of model_dir; raises ModelLoadError.");
+    DefineCommon(english, modes, "tokenize");
     DefineTextMethod(english, "tokenize", kTokenize, "The tokens of text: list[str].");
     DefineTextMethod(english, "tag", kEnglishTag, "The tokens of text with their POS tags: list[tuple[str, str]].");
 }

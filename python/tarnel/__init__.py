@@ -9,6 +9,10 @@
     for words in zh.pipe(lines, threads=4):
         ...
 
+    zh = tarnel.Chinese(user_dict="words.txt")   # words that always come out whole
+    zh.add_word("生命起源")
+    zh.add_word("天安门广场", tag="ns")
+
     en = tarnel.English()
     en.tag("I can't go.")                # [('I', 'PRP'), ('ca', 'MD'), ("n't", 'RB'), ('go', 'VB'), ('.', '.')]
 """
@@ -49,6 +53,12 @@ def _model_dir(model_dir):
     return os.fsdecode(os.fspath(model_dir))
 
 
+def _user_dict(user_dict):
+    if user_dict is None:
+        return None
+    return os.fsdecode(os.fspath(user_dict))
+
+
 class Chinese(_tarnel.Chinese):
     """Chinese word segmentation and POS tagging over one loaded model set.
 
@@ -56,10 +66,15 @@ class Chinese(_tarnel.Chinese):
     Chinese(model_dir=...) loads another folder, such as shipped_models("gsdsimp").
     Raises ModelLoadError naming the file and the reason when a model is
     missing or broken. One object serves any number of threads.
+
+    user_dict names a UTF-8 file of words that always come out whole, one per
+    line with an optional POS tag after white space (the format of
+    `tarnel -u`); a bad entry raises ModelLoadError naming the file and the
+    line. add_word(word, tag=None) adds one more word for the later calls.
     """
 
-    def __init__(self, model_dir=None):
-        super().__init__(_model_dir(model_dir))
+    def __init__(self, model_dir=None, user_dict=None):
+        super().__init__(_model_dir(model_dir), _user_dict(user_dict))
 
 
 class English(_tarnel.English):

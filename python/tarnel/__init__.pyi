@@ -5,6 +5,7 @@ from typing import Iterable, Iterator, List, Literal, Optional, Tuple, Union, ov
 __version__: str
 
 ModelDir = Union[str, os.PathLike[str]]
+FilePath = Union[str, os.PathLike[str]]
 
 class ModelLoadError(OSError):
     """A model set could not be loaded; str() names the file and the reason."""
@@ -28,11 +29,13 @@ class Chinese:
     """Chinese word segmentation and POS tagging over one loaded model set.
 
     Chinese() loads the shipped People's Daily models; model_dir picks another
-    folder, such as shipped_models("gsdsimp"). One object serves any number of threads.
+    folder, such as shipped_models("gsdsimp"). user_dict names a UTF-8 file of
+    words that always come out whole (the format of `tarnel -u`). One object
+    serves any number of threads.
     """
 
-    def __init__(self, model_dir: Optional[ModelDir] = None) -> None:
-        """Loads the models; raises ModelLoadError naming the file and the reason."""
+    def __init__(self, model_dir: Optional[ModelDir] = None, user_dict: Optional[FilePath] = None) -> None:
+        """Loads the models and the user words; ModelLoadError names the file (and line) that failed."""
     @property
     def model_dir(self) -> str:
         """The directory the models came from."""
@@ -44,6 +47,8 @@ class Chinese:
         """POS tags of words already segmented (each a non-empty str without white space)."""
     def tokenize(self, text: str) -> List[Tuple[str, int, int]]:
         """The words of text as (word, start, end); text[start:end] == word."""
+    def add_word(self, word: str, tag: Optional[str] = None) -> None:
+        """Adds a user word for later calls and pipe() iterators; ValueError for a bad word or unknown tag."""
     @overload
     def pipe(self, texts: Iterable[str], *, threads: int = 1, task: Literal["cut"] = "cut") -> Iterator[List[str]]: ...
     @overload

@@ -109,7 +109,7 @@ class CommandLine:
         help = subprocess.run([program, "-h"], capture_output=True)
         self.utf8 = b"-e" in help.stdout + help.stderr
 
-    def run(self, task, lines, models=os.path.join(REPO, "data")):
+    def run(self, task, lines, models=os.path.join(REPO, "data"), options=()):
         folder = os.path.join(self.work, os.path.basename(os.path.normpath(models)) + "-" + task)
         os.makedirs(folder, exist_ok=True)
         if not os.path.exists(os.path.join(folder, "data")):
@@ -118,6 +118,7 @@ class CommandLine:
         with open(os.path.join(folder, "in"), "w", encoding=encoding, newline="\n") as handle:
             handle.write("".join(line + "\n" for line in lines))
         command = [self.program, "-i", "in", "-o", "out", "-t", task] + (["-e", "utf8"] if self.utf8 else [])
+        command += list(options)
         subprocess.run(command, cwd=folder, check=True, capture_output=True)
         with open(os.path.join(folder, "out"), encoding=encoding, newline="\n") as handle:
             return handle.read().split("\n")[:-1]
