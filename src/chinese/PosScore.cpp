@@ -125,8 +125,13 @@ int PosScore::PrevTagFeatureOf(int prevTag) const {
 
 int PosScore::PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }
 
-void PosScore::ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const {
-    _tags->ScoreTags(features, prevTagFeature, out);
+void PosScore::StaticSums(const FeatureList& features, std::vector<double>& sums) const {
+    _tags->StaticSums(features, sums);
+}
+
+void PosScore::PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature,
+                         std::vector<double>& sums) const {
+    _tags->PrevTagSums(staticSums, prevTagFeature, sums);
 }
 
 double PosScore::GetScore(FeatureList& features, const std::deque<int>& context) {

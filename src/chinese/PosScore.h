@@ -48,9 +48,11 @@ public:
     // (the reference the tests hold the search to); features is unchanged on return.
     double GetScore(FeatureList& features, const std::deque<int>& context);
     // For the search: the previous-tag feature GetScore adds for a context
-    // (-1 for none), and the distribution over all tags that it reads.
+    // (-1 for none), the per-tag sums of a node's features, and those with
+    // the previous-tag feature added: the sums of GetScore's distribution.
     int PrevTagFeatureId(const int* context, size_t size) const;
-    void ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const;
+    void StaticSums(const FeatureList& features, std::vector<double>& sums) const;
+    void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
 
     static int SplitWord(const std::string& word, std::vector<std::string>& pieces);
     const std::string& GetPos(int tagId) const;

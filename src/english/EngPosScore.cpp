@@ -1,5 +1,6 @@
 #include "english/EngPosScore.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -11,6 +12,28 @@ namespace Tarnel {
 namespace {
 
 const size_t kMaxAffix = 4;
+// Words kept by a scorer's cache: a text's frequent words all fit.
+const size_t kCachedWords = 4096;
+// Templates 4 to 6, the pairs every model has.
+const size_t kWindowPairs = 3;
+
+// The words of a window of three or five around its middle one; the words
+// two away are the sentence's ends in a window of three.
+struct WindowWords {
+    const std::string& w0;
+    const std::string& w1;
+    const std::string& w2;
+    const std::string& before;
+    const std::string& after;
+};
+
+WindowWords WordsOf(const std::deque<std::string>& window) {
+    static const std::string kStart = "B_0";
+    static const std::string kEnd = "E_0";
+    const size_t middle = window.size() / 2;
+    return WindowWords{window.at(middle - 1), window.at(middle), window.at(middle + 1),
+                       middle >= 2 ? window[middle - 2] : kStart, middle + 2 < window.size() ? window[middle + 2] : kEnd};
+}
 
 // Starts the next text of texts as number + "/", reusing an existing entry.
 std::string& NextText(EngPosScore::FeatureTexts& texts, size_t& used, const char* number, double value) {
@@ -77,9 +100,10 @@ void AddFlagText(const std::string& w1, const char* number, const char* bytes, E
 
 }  // namespace
 
-EngPosScore::EngPosScore() : _tags(std::make_shared<TagModel>()) {}
+EngPosScore::EngPosScore() : _tags(std::make_shared<TagModel>()), _words(kCachedWords) {}
 
-EngPosScore::EngPosScore(const EngPosScore& loaded) : _tags(loaded._tags), _extra(loaded._extra) {}
+EngPosScore::EngPosScore(const EngPosScore& loaded)
+    : _tags(loaded._tags), _extra(loaded._extra), _words(kCachedWords) {}
 
 EngPosScore::~EngPosScore() = default;
 
@@ -95,6 +119,7 @@ bool EngPosScore::Initialize(const std::string& modelPath, const std::string& di
     for (int number = 18; number <= 26; ++number) {
         if (_tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
     }
+    _words.Clear();
     if (!LoadDict(dictPath)) return false;
     Diag() << "done" << std::endl;
     return true;
@@ -142,12 +167,10 @@ bool EngPosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags
 }
 
 void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts, TemplateSet extra) {
-    static const std::string kStart = "B_0";
-    static const std::string kEnd = "E_0";
-    const size_t middle = window.size() / 2;
-    const std::string& w0 = window.at(middle - 1);
-    const std::string& w1 = window.at(middle);
-    const std::string& w2 = window.at(middle + 1);
+    const WindowWords words = WordsOf(window);
+    const std::string& w0 = words.w0;
+    const std::string& w1 = words.w1;
+    const std::string& w2 = words.w2;
     size_t used = 0;
     AddWindowTexts(w0, w1, w2, texts, used);
     AddAffixTexts(w1, texts, used);
@@ -160,8 +183,8 @@ void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, Featu
     }
     // The words two before and two after, the lower-cased word, its shape,
     // 5-byte affixes, the outer word pairs and the neighbours' shapes.
-    const std::string& before = middle >= 2 ? window[middle - 2] : kStart;
-    const std::string& after = middle + 2 < window.size() ? window[middle + 2] : kEnd;
+    const std::string& before = words.before;
+    const std::string& after = words.after;
     auto has = [extra](int number) { return (extra >> number & 1) != 0; };
     if (has(18)) NextText(texts, used, "18", 1.0) += before;
     if (has(19)) NextText(texts, used, "19", 1.0) += after;
@@ -185,10 +208,106 @@ void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, Featu
 
 std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return "0/" + prevTagName; }
 
+// The known features of BuildFeatureTexts in its order: the word templates
+// from the cache, the pair templates looked up, all at once.
 void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
                                    std::vector<std::pair<int, double>>& features) {
+    const WindowWords words = WordsOf(window);
+    const std::string& w0 = words.w0;
+    const std::string& w1 = words.w1;
+    const std::string& w2 = words.w2;
+    const std::string& before = words.before;
+    const std::string& after = words.after;
+    auto fill = [this](const std::string& word, WordFeatures& info) { FillWordFeatures(word, info); };
+    const bool shapes = (_extra >> 26 & 1) != 0;
+    _shapes.clear();
+    const WordFeatures& first = _words.Get(w0, fill);
+    const Feature f1 = first.before;
+    if (shapes) _shapes.append(first.shape).append(1, '/');
+    const WordFeatures& third = _words.Get(w2, fill);
+    const Feature f3 = third.after;
+    if (shapes) _shapes.append(third.shape);
+    const Feature f18 = _words.Get(before, fill).twoBefore;
+    const Feature f19 = _words.Get(after, fill).twoAfter;
+    BuildPairTexts(w0, w1, w2, before, after, _shapes);
+    _tags->Model().GetFeatureIds(_pairNames.data(), _pairNames.size(), _pairIds.data());
+    const WordFeatures& second = _words.Get(w1, fill);
+
+    features.clear();
+    features.reserve(5 + 6 + second.own.size() + second.ownExtra.size() + 1);
+    auto add = [&features](const Feature& f) {
+        if (f.first != -1) features.push_back(f);
+    };
+    auto addPairs = [&](size_t from, size_t to) {
+        for (size_t p = from; p < to; ++p) add(Feature(_pairIds[p], _pairValues[p]));
+    };
+    add(f1);
+    add(second.middle);
+    add(f3);
+    addPairs(0, kWindowPairs);
+    features.insert(features.end(), second.own.begin(), second.own.end());
+    add(f18);
+    add(f19);
+    features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
+    addPairs(kWindowPairs, _pairIds.size());
+    _tags->Model().PrefetchWeights(features.data(), features.size());
+}
+
+void EngPosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
+                                 const std::string& before, const std::string& after, const std::string& shapes) {
+    _pairBytes.clear();
+    _pairEnds.clear();
+    _pairValues.clear();
+    auto end = [this](double value) {
+        _pairEnds.push_back(_pairBytes.size());
+        _pairValues.push_back(value);
+    };
+    auto pair = [&](const char* number, const std::string& a, const std::string& b, double value) {
+        _pairBytes.append(number).append(a).append(1, '/').append(b);
+        end(value);
+    };
+    pair("4/", w0, w1, 3.0);
+    pair("5/", w1, w2, 3.0);
+    pair("6/", w0, w2, 1.0);
+    const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
+    if (has(24)) pair("24/", w2, after, 1.0);
+    if (has(25)) pair("25/", before, w0, 1.0);
+    if (has(26)) {
+        _pairBytes.append("26/").append(shapes);
+        end(1.0);
+    }
+    _pairNames.resize(_pairEnds.size());
+    _pairIds.resize(_pairEnds.size());
+    size_t start = 0;
+    for (size_t p = 0; p < _pairEnds.size(); ++p) {
+        _pairNames[p] = NameTable::NameView{_pairBytes.data() + start, _pairEnds[p] - start};
+        start = _pairEnds[p];
+    }
+}
+
+// The templates of the word alone come out of BuildFeatureTexts for a
+// window of that word only, so the texts are the very same.
+void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
+    const std::deque<std::string> window(5, word);
     BuildFeatureTexts(window, _texts, _extra);
-    _tags->Model().KnownFeatures(_texts, _ids, features);
+    _tags->Model().GetFeatureIds(_texts, _ids);
+    info.before = info.middle = info.after = info.twoBefore = info.twoAfter = Feature(-1, 0.0);
+    info.own.clear();
+    info.ownExtra.clear();
+    info.shape.clear();
+    for (size_t i = 0; i < _texts.size(); ++i) {
+        const Feature feature(_ids[i], _texts[i].second);
+        const int number = std::atoi(_texts[i].first.c_str());
+        if (number == 1) info.before = feature;
+        if (number == 2) info.middle = feature;
+        if (number == 3) info.after = feature;
+        if (number == 18) info.twoBefore = feature;
+        if (number == 19) info.twoAfter = feature;
+        if (feature.first == -1) continue;
+        if (number >= 7 && number <= 17) info.own.push_back(feature);
+        if (number >= 20 && number <= 23) info.ownExtra.push_back(feature);
+    }
+    if ((_extra >> 26 & 1) != 0) AppendShape(word, info.shape);
 }
 
 // The previous-tag text is "B_0" when the context's second tag is -1, else
@@ -201,9 +320,13 @@ int EngPosScore::PrevTagFeatureId(const int* context, size_t size) const {
     return PrevTagFeatureOf(context[0], size > 1 && context[1] == -1);
 }
 
-void EngPosScore::ScoreTags(const std::vector<std::pair<int, double>>& features, int prevTagFeature,
-                            TagDistribution& out) const {
-    _tags->ScoreTags(features, prevTagFeature, out);
+void EngPosScore::StaticSums(const std::vector<std::pair<int, double>>& features, std::vector<double>& sums) const {
+    _tags->StaticSums(features, sums);
+}
+
+void EngPosScore::PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature,
+                            std::vector<double>& sums) const {
+    _tags->PrevTagSums(staticSums, prevTagFeature, sums);
 }
 
 double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, const std::deque<int>& context) {

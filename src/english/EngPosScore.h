@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/NameTable.h"
 #include "model/TagModel.h"
+#include "model/WordCache.h"
 
 namespace Tarnel {
 
@@ -33,10 +35,11 @@ public:
     // the tests hold the search to); features is unchanged on return.
     double GetScore(std::vector<std::pair<int, double>>& features, const std::deque<int>& context);
     // For the search: the previous-tag feature GetScore adds for a context
-    // (-1 for none), and the distribution over all tags that it reads.
+    // (-1 for none), the per-tag sums of a node's features, and those with
+    // the previous-tag feature added: the sums of GetScore's distribution.
     int PrevTagFeatureId(const int* context, size_t size) const;
-    void ScoreTags(const std::vector<std::pair<int, double>>& features, int prevTagFeature,
-                   TagDistribution& out) const;
+    void StaticSums(const std::vector<std::pair<int, double>>& features, std::vector<double>& sums) const;
+    void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
     const std::string& GetPos(int tagId) const;
     int GetPosSize() const;
 
@@ -53,6 +56,28 @@ public:
     static std::string PrevTagFeature(const std::string& prevTagName);
 
 private:
+    typedef std::pair<int, double> Feature;
+
+    // What the features of a window take from one of its words alone: the
+    // word as the one before (template 1), the middle one (2), the one after
+    // (3), two before (18) and two after (19), with id -1 when the model
+    // does not know the text; the known features of the middle word's
+    // templates 7 to 17 and 20 to 23; and its shape, for template 26.
+    struct WordFeatures {
+        Feature before{-1, 0.0};
+        Feature middle{-1, 0.0};
+        Feature after{-1, 0.0};
+        Feature twoBefore{-1, 0.0};
+        Feature twoAfter{-1, 0.0};
+        std::vector<Feature> own;
+        std::vector<Feature> ownExtra;
+        std::string shape;
+    };
+
+    // The texts of the word-pair templates (4 to 6, 24 to 26) of a window.
+    void BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
+                        const std::string& before, const std::string& after, const std::string& shapes);
+    void FillWordFeatures(const std::string& word, WordFeatures& info);
     void CachePrevTagFeatures();
     int PrevTagFeatureOf(int first, bool secondStartsSentence) const;
     void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& tags);
@@ -64,6 +89,14 @@ private:
     // Scratch texts of GenerateFeatures, kept to reuse their storage.
     FeatureTexts _texts;
     std::vector<int> _ids;
+    WordCache<WordFeatures> _words;
+    // Scratch of the pair texts: their bytes, values, names and ids.
+    std::string _pairBytes;
+    std::vector<size_t> _pairEnds;
+    std::vector<double> _pairValues;
+    std::vector<NameTable::NameView> _pairNames;
+    std::vector<int> _pairIds;
+    std::string _shapes;
 };
 
 }  // namespace Tarnel

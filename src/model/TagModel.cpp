@@ -17,8 +17,14 @@ int TagModel::PrevTagFeature(int prevTag) const {
     return _prevTagFeatureIds[static_cast<size_t>(prevTag)];
 }
 
-void TagModel::ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const {
-    _model.ScoreTags(features, prevTagFeature, out);
+void TagModel::StaticSums(const FeatureList& features, std::vector<double>& sums) const {
+    _model.SumWeights(features.data(), features.size(), sums);
+}
+
+void TagModel::PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature,
+                           std::vector<double>& sums) const {
+    sums = staticSums;
+    _model.AddWeights(prevTagFeature, 1.0, sums);
 }
 
 double TagModel::GetScore(FeatureList& features, int prevTagFeature, int tag) {

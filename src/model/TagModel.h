@@ -33,8 +33,12 @@ public:
     int StartFeature() const { return _startFeatureId; }
     // The feature of a named previous tag; the unnamed one for an id outside the model.
     int PrevTagFeature(int prevTag) const;
-    // The distribution over all tags of features with prevTagFeature (-1 for none).
-    void ScoreTags(const FeatureList& features, int prevTagFeature, TagDistribution& out) const;
+    // The per-tag sums of features alone. The previous-tag feature comes
+    // last, so one node's sums serve the distribution of every previous tag.
+    void StaticSums(const FeatureList& features, std::vector<double>& sums) const;
+    // staticSums with the weights of prevTagFeature (-1 for none) added:
+    // the sums whose distribution GetScore reads.
+    void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
     // The one number of ScoreTags for tag; features is unchanged on return.
     double GetScore(FeatureList& features, int prevTagFeature, int tag);
     const std::string& GetPos(int tagId) const { return _model.GetTag(tagId); }

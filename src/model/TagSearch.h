@@ -2,7 +2,9 @@
 #define TARNEL_MODEL_TAGSEARCH_H
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +17,13 @@ namespace Tarnel {
 // The POS beam search over one sentence, shared by the Chinese and English
 // taggers. Scorer offers GenerateFeatures, GetPossiblePos and GetScore, and
 // for the search itself PrevTagFeatureId(context, size), the feature that
-// GetScore adds for a context, and ScoreTags(features, feature, out), the
-// distribution that GetScore reads one tag of. A candidate's score is then
+// GetScore adds for a context, StaticSums(features, sums), the per-tag sums
+// of a node's features, and PrevTagSums(staticSums, feature, sums), those
+// with the previous-tag feature's weights added, whose distribution
+// GetScore reads one tag of. A candidate's score is then
 // GetScore's number, but one distribution serves every candidate that
-// shares the node and the previous-tag feature.
+// shares the node and the previous-tag feature, and one node's sums every
+// distribution.
 template <class Scorer>
 class TagSearch {
 public:
@@ -55,7 +60,8 @@ public:
         for (size_t i = 0; i < words.size(); ++i) {
             PosNode& node = _nodes[i % 2];
             NextNode(words, i, node);
-            _scored.clear();
+            _scoredCount = 0;
+            _sumsReady = false;
             _current.clear();
             if (i == 0) {
                 StartStates(node);
@@ -84,6 +90,16 @@ private:
         int context[kMaxOrder];
         int prev;
         double score;
+    };
+
+    // The per-tag sums of a node with one previous-tag feature, their
+    // largest, and their distribution once it is needed.
+    struct Scored {
+        int feature = -1;
+        bool ready = false;
+        double top = 0.0;
+        std::vector<double> sums;
+        TagDistribution distribution;
     };
 
     // A back-pointer fits a signed char and a stage size an unsigned one.
@@ -143,19 +159,72 @@ private:
         }
     }
 
+    // With two tags in a context a state's future is its tag alone, and
+    // Recombine keeps of each future exactly its best-scoring states. A
+    // state never scores above the one it extends (a log probability is at
+    // most 0), nor above the bound of LogProbBound: a candidate that cannot
+    // reach the best state of its tag so far would only be dropped, and is
+    // not scored at all - nor is a distribution worked out for it. That
+    // holds while the scores are ordered: a stage that meets a NaN is
+    // extended again in full.
     void ExtendStates(PosNode& node) {
         _current.reserve(node.alts.size() * _before.size());
+        if (_order == 2 && ExtendBestStates(node)) return;
+        _current.clear();
         for (size_t j = 0; j < _before.size(); ++j) {
+            for (const PosAlt& alt : node.alts) _current.push_back(Extended(node, j, alt));
+        }
+    }
+
+    // False when a score is NaN or a tag lies outside the model's.
+    bool ExtendBestStates(PosNode& node) {
+        static const double kUnset = std::numeric_limits<double>::quiet_NaN();
+        _bestByTag.resize(static_cast<size_t>(_posSize));
+        for (const PosAlt& alt : node.alts) {
+            if (alt.tag < 0 || alt.tag >= _posSize) return false;
+            _bestByTag[static_cast<size_t>(alt.tag)] = kUnset;
+        }
+        for (size_t j = 0; j < _before.size(); ++j) {
+            const double base = _before[j].score;
             for (const PosAlt& alt : node.alts) {
-                State s;
-                s.alt = &alt;
-                std::copy(_before[j].context + 1, _before[j].context + _order, s.context);
-                s.context[_order - 1] = alt.tag;
-                s.prev = static_cast<int>(j);
-                s.score = ScoreOf(node, s) + _before[j].score;
+                double& best = _bestByTag[static_cast<size_t>(alt.tag)];
+                if (base < best) continue;
+                State s = Started(j, alt);
+                Scored& scored = ScoredOf(node, s);
+                if (base + LogProbBound(scored, alt.tag) < best) continue;
+                s.score = LogProbOf(scored, alt.tag) + base;
+                if (std::isnan(s.score)) return false;
+                if (!(s.score <= best)) best = s.score;
                 _current.push_back(s);
             }
         }
+        return true;
+    }
+
+    // Above every LogProb of tag from the distribution of scored's sums:
+    // log10 p <= (sum - top) log10 e, where top is the largest sum, and the
+    // room added is far more than rounding can take.
+    static double LogProbBound(const Scored& scored, int tag) {
+        static const double kLog10E = 0.43429448190325182765;
+        static const double kRoom = 1e-6;
+        if (static_cast<size_t>(tag) >= scored.sums.size()) return std::numeric_limits<double>::quiet_NaN();
+        const double bound = (scored.sums[static_cast<size_t>(tag)] - scored.top) * kLog10E;
+        return bound + kRoom * (1.0 + std::fabs(bound));
+    }
+
+    State Started(size_t j, const PosAlt& alt) const {
+        State s;
+        s.alt = &alt;
+        std::copy(_before[j].context + 1, _before[j].context + _order, s.context);
+        s.context[_order - 1] = alt.tag;
+        s.prev = static_cast<int>(j);
+        return s;
+    }
+
+    State Extended(PosNode& node, size_t j, const PosAlt& alt) {
+        State s = Started(j, alt);
+        s.score = ScoreOf(node, s) + _before[j].score;
+        return s;
     }
 
     void AllTags(std::vector<int>& tags) const {
@@ -163,18 +232,42 @@ private:
         for (int t = 0; t < _posSize; ++t) tags.push_back(t);
     }
 
-    // GetScore of the state's context at this node, from the distribution
-    // of its previous-tag feature, worked out once per node and feature.
-    double ScoreOf(PosNode& node, const State& s) {
-        const int feature = _scorer->PrevTagFeatureId(s.context, static_cast<size_t>(_order));
-        size_t d = 0;
-        while (d < _scored.size() && _scored[d].first != feature) ++d;
-        if (d == _scored.size()) {
-            if (_distributions.size() <= d) _distributions.resize(d + 1);
-            _scorer->ScoreTags(node.features, feature, _distributions[d]);
-            _scored.push_back(std::make_pair(feature, d));
+    // GetScore of the state's context at this node.
+    double ScoreOf(PosNode& node, const State& s) { return LogProbOf(ScoredOf(node, s), s.alt->tag); }
+
+    double LogProbOf(Scored& scored, int tag) {
+        if (!scored.ready) {
+            scored.distribution.Assign(scored.sums);
+            scored.ready = true;
         }
-        return _distributions[_scored[d].second].LogProb(s.alt->tag);
+        return scored.distribution.LogProb(tag);
+    }
+
+    // The sums of the state's previous-tag feature at this node, worked out
+    // once per node and feature; the candidates of one previous state
+    // mostly share the last one.
+    Scored& ScoredOf(PosNode& node, const State& s) {
+        const int feature = _scorer->PrevTagFeatureId(s.context, static_cast<size_t>(_order));
+        if (_last >= _scoredCount || _scored[_last].feature != feature) _last = FindScored(node, feature);
+        return _scored[_last];
+    }
+
+    size_t FindScored(PosNode& node, int feature) {
+        for (size_t d = 0; d < _scoredCount; ++d) {
+            if (_scored[d].feature == feature) return d;
+        }
+        if (!_sumsReady) {
+            _scorer->StaticSums(node.features, _staticSums);
+            _sumsReady = true;
+        }
+        const size_t d = _scoredCount++;
+        if (_scored.size() <= d) _scored.resize(d + 1);
+        Scored& scored = _scored[d];
+        scored.feature = feature;
+        scored.ready = false;
+        _scorer->PrevTagSums(_staticSums, feature, scored.sums);
+        scored.top = scored.sums.empty() ? 0.0 : *std::max_element(scored.sums.begin(), scored.sums.end());
+        return d;
     }
 
     bool SameFuture(const State& a, const State& b) const {
@@ -270,8 +363,15 @@ private:
     std::vector<int> _candidates;
     std::vector<State> _before;
     std::vector<State> _current;
-    std::vector<std::pair<int, size_t>> _scored;
-    std::vector<TagDistribution> _distributions;
+    // The sums of this node for its previous-tag features met so far, the
+    // one last read, and the sums of its features alone once worked out.
+    std::vector<Scored> _scored;
+    size_t _scoredCount = 0;
+    size_t _last = 0;
+    bool _sumsReady = false;
+    std::vector<double> _staticSums;
+    // The best score of each tag so far in the stage being extended.
+    std::vector<double> _bestByTag;
     std::vector<char> _removed;
     std::vector<size_t> _groupOrder;
     std::vector<size_t> _bucketStart;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -160,6 +161,46 @@ TEST_F(EngPosScoreTest, BuildsTheExtraTemplatesTheModelKnows) {
         std::vector<std::pair<int, double>> found;
         fresh.GenerateFeatures(window, found);
         EXPECT_EQ(c.features, found.size()) << c.names.back();
+    }
+}
+
+// The features are the known ones among the texts, in their order, with a
+// cold cache and a warm one, for windows of three words and of five.
+TEST_F(EngPosScoreTest, FeaturesAreTheKnownTexts) {
+    const std::vector<std::deque<std::string>> windows = {
+        {"B_0", "B_0", "The", "Mid-1990s", "saw"}, {"B_0", "The", "Mid-1990s", "saw", "U.S."},
+        {"The", "Mid-1990s", "saw", "U.S.", "E_0"}, {"Mid-1990s", "saw", "U.S.", "E_0", "E_0"},
+        {"saw", "a", "-well-"},                      {"B_0", "saw", "E_0"},
+    };
+    std::vector<std::string> names;
+    EngPosScore::FeatureTexts texts;
+    for (const auto& window : windows) {
+        EngPosScore::BuildFeatureTexts(window, texts, EngPosScore::kExtraTemplates);
+        for (const auto& text : texts) {
+            if (std::find(names.begin(), names.end(), text.first) == names.end()) names.push_back(text.first);
+        }
+    }
+    std::vector<EngTest::Feature> features;
+    EngPosScore::TemplateSet extra = 0;
+    for (size_t i = 0; i < names.size(); i += 2) {
+        features.push_back({names[i], {{A, 0.5}}});
+        const int number = std::stoi(names[i]);
+        if (number >= 18) extra |= EngPosScore::TemplateSet(1) << number;
+    }
+    Load(EngTest::ModelText({"A", "B"}, features), "0\n");
+    ASSERT_TRUE(loaded) << messages;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& window : windows) {
+            EngPosScore::BuildFeatureTexts(window, texts, extra);
+            std::vector<std::pair<int, double>> expected;
+            for (const auto& text : texts) {
+                const size_t at = static_cast<size_t>(std::find(names.begin(), names.end(), text.first) - names.begin());
+                if (at % 2 == 0) expected.emplace_back(static_cast<int>(at / 2), text.second);
+            }
+            std::vector<std::pair<int, double>> found;
+            scorer.GenerateFeatures(window, found);
+            EXPECT_EQ(expected, found) << window[window.size() / 2] << " pass " << pass;
+        }
     }
 }
 

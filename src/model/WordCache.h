@@ -1,0 +1,59 @@
+#ifndef TARNEL_MODEL_WORDCACHE_H
+#define TARNEL_MODEL_WORDCACHE_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/NameTable.h"
+
+namespace Tarnel {
+
+// What a tagger works out from one word alone, kept for the words met
+// lately: most tokens of a text are words it has seen many times. One
+// entry per slot, a newer word taking the slot of an older one, so the
+// cache stays within its fixed size.
+template <class Info>
+class WordCache {
+public:
+    // slots is rounded up to a power of two.
+    explicit WordCache(size_t slots) : _mask(RoundUp(slots) - 1), _slots(_mask + 1) {}
+
+    // The info of word; fill(word, info) works it out on a miss. The
+    // reference holds until the next call.
+    template <class Fill>
+    const Info& Get(const std::string& word, Fill fill) {
+        Slot& slot = _slots[NameTable::Hash(word.data(), word.size()) & _mask];
+        if (!slot.used || slot.word != word) {
+            slot.word = word;
+            fill(word, slot.info);
+            slot.used = true;
+        }
+        return slot.info;
+    }
+
+    // For a changed model or dictionary.
+    void Clear() {
+        for (Slot& slot : _slots) slot.used = false;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        std::string word;
+        Info info;
+    };
+
+    static size_t RoundUp(size_t slots) {
+        size_t size = 1;
+        while (size < slots) size *= 2;
+        return size;
+    }
+
+    size_t _mask;
+    std::vector<Slot> _slots;
+};
+
+}  // namespace Tarnel
+
+#endif
