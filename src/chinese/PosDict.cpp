@@ -22,6 +22,7 @@ bool PosScore::Initialize(const std::string& modelPath, const std::string& dictP
     for (int number = 13; number <= 19; ++number) {
         if (_tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
     }
+    _words.Clear();
     Diag() << "done" << std::endl;
     return true;
 }

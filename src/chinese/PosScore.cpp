@@ -9,6 +9,10 @@ namespace Tarnel {
 namespace {
 
 const int kTemplateCount = 12;
+// Words kept by a scorer's cache: a text's frequent words all fit.
+const size_t kCachedWords = 4096;
+// Templates 4 to 6, the pairs every model has.
+const size_t kWindowPairs = 3;
 
 // Starts the next text as number, reusing the string left there by an
 // earlier call.
@@ -50,10 +54,17 @@ void AddExtraTexts(const CharType* charType, const std::deque<std::string>& wind
 }  // namespace
 
 PosScore::PosScore(const CharType* charType)
-    : _tags(std::make_shared<TagModel>()), _charRows(std::make_shared<TagRows>()), _charType(charType) {}
+    : _tags(std::make_shared<TagModel>()),
+      _charRows(std::make_shared<TagRows>()),
+      _charType(charType),
+      _words(kCachedWords) {}
 
 PosScore::PosScore(const PosScore& loaded, const CharType* charType)
-    : _tags(loaded._tags), _charRows(loaded._charRows), _charType(charType), _extra(loaded._extra) {}
+    : _tags(loaded._tags),
+      _charRows(loaded._charRows),
+      _charType(charType),
+      _extra(loaded._extra),
+      _words(kCachedWords) {}
 
 PosScore::~PosScore() = default;
 
@@ -109,9 +120,70 @@ std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& pr
     return atSentenceStart ? std::string("0/B_0") : "0/" + prevTagName;
 }
 
+// The known features of BuildFeatureTexts in its order: the word templates
+// from the cache, the pair templates looked up, all at once.
 void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureList& features) {
+    typedef WordFeatures::Feature Feature;
+    static const std::string kStart = "B_0";
+    static const std::string kEnd = "E_0";
+    const size_t middle = window.size() / 2;
+    const std::string& w0 = window.at(middle - 1);
+    const std::string& w1 = window.at(middle);
+    const std::string& w2 = window.at(middle + 1);
+    auto fill = [this](const std::string& word, WordFeatures& info) { FillWordFeatures(word, info); };
+    const Feature f1 = _words.Get(w0, fill).before;
+    const Feature f3 = _words.Get(w2, fill).after;
+    const Feature f13 = _words.Get(middle >= 2 ? window[middle - 2] : kStart, fill).twoBefore;
+    const Feature f14 = _words.Get(middle + 2 < window.size() ? window[middle + 2] : kEnd, fill).twoAfter;
+    const WordFeatures& second = _words.Get(w1, fill);
+    BuildPairTexts(w0, w1, w2, second.head, second.tail);
+    _pairs.LookUp(_tags->Model());
+
+    features.clear();
+    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size() + 1);
+    auto add = [&features](const Feature& f) {
+        if (f.first != -1) features.push_back(f);
+    };
+    size_t pair = 0;
+    auto addPairs = [&](size_t count) {
+        for (const size_t end = std::min(pair + count, _pairs.Size()); pair < end; ++pair) add(_pairs.Feature(pair));
+    };
+    add(f1);
+    add(second.middle);
+    add(f3);
+    addPairs(kWindowPairs);
+    features.insert(features.end(), second.own.begin(), second.own.end());
+    add(f13);
+    add(f14);
+    addPairs(((_extra >> 15 & 1) != 0) + ((_extra >> 16 & 1) != 0));
+    features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
+    addPairs(1);
+    _tags->Model().PrefetchWeights(features.data(), features.size());
+}
+
+void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
+                              const std::string& first, const std::string& last) {
+    _pairs.Clear();
+    _pairs.Add("4/", w0, "/", w1, 3.0);
+    _pairs.Add("5/", w1, "/", w2, 3.0);
+    _pairs.Add("6/", w0, "/", w1, 1.0);
+    const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
+    if (has(15)) _pairs.Add("15/", w0, first.empty() ? "" : "/", first, 1.0);
+    if (has(16)) _pairs.Add("16/", last, "/", w2, 1.0);
+    if (has(19)) _pairs.Add("19/", w0, "/", w2, 1.0);
+}
+
+// The templates of the word alone come out of BuildFeatureTexts for a
+// window of that word only, so the texts are the very same.
+void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
+    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18};
+    const std::deque<std::string> window(5, word);
     BuildFeatureTexts(_charType, window, _texts, _extra);
-    _tags->Model().KnownFeatures(_texts, _ids, features);
+    _tags->Model().GetFeatureIds(_texts, _ids);
+    info.Assign(kNumbers, _texts, _ids);
+    SplitWord(word, _pieces);
+    info.head = _pieces.empty() ? std::string() : _pieces.front();
+    info.tail = _pieces.empty() ? std::string() : _pieces.back();
 }
 
 void PosScore::CachePrevTagFeatures() {

@@ -10,8 +10,11 @@
 
 #include "chinese/CharType.h"
 #include "chinese/UserDictionary.h"
+#include "model/PairTexts.h"
 #include "model/TagModel.h"
 #include "model/TagRows.h"
+#include "model/WordCache.h"
+#include "model/WordFeatures.h"
 
 namespace Tarnel {
 
@@ -68,6 +71,12 @@ public:
     void SetUserDictionary(const UserDictionary* words);
 
 private:
+    // The texts of the word-pair templates (4 to 6, 15, 16 and 19) of a
+    // window; first and last are the middle word's characters.
+    void BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2, const std::string& first,
+                        const std::string& last);
+    // The word's features; its head and tail are its first and last characters.
+    void FillWordFeatures(const std::string& word, WordFeatures& info);
     bool LoadSection(std::istream& in, const std::string& path, TagRows& rows);
     void ResolveTags(const std::vector<std::string>& fields, std::vector<int>& row);
     void CachePrevTagFeatures();
@@ -84,6 +93,8 @@ private:
     TemplateSet _extra = 0;
     FeatureTexts _texts;
     std::vector<int> _ids;
+    WordCache<WordFeatures> _words;
+    PairTexts _pairs;
     std::vector<std::string> _pieces;
     const UserDictionary* _userWords = nullptr;
     // Tag ids by the user dictionary's tag names.

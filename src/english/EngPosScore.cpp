@@ -1,6 +1,5 @@
 #include "english/EngPosScore.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -212,102 +211,62 @@ std::string EngPosScore::PrevTagFeature(const std::string& prevTagName) { return
 // from the cache, the pair templates looked up, all at once.
 void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
                                    std::vector<std::pair<int, double>>& features) {
+    typedef WordFeatures::Feature Feature;
     const WindowWords words = WordsOf(window);
-    const std::string& w0 = words.w0;
-    const std::string& w1 = words.w1;
-    const std::string& w2 = words.w2;
-    const std::string& before = words.before;
-    const std::string& after = words.after;
     auto fill = [this](const std::string& word, WordFeatures& info) { FillWordFeatures(word, info); };
     const bool shapes = (_extra >> 26 & 1) != 0;
     _shapes.clear();
-    const WordFeatures& first = _words.Get(w0, fill);
+    const WordFeatures& first = _words.Get(words.w0, fill);
     const Feature f1 = first.before;
-    if (shapes) _shapes.append(first.shape).append(1, '/');
-    const WordFeatures& third = _words.Get(w2, fill);
+    if (shapes) _shapes.append(first.head).append(1, '/');
+    const WordFeatures& third = _words.Get(words.w2, fill);
     const Feature f3 = third.after;
-    if (shapes) _shapes.append(third.shape);
-    const Feature f18 = _words.Get(before, fill).twoBefore;
-    const Feature f19 = _words.Get(after, fill).twoAfter;
-    BuildPairTexts(w0, w1, w2, before, after, _shapes);
-    _tags->Model().GetFeatureIds(_pairNames.data(), _pairNames.size(), _pairIds.data());
-    const WordFeatures& second = _words.Get(w1, fill);
+    if (shapes) _shapes.append(third.head);
+    const Feature f18 = _words.Get(words.before, fill).twoBefore;
+    const Feature f19 = _words.Get(words.after, fill).twoAfter;
+    BuildPairTexts(words.w0, words.w1, words.w2, words.before, words.after, _shapes);
+    _pairs.LookUp(_tags->Model());
+    const WordFeatures& second = _words.Get(words.w1, fill);
 
     features.clear();
-    features.reserve(5 + 6 + second.own.size() + second.ownExtra.size() + 1);
+    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size() + 1);
     auto add = [&features](const Feature& f) {
         if (f.first != -1) features.push_back(f);
-    };
-    auto addPairs = [&](size_t from, size_t to) {
-        for (size_t p = from; p < to; ++p) add(Feature(_pairIds[p], _pairValues[p]));
     };
     add(f1);
     add(second.middle);
     add(f3);
-    addPairs(0, kWindowPairs);
+    for (size_t p = 0; p < kWindowPairs; ++p) add(_pairs.Feature(p));
     features.insert(features.end(), second.own.begin(), second.own.end());
     add(f18);
     add(f19);
     features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
-    addPairs(kWindowPairs, _pairIds.size());
+    for (size_t p = kWindowPairs; p < _pairs.Size(); ++p) add(_pairs.Feature(p));
     _tags->Model().PrefetchWeights(features.data(), features.size());
 }
 
 void EngPosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
                                  const std::string& before, const std::string& after, const std::string& shapes) {
-    _pairBytes.clear();
-    _pairEnds.clear();
-    _pairValues.clear();
-    auto end = [this](double value) {
-        _pairEnds.push_back(_pairBytes.size());
-        _pairValues.push_back(value);
-    };
-    auto pair = [&](const char* number, const std::string& a, const std::string& b, double value) {
-        _pairBytes.append(number).append(a).append(1, '/').append(b);
-        end(value);
-    };
-    pair("4/", w0, w1, 3.0);
-    pair("5/", w1, w2, 3.0);
-    pair("6/", w0, w2, 1.0);
+    _pairs.Clear();
+    _pairs.Add("4/", w0, "/", w1, 3.0);
+    _pairs.Add("5/", w1, "/", w2, 3.0);
+    _pairs.Add("6/", w0, "/", w2, 1.0);
     const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
-    if (has(24)) pair("24/", w2, after, 1.0);
-    if (has(25)) pair("25/", before, w0, 1.0);
-    if (has(26)) {
-        _pairBytes.append("26/").append(shapes);
-        end(1.0);
-    }
-    _pairNames.resize(_pairEnds.size());
-    _pairIds.resize(_pairEnds.size());
-    size_t start = 0;
-    for (size_t p = 0; p < _pairEnds.size(); ++p) {
-        _pairNames[p] = NameTable::NameView{_pairBytes.data() + start, _pairEnds[p] - start};
-        start = _pairEnds[p];
-    }
+    if (has(24)) _pairs.Add("24/", w2, "/", after, 1.0);
+    if (has(25)) _pairs.Add("25/", before, "/", w0, 1.0);
+    if (has(26)) _pairs.Add("26/", shapes, "", "", 1.0);
 }
 
 // The templates of the word alone come out of BuildFeatureTexts for a
 // window of that word only, so the texts are the very same.
 void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
+    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 18, 19, 7, 17, 20, 23};
     const std::deque<std::string> window(5, word);
     BuildFeatureTexts(window, _texts, _extra);
     _tags->Model().GetFeatureIds(_texts, _ids);
-    info.before = info.middle = info.after = info.twoBefore = info.twoAfter = Feature(-1, 0.0);
-    info.own.clear();
-    info.ownExtra.clear();
-    info.shape.clear();
-    for (size_t i = 0; i < _texts.size(); ++i) {
-        const Feature feature(_ids[i], _texts[i].second);
-        const int number = std::atoi(_texts[i].first.c_str());
-        if (number == 1) info.before = feature;
-        if (number == 2) info.middle = feature;
-        if (number == 3) info.after = feature;
-        if (number == 18) info.twoBefore = feature;
-        if (number == 19) info.twoAfter = feature;
-        if (feature.first == -1) continue;
-        if (number >= 7 && number <= 17) info.own.push_back(feature);
-        if (number >= 20 && number <= 23) info.ownExtra.push_back(feature);
-    }
-    if ((_extra >> 26 & 1) != 0) AppendShape(word, info.shape);
+    info.Assign(kNumbers, _texts, _ids);
+    info.head.clear();
+    if ((_extra >> 26 & 1) != 0) AppendShape(word, info.head);
 }
 
 // The previous-tag text is "B_0" when the context's second tag is -1, else

@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/NameTable.h"
+#include "model/PairTexts.h"
 #include "model/TagModel.h"
 #include "model/WordCache.h"
+#include "model/WordFeatures.h"
 
 namespace Tarnel {
 
@@ -56,27 +57,11 @@ public:
     static std::string PrevTagFeature(const std::string& prevTagName);
 
 private:
-    typedef std::pair<int, double> Feature;
-
-    // What the features of a window take from one of its words alone: the
-    // word as the one before (template 1), the middle one (2), the one after
-    // (3), two before (18) and two after (19), with id -1 when the model
-    // does not know the text; the known features of the middle word's
-    // templates 7 to 17 and 20 to 23; and its shape, for template 26.
-    struct WordFeatures {
-        Feature before{-1, 0.0};
-        Feature middle{-1, 0.0};
-        Feature after{-1, 0.0};
-        Feature twoBefore{-1, 0.0};
-        Feature twoAfter{-1, 0.0};
-        std::vector<Feature> own;
-        std::vector<Feature> ownExtra;
-        std::string shape;
-    };
-
-    // The texts of the word-pair templates (4 to 6, 24 to 26) of a window.
+    // The texts of the word-pair templates (4 to 6, 24 to 26) of a window;
+    // shapes is the shapes of the words before and after, for 26.
     void BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
                         const std::string& before, const std::string& after, const std::string& shapes);
+    // The word's features; its head is its shape.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
     void CachePrevTagFeatures();
     int PrevTagFeatureOf(int first, bool secondStartsSentence) const;
@@ -90,12 +75,7 @@ private:
     FeatureTexts _texts;
     std::vector<int> _ids;
     WordCache<WordFeatures> _words;
-    // Scratch of the pair texts: their bytes, values, names and ids.
-    std::string _pairBytes;
-    std::vector<size_t> _pairEnds;
-    std::vector<double> _pairValues;
-    std::vector<NameTable::NameView> _pairNames;
-    std::vector<int> _pairIds;
+    PairTexts _pairs;
     std::string _shapes;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -145,6 +146,56 @@ TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
     EXPECT_EQ(f.score.GetPos(minusOne), "");
     EXPECT_EQ(f.score.GetPos(verbId), "v");
     EXPECT_EQ(f.score.GetPosSize(), 3);
+}
+
+// The features are the known ones among the texts, in their order, with a
+// cold cache and a warm one, for windows of three words and of five.
+TEST(PosScore, FeaturesAreTheKnownTexts) {
+    const std::vector<std::deque<std::string>> windows = {
+        {"B_0", "B_0", kZhong + kGuo, kRen, kAi + kComma},  {"B_0", kZhong + kGuo, kRen, kAi + kComma, "E_0"},
+        {kZhong + kGuo, kRen, kAi + kComma, "E_0", "E_0"}, {kRen, kYi + kWan + kNian, kRen},
+        {"B_0", kComma, "E_0"},
+    };
+    std::vector<std::string> names;
+    PosScore::FeatureTexts texts;
+    PosFixture f;
+    for (const auto& window : windows) {
+        PosScore::BuildFeatureTexts(&f.charType, window, texts, PosScore::kExtraTemplates);
+        for (const auto& text : texts) {
+            if (std::find(names.begin(), names.end(), text.first) == names.end()) names.push_back(text.first);
+        }
+    }
+    std::vector<MeFeature> features;
+    PosScore::TemplateSet extra = 0;
+    // Every other text is known, and the first of each template.
+    std::vector<bool> known(names.size());
+    std::vector<bool> seen(32);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int number = std::stoi(names[i]);
+        known[i] = i % 2 == 0 || !seen[static_cast<size_t>(number)];
+        seen[static_cast<size_t>(number)] = true;
+        if (!known[i]) continue;
+        features.push_back({names[i], {{"n", 0.5}}});
+        if (number >= 13) extra |= PosScore::TemplateSet(1) << number;
+    }
+    WriteMeModel(f.dir.File("pos.model"), {"n", "v"}, features);
+    ASSERT_TRUE(f.Load("0\n0\n"));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& window : windows) {
+            PosScore::BuildFeatureTexts(&f.charType, window, texts, extra);
+            PosScore::FeatureList expected;
+            for (const auto& text : texts) {
+                const auto at = std::find(names.begin(), names.end(), text.first) - names.begin();
+                if (known[static_cast<size_t>(at)]) {
+                    const auto id = std::count(known.begin(), known.begin() + at, true);
+                    expected.emplace_back(static_cast<int>(id), text.second);
+                }
+            }
+            PosScore::FeatureList found;
+            f.score.GenerateFeatures(window, found);
+            EXPECT_EQ(expected, found) << "window " << window.size() << " pass " << pass;
+        }
+    }
 }
 
 void WriteTenTagModel(const std::string& path) {

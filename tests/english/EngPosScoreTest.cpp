@@ -182,9 +182,15 @@ TEST_F(EngPosScoreTest, FeaturesAreTheKnownTexts) {
     }
     std::vector<EngTest::Feature> features;
     EngPosScore::TemplateSet extra = 0;
-    for (size_t i = 0; i < names.size(); i += 2) {
-        features.push_back({names[i], {{A, 0.5}}});
+    // Every other text is known, and the first of each template.
+    std::vector<bool> known(names.size());
+    std::vector<bool> seen(32);
+    for (size_t i = 0; i < names.size(); ++i) {
         const int number = std::stoi(names[i]);
+        known[i] = i % 2 == 0 || !seen[static_cast<size_t>(number)];
+        seen[static_cast<size_t>(number)] = true;
+        if (!known[i]) continue;
+        features.push_back({names[i], {{A, 0.5}}});
         if (number >= 18) extra |= EngPosScore::TemplateSet(1) << number;
     }
     Load(EngTest::ModelText({"A", "B"}, features), "0\n");
@@ -194,8 +200,11 @@ TEST_F(EngPosScoreTest, FeaturesAreTheKnownTexts) {
             EngPosScore::BuildFeatureTexts(window, texts, extra);
             std::vector<std::pair<int, double>> expected;
             for (const auto& text : texts) {
-                const size_t at = static_cast<size_t>(std::find(names.begin(), names.end(), text.first) - names.begin());
-                if (at % 2 == 0) expected.emplace_back(static_cast<int>(at / 2), text.second);
+                const auto at = std::find(names.begin(), names.end(), text.first) - names.begin();
+                if (known[static_cast<size_t>(at)]) {
+                    const auto id = std::count(known.begin(), known.begin() + at, true);
+                    expected.emplace_back(static_cast<int>(id), text.second);
+                }
             }
             std::vector<std::pair<int, double>> found;
             scorer.GenerateFeatures(window, found);

@@ -1,0 +1,30 @@
+#include "model/PairTexts.h"
+
+namespace Tarnel {
+
+void PairTexts::Clear() {
+    _bytes.clear();
+    _ends.clear();
+    _values.clear();
+}
+
+void PairTexts::Add(const char* number, const std::string& a, const char* separator, const std::string& b,
+                    double value) {
+    _bytes.append(number).append(a).append(separator).append(b);
+    _ends.push_back(_bytes.size());
+    _values.push_back(value);
+}
+
+// The names point into the buffer only once it has stopped growing.
+void PairTexts::LookUp(const MeModel& model) {
+    _names.resize(_ends.size());
+    _ids.resize(_ends.size());
+    size_t start = 0;
+    for (size_t p = 0; p < _ends.size(); ++p) {
+        _names[p] = NameTable::NameView{_bytes.data() + start, _ends[p] - start};
+        start = _ends[p];
+    }
+    model.GetFeatureIds(_names.data(), _names.size(), _ids.data());
+}
+
+}  // namespace Tarnel
