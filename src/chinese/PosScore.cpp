@@ -164,21 +164,22 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
 void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
                               const std::string& first, const std::string& last) {
     _pairs.Clear();
-    _pairs.Add("4/", w0, "/", w1, 3.0);
-    _pairs.Add("5/", w1, "/", w2, 3.0);
-    _pairs.Add("6/", w0, "/", w1, 1.0);
+    _pairs.Add("4/", w0, '/', w1, 3.0);
+    _pairs.Add("5/", w1, '/', w2, 3.0);
+    _pairs.Add("6/", w0, '/', w1, 1.0);
     const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
-    if (has(15)) _pairs.Add("15/", w0, first.empty() ? "" : "/", first, 1.0);
-    if (has(16)) _pairs.Add("16/", last, "/", w2, 1.0);
-    if (has(19)) _pairs.Add("19/", w0, "/", w2, 1.0);
+    if (has(15)) _pairs.Add("15/", w0, first.empty() ? '\0' : '/', first, 1.0);
+    if (has(16)) _pairs.Add("16/", last, '/', w2, 1.0);
+    if (has(19)) _pairs.Add("19/", w0, '/', w2, 1.0);
 }
 
 // The templates of the word alone come out of BuildFeatureTexts for a
 // window of that word only, so the texts are the very same.
 void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18};
-    const std::deque<std::string> window(5, word);
-    BuildFeatureTexts(_charType, window, _texts, _extra);
+    _alone.resize(5);
+    for (std::string& copy : _alone) copy = word;
+    BuildFeatureTexts(_charType, _alone, _texts, _extra);
     _tags->Model().GetFeatureIds(_texts, _ids);
     info.Assign(kNumbers, _texts, _ids);
     SplitWord(word, _pieces);
@@ -190,12 +191,6 @@ void PosScore::CachePrevTagFeatures() {
     _tags->CachePrevTagFeatures(PrevTagFeature(true, ""), PrevTagFeature(false, ""),
                                 [](const std::string& name) { return PrevTagFeature(false, name); });
 }
-
-int PosScore::PrevTagFeatureOf(int prevTag) const {
-    return prevTag == -1 ? _tags->StartFeature() : _tags->PrevTagFeature(prevTag);
-}
-
-int PosScore::PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }
 
 void PosScore::StaticSums(const FeatureList& features, std::vector<double>& sums) const {
     _tags->StaticSums(features, sums);

@@ -53,7 +53,7 @@ public:
     // For the search: the previous-tag feature GetScore adds for a context
     // (-1 for none), the per-tag sums of a node's features, and those with
     // the previous-tag feature added: the sums of GetScore's distribution.
-    int PrevTagFeatureId(const int* context, size_t size) const;
+    int PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }
     void StaticSums(const FeatureList& features, std::vector<double>& sums) const;
     void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
 
@@ -81,7 +81,9 @@ private:
     void ResolveTags(const std::vector<std::string>& fields, std::vector<int>& row);
     void CachePrevTagFeatures();
     // "0/B_0" when the previous tag is -1 (the sentence start).
-    int PrevTagFeatureOf(int prevTag) const;
+    int PrevTagFeatureOf(int prevTag) const {
+        return prevTag == -1 ? _tags->StartFeature() : _tags->PrevTagFeature(prevTag);
+    }
     int UserTag(const std::string& word) const;
 
     // Loaded once and then only read, shared by the scorers of all threads:
@@ -94,6 +96,8 @@ private:
     FeatureTexts _texts;
     std::vector<int> _ids;
     WordCache<WordFeatures> _words;
+    // A window of one word, for its cache entry.
+    std::deque<std::string> _alone;
     PairTexts _pairs;
     std::vector<std::string> _pieces;
     const UserDictionary* _userWords = nullptr;

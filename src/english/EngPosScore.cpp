@@ -248,35 +248,27 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
 void EngPosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
                                  const std::string& before, const std::string& after, const std::string& shapes) {
     _pairs.Clear();
-    _pairs.Add("4/", w0, "/", w1, 3.0);
-    _pairs.Add("5/", w1, "/", w2, 3.0);
-    _pairs.Add("6/", w0, "/", w2, 1.0);
+    _pairs.Add("4/", w0, '/', w1, 3.0);
+    _pairs.Add("5/", w1, '/', w2, 3.0);
+    _pairs.Add("6/", w0, '/', w2, 1.0);
     const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
-    if (has(24)) _pairs.Add("24/", w2, "/", after, 1.0);
-    if (has(25)) _pairs.Add("25/", before, "/", w0, 1.0);
-    if (has(26)) _pairs.Add("26/", shapes, "", "", 1.0);
+    static const std::string kNone;
+    if (has(24)) _pairs.Add("24/", w2, '/', after, 1.0);
+    if (has(25)) _pairs.Add("25/", before, '/', w0, 1.0);
+    if (has(26)) _pairs.Add("26/", shapes, '\0', kNone, 1.0);
 }
 
 // The templates of the word alone come out of BuildFeatureTexts for a
 // window of that word only, so the texts are the very same.
 void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     static const WordFeatures::Numbers kNumbers = {1, 2, 3, 18, 19, 7, 17, 20, 23};
-    const std::deque<std::string> window(5, word);
-    BuildFeatureTexts(window, _texts, _extra);
+    _alone.resize(5);
+    for (std::string& copy : _alone) copy = word;
+    BuildFeatureTexts(_alone, _texts, _extra);
     _tags->Model().GetFeatureIds(_texts, _ids);
     info.Assign(kNumbers, _texts, _ids);
     info.head.clear();
     if ((_extra >> 26 & 1) != 0) AppendShape(word, info.head);
-}
-
-// The previous-tag text is "B_0" when the context's second tag is -1, else
-// the name of its first tag ("" for -1 or an id outside the model).
-int EngPosScore::PrevTagFeatureOf(int first, bool secondStartsSentence) const {
-    return secondStartsSentence ? _tags->StartFeature() : _tags->PrevTagFeature(first);
-}
-
-int EngPosScore::PrevTagFeatureId(const int* context, size_t size) const {
-    return PrevTagFeatureOf(context[0], size > 1 && context[1] == -1);
 }
 
 void EngPosScore::StaticSums(const std::vector<std::pair<int, double>>& features, std::vector<double>& sums) const {

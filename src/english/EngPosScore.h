@@ -38,7 +38,9 @@ public:
     // For the search: the previous-tag feature GetScore adds for a context
     // (-1 for none), the per-tag sums of a node's features, and those with
     // the previous-tag feature added: the sums of GetScore's distribution.
-    int PrevTagFeatureId(const int* context, size_t size) const;
+    int PrevTagFeatureId(const int* context, size_t size) const {
+        return PrevTagFeatureOf(context[0], size > 1 && context[1] == -1);
+    }
     void StaticSums(const std::vector<std::pair<int, double>>& features, std::vector<double>& sums) const;
     void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
     const std::string& GetPos(int tagId) const;
@@ -64,7 +66,11 @@ private:
     // The word's features; its head is its shape.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
     void CachePrevTagFeatures();
-    int PrevTagFeatureOf(int first, bool secondStartsSentence) const;
+    // The previous-tag text is "B_0" when the context's second tag is -1,
+    // else the name of its first tag ("" for -1 or an id outside the model).
+    int PrevTagFeatureOf(int first, bool secondStartsSentence) const {
+        return secondStartsSentence ? _tags->StartFeature() : _tags->PrevTagFeature(first);
+    }
     void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& tags);
 
     // Loaded once and then only read, shared by the scorers of all threads.
@@ -75,6 +81,8 @@ private:
     FeatureTexts _texts;
     std::vector<int> _ids;
     WordCache<WordFeatures> _words;
+    // A window of one word, for its cache entry.
+    std::deque<std::string> _alone;
     PairTexts _pairs;
     std::string _shapes;
 };

@@ -3,16 +3,9 @@
 namespace Tarnel {
 
 void PairTexts::Clear() {
-    _bytes.clear();
+    _used = 0;
     _ends.clear();
     _values.clear();
-}
-
-void PairTexts::Add(const char* number, const std::string& a, const char* separator, const std::string& b,
-                    double value) {
-    _bytes.append(number).append(a).append(separator).append(b);
-    _ends.push_back(_bytes.size());
-    _values.push_back(value);
 }
 
 // The names point into the buffer only once it has stopped growing.

@@ -2,6 +2,7 @@
 #define TARNEL_MODEL_PAIRTEXTS_H
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +18,17 @@ namespace Tarnel {
 class PairTexts {
 public:
     void Clear();
-    // The next text: number + a + separator + b, with its value.
-    void Add(const char* number, const std::string& a, const char* separator, const std::string& b, double value);
+    // The next text: number + a + separator + b, with its value; a
+    // separator of '\0' stands for none.
+    template <size_t N>
+    void Add(const char (&number)[N], const std::string& a, char separator, const std::string& b, double value) {
+        Append(number, N - 1);
+        Append(a.data(), a.size());
+        if (separator != '\0') Append(&separator, 1);
+        Append(b.data(), b.size());
+        _ends.push_back(_used);
+        _values.push_back(value);
+    }
     // The ids of every text, -1 for one the model does not know.
     void LookUp(const MeModel& model);
     size_t Size() const { return _values.size(); }
@@ -26,7 +36,16 @@ public:
     std::pair<int, double> Feature(size_t i) const { return std::make_pair(_ids[i], _values[i]); }
 
 private:
-    std::string _bytes;
+    // Plain copies: these texts are built for every word of every sentence.
+    void Append(const char* bytes, size_t length) {
+        if (_used + length > _bytes.size()) _bytes.resize(2 * (_used + length));
+        std::memcpy(_bytes.data() + _used, bytes, length);
+        _used += length;
+    }
+
+    // The bytes of the texts are _bytes[0 .. _used - 1]; the vector only grows.
+    std::vector<char> _bytes;
+    size_t _used = 0;
     std::vector<size_t> _ends;
     std::vector<double> _values;
     std::vector<NameTable::NameView> _names;

@@ -12,11 +12,6 @@ void TagModel::CachePrevTagFeatures(const std::string& start, const std::string&
     }
 }
 
-int TagModel::PrevTagFeature(int prevTag) const {
-    if (prevTag < 0 || prevTag >= static_cast<int>(_prevTagFeatureIds.size())) return _unnamedFeatureId;
-    return _prevTagFeatureIds[static_cast<size_t>(prevTag)];
-}
-
 void TagModel::StaticSums(const FeatureList& features, std::vector<double>& sums) const {
     _model.SumWeights(features.data(), features.size(), sums);
 }

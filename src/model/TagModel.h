@@ -32,7 +32,10 @@ public:
     const TagRows& WordRows() const { return _wordRows; }
     int StartFeature() const { return _startFeatureId; }
     // The feature of a named previous tag; the unnamed one for an id outside the model.
-    int PrevTagFeature(int prevTag) const;
+    int PrevTagFeature(int prevTag) const {
+        if (prevTag < 0 || prevTag >= static_cast<int>(_prevTagFeatureIds.size())) return _unnamedFeatureId;
+        return _prevTagFeatureIds[static_cast<size_t>(prevTag)];
+    }
     // The per-tag sums of features alone. The previous-tag feature comes
     // last, so one node's sums serve the distribution of every previous tag.
     void StaticSums(const FeatureList& features, std::vector<double>& sums) const;

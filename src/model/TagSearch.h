@@ -215,7 +215,8 @@ private:
     State Started(size_t j, const PosAlt& alt) const {
         State s;
         s.alt = &alt;
-        std::copy(_before[j].context + 1, _before[j].context + _order, s.context);
+        const int* older = _before[j].context;
+        for (int k = 1; k < _order; ++k) s.context[k - 1] = older[k];
         s.context[_order - 1] = alt.tag;
         s.prev = static_cast<int>(j);
         return s;

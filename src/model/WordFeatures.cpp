@@ -1,17 +1,25 @@
 #include "model/WordFeatures.h"
 
-#include <cstdlib>
-
 namespace Tarnel {
 
+namespace {
+
 // A text starts with its template number.
+int TemplateNumber(const std::string& text) {
+    int number = 0;
+    for (size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) number = number * 10 + (text[i] - '0');
+    return number;
+}
+
+}  // namespace
+
 void WordFeatures::Assign(const Numbers& numbers, const FeatureTexts& texts, const std::vector<int>& ids) {
     before = middle = after = twoBefore = twoAfter = Feature(-1, 0.0);
     own.clear();
     ownExtra.clear();
     for (size_t i = 0; i < texts.size(); ++i) {
         const Feature feature(ids[i], texts[i].second);
-        const int number = std::atoi(texts[i].first.c_str());
+        const int number = TemplateNumber(texts[i].first);
         if (number == numbers.before) before = feature;
         if (number == numbers.middle) middle = feature;
         if (number == numbers.after) after = feature;
