@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,40 @@ TEST_F(EngPosTaggerTest, TagsAsTheGeneralSearch) {
         std::vector<int> tags;
         tagger.Viterbi(words, tags);
         EXPECT_EQ(tags, oracle.Tags(words)) << s;
+    }
+}
+
+// The search skips the candidates that cannot win; with exact ties, and
+// with sums that make every score NaN after some tags, it still tags as the
+// general search.
+TEST(EngPosTaggerSearch, TagsAsTheGeneralSearchWithTiesAndNaN) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<EngTest::Feature>> models = {
+        {},
+        // After v every tag ties; w is A with a probability of exactly 1.
+        {{"2/w", {{0, 100.0}}}},
+        {{"2/w", {{0, 1.0}}}, {"0/A", {{1, 1.0}, {2, 1.0}}}},
+        {{"2/w", {{1, 1.0}}}, {"0/B", {{0, inf}, {1, -inf}}}, {"0/C", {{2, 3.0}}}},
+    };
+    const std::vector<std::string> vocabulary = {"w", "v"};
+    for (size_t m = 0; m < models.size(); ++m) {
+        EngTest::DataDir dir;
+        dir.WriteData("model", EngTest::ModelText({"A", "B", "C"}, models[m]));
+        dir.WriteData("dict", "0\n");
+        EngPosScore scorer;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(scorer.Initialize(dir.Data() + "model", dir.Data() + "dict"));
+        testing::internal::GetCapturedStderr();
+        EngPosTagger tagger(2);
+        ASSERT_TRUE(tagger.Initialize(nullptr, &scorer));
+        TagSearchTest::TagSearchOracle<EngPosScore> oracle(scorer, 2);
+        for (int code = 0; code < 2 * 2 * 2 * 2; ++code) {
+            std::vector<std::string> words;
+            for (int k = 0; k < 4; ++k) words.push_back(vocabulary[(code >> k) & 1]);
+            std::vector<int> tags;
+            tagger.Viterbi(words, tags);
+            EXPECT_EQ(tags, oracle.Tags(words)) << "model " << m << " code " << code;
+        }
     }
 }
 
