@@ -44,10 +44,15 @@ double MeModel::eval(std::vector<std::string>& features, std::string tag) {
 
 int MeModel::GetFeatureId(const char* name, size_t length) const { return _featMap->Find(name, length, -1); }
 
+// A weight times 1.0 is the weight itself, so most features need no product.
 inline void MeModel::AddParameters(int first, int end, double value, double* scores) const {
     const int* tags = _paramTagVec->data();
     const double* weights = _lambdasVec->data();
-    for (int k = first; k < end; ++k) scores[tags[k]] += weights[k] * value;
+    if (value == 1.0) {
+        for (int k = first; k < end; ++k) scores[tags[k]] += weights[k];
+    } else {
+        for (int k = first; k < end; ++k) scores[tags[k]] += weights[k] * value;
+    }
 }
 
 // The arrays are read once for all features, not once for each.
