@@ -63,7 +63,6 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF >/dev
 cmake --build "$build" -j "$threads" >/dev/null
 train=$build/tarnel-train
 convert=$build/tarnel-convert
-evaluate=$build/tarnel-eval
 
 step "corpora"
 bash "$root/tools/prepare-corpora.sh" "$corpora" "$work/c"
@@ -145,35 +144,10 @@ if [ "$set_name" = pd ]; then
 fi
 
 step "evaluation"
-run=$work/run
-mkdir -p "$run"
-ln -s "$out" "$run/data"
-tarnel() { (cd "$run" && "$build/tarnel" -i "$1" -o "$2" -t "$3" >/dev/null 2>"$work/tarnel.err") || {
-    cat "$work/tarnel.err" >&2
-    return 1
-}; }
-figures() { sed "s/^/$1 /"; }
 if [ $tune -eq 1 ]; then
     echo "# development figures (models trained on the training splits)"
 else
     echo "# figures on the development splits, which are part of the training data here"
 fi
-dev_sets=$zh_dev
-[ "$set_name" = pd ] && dev_sets="pd pdhalf"
-for d in $dev_sets; do
-    tarnel "$c/$d-dev.raw" "$work/$d.seg.out" seg
-    "$evaluate" seg --gold "$c/$d-dev.seg" --sys "$work/$d.seg.out" --train-words "$c/$d-train.seg" | figures "$d"
-    tarnel "$c/$d-dev.seg" "$work/$d.pos.out" pos
-    "$evaluate" pos --gold "$c/$d-dev.pos" --sys "$work/$d.pos.out" | figures "$d"
-    tarnel "$c/$d-dev.raw" "$work/$d.segpos.out" segpos
-    "$evaluate" segpos --gold "$c/$d-dev.pos" --sys "$work/$d.segpos.out" | figures "$d"
-done
-for d in $([ "$set_name" = pd ] && echo ewt gum); do
-    awk '{ line = ""; for (i = 1; i <= NF; i++) { w = $i; sub(/\/[^\/]*$/, "", w); line = line (i > 1 ? " " : "") w } print line }' \
-        "$c/$d-dev.pos" >"$work/$d.words"
-    (cd "$run" && "$build/tarnel-engtag" "$work/$d.words" "$work/$d.tag.out" >/dev/null 2>&1)
-    "$evaluate" pos --gold "$c/$d-dev.pos" --sys "$work/$d.tag.out" | figures "$d"
-    tarnel "$c/$d-dev.raw" "$work/$d.tok.out" tok
-    "$evaluate" tok --gold "$c/$d-dev.tok" --sys "$work/$d.tok.out" | figures "$d"
-done
+BUILD_DIR=$build bash "$root/tools/evaluate-models.sh" --set "$set_name" "$c" "$out"
 step "done"
