@@ -13,8 +13,9 @@ const size_t kLengthBytes = sizeof(uint32_t);
 // Arena offsets stay below this, so a long key never equals kEmpty.
 const uint64_t kMaxArena = 0xFFFFFFFFull;
 
-// The table is kept at most two thirds full, so probe runs stay short.
-bool Holds(size_t capacity, size_t count) { return count <= capacity / 3 * 2; }
+// The table is kept at most 70% full, so probe runs stay short and a model
+// just above a power of two in names does not get twice the room.
+bool Holds(size_t capacity, size_t count) { return count <= capacity / 10 * 7; }
 
 size_t CapacityFor(size_t count) {
     size_t capacity = kMinCapacity;
