@@ -85,9 +85,10 @@ if [ "$set_name" = pd ]; then
         zh_names="$zh_names $c/pd-dev.pos"
     fi
     zh_dev=pd
-    seg_options="--l2 4 --iters 400 --cutoff 2"
+    # L1 keeps a tenth of the weights of L2 (or less) at the same figures.
+    seg_options="--l1 0.5 --iters 800 --cutoff 2"
     # Every feature of the doubled corpus counts twice: 6 here is 3 per copy.
-    pos_options="--l2 4 --iters 300 --cutoff 6"
+    pos_options="--l1 4 --iters 300 --cutoff 6"
 else
     zh_pos="$c/gsd-train.pos"
     zh_seg="$c/gsd-train.seg"
