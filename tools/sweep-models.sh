@@ -14,8 +14,8 @@
 #
 # Environment:
 #   SEG_VARIANTS, POS_VARIANTS, ENG_VARIANTS  the trainer options of each
-#       variant, separated by ";" (default: the shipped settings, then
-#       --l1 0.25, 0.5, 1, 2 and 4 with their iterations and cut-off)
+#       variant, separated by ";" (default: the L2 setting chosen for the
+#       model, then --l1 0.25, 0.5, 1, 2 and 4 with its iterations and cut-off)
 #   REUSE      an earlier WORK_DIR whose base set, and whose variants trained
 #              with the same options, are taken instead of trained again
 #   THREADS    threads for all trainings together (default 8)
@@ -45,7 +45,7 @@ per_job=$((threads / jobs > 0 ? threads / jobs : 1))
 runs=${RUNS:-3}
 export LC_ALL=C
 
-# defaults L2 REST: the shipped L2 setting, then L1 at each strength.
+# defaults SIGMA2 REST: L2 with SIGMA2, then L1 at each strength, all with REST.
 defaults() {
     local c
     printf -- '--l2 %s %s;' "$1" "$2"
