@@ -86,12 +86,6 @@ public:
     const NameTable& FeatureNames() const { return *_featMap; }
     // Starts fetching the weights of the features, for SumWeights soon after.
     void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;
-    // The known features among texts as (id, value), in their order, their
-    // weights fetched ahead. features gets room for one more and no other:
-    // the taggers append the previous-tag feature, and keep a long
-    // sentence's lists until it is tagged. ids is scratch room.
-    void KnownFeatures(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids,
-                       std::vector<std::pair<int, double>>& features) const;
 
 private:
     bool ReadTextSections(LineReader& lines);

@@ -102,18 +102,6 @@ void MeModel::GetFeatureIds(const std::vector<std::pair<std::string, double>>& t
         ids.data(), hashes);
 }
 
-// Two passes: the parameter ranges of all features, then their first tags and weights.
-void MeModel::KnownFeatures(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids,
-                            std::vector<std::pair<int, double>>& features) const {
-    GetFeatureIds(texts, ids);
-    features.clear();
-    features.reserve(ids.size() - static_cast<size_t>(std::count(ids.begin(), ids.end(), -1)) + 1);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (ids[i] != -1) features.emplace_back(ids[i], texts[i].second);
-    }
-    PrefetchWeights(features.data(), features.size());
-}
-
 void MeModel::PrefetchWeights(const std::pair<int, double>* features, size_t count) const {
     const size_t ranges = _featParamVec->size();
     for (size_t i = 0; i < count; ++i) {
