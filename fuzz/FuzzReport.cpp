@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 int FuzzReport::Check(const std::string& problem, size_t size) {
     if (problem.empty()) return 0;
@@ -11,4 +11,4 @@ int FuzzReport::Check(const std::string& problem, size_t size) {
     std::abort();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Turns a failed check of a fuzz entry into a crash that libFuzzer records
 // together with the input that caused it.
@@ -15,6 +15,6 @@ public:
     static int Check(const std::string& problem, size_t size);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

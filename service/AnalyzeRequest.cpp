@@ -4,7 +4,7 @@
 
 #include "Utf8.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::vector<std::string> AnalyzeRequest::SplitLines(const std::string& text) {
     return lines;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

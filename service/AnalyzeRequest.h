@@ -7,7 +7,7 @@
 
 #include "tarnel/Analyzer.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The body of POST /v1/analyze, read and checked:
 //   {"task": "seg"|"segpos"|"pos"|"tok"|"tokpos", "text": "..."}
@@ -41,6 +41,6 @@ private:
     std::vector<std::string> _lines;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

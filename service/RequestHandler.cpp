@@ -12,7 +12,7 @@
 #include "Page.h"
 #include "Utf8.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
     return result.dump();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

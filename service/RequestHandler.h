@@ -9,7 +9,7 @@
 #include "HttpReply.h"
 #include "tarnel/ModelSet.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 class AnalyzeRequest;
 
@@ -44,6 +44,6 @@ private:
     tarnel::AnalyzerPool _analyzers;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool ServeOptions::SetOption(const std::string& option, const std::string& value
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The command line of tarnel-serve:
 //   tarnel-serve [--host 127.0.0.1] [--port 8080] [--data DIR] [--threads N]
@@ -31,6 +31,6 @@ private:
     bool SetOption(const std::string& option, const std::string& value, std::string& message);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

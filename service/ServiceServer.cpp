@@ -8,7 +8,7 @@
 #include <iostream>
 #include <thread>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -139,4 +139,4 @@ void ServiceServer::Route() {
     });
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

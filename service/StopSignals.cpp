@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -41,4 +41,4 @@ void StopSignals::Close() {
     _watcher.join();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

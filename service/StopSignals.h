@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Turns SIGTERM and SIGINT into a call on an ordinary thread, where stopping
 // the server is safe (a signal handler may do almost nothing). Construct it
@@ -29,6 +29,6 @@ private:
     std::atomic<bool> _closing{false};
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

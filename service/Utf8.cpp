@@ -1,6 +1,6 @@
 #include "Utf8.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::vector<size_t> Utf8::CodePointOffsets(const std::string& text) {
     return offsets;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The UTF-8 checks and counts of the service: requests must be well-formed
 // UTF-8, and results count in code points while the library counts bytes.
@@ -19,6 +19,6 @@ public:
     static std::vector<size_t> CodePointOffsets(const std::string& text);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

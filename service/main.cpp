@@ -19,13 +19,13 @@ std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& dataDir) {
     return models;
 }
 
-int Serve(const Tarnel::ServeOptions& options) {
+int Serve(const tarnel::detail::ServeOptions& options) {
     // Before any thread exists, so that only the watcher sees the signals.
-    Tarnel::StopSignals signals;
+    tarnel::detail::StopSignals signals;
     const auto models = LoadModels(options.dataDir);
     if (!models) return 1;
-    Tarnel::RequestHandler handler(models, {options.maxBodyBytes, options.maxLineBytes});
-    Tarnel::ServiceServer server(handler, options);
+    tarnel::detail::RequestHandler handler(models, {options.maxBodyBytes, options.maxLineBytes});
+    tarnel::detail::ServiceServer server(handler, options);
     std::string message;
     if (!server.Bind(message)) {
         std::cerr << "tarnel-serve: " << message << "\n";
@@ -43,16 +43,16 @@ int Serve(const Tarnel::ServeOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Tarnel::ServeOptions options;
+    tarnel::detail::ServeOptions options;
     std::string message;
     switch (options.Parse(argc, argv, message)) {
-    case Tarnel::ServeOptions::Outcome::Help:
-        std::cout << Tarnel::ServeOptions::Usage();
+    case tarnel::detail::ServeOptions::Outcome::Help:
+        std::cout << tarnel::detail::ServeOptions::Usage();
         return 0;
-    case Tarnel::ServeOptions::Outcome::Error:
-        std::cerr << "tarnel-serve: " << message << "\n" << Tarnel::ServeOptions::Usage();
+    case tarnel::detail::ServeOptions::Outcome::Error:
+        std::cerr << "tarnel-serve: " << message << "\n" << tarnel::detail::ServeOptions::Usage();
         return 2;
-    case Tarnel::ServeOptions::Outcome::Run:
+    case tarnel::detail::ServeOptions::Outcome::Run:
         break;
     }
     try {

@@ -5,5 +5,5 @@
 #include "robust/FuzzEntries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return Tarnel::FuzzReport::Check(Tarnel::FuzzEntries::LmBinary(data, size), size);
+    return tarnel::detail::FuzzReport::Check(tarnel::detail::FuzzEntries::LmBinary(data, size), size);
 }

@@ -7,6 +7,6 @@
 #include "tarnel/ModelSet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Tarnel::HandlerInputCheck check(tarnel::ModelSet::Load(Tarnel::FuzzWorkspace::Get().Path("data")));
-    return Tarnel::FuzzReport::Check(check.Run(data, size), size);
+    static tarnel::detail::HandlerInputCheck check(tarnel::ModelSet::Load(tarnel::detail::FuzzWorkspace::Get().Path("data")));
+    return tarnel::detail::FuzzReport::Check(check.Run(data, size), size);
 }

@@ -15,7 +15,7 @@
 #include "tarnel/ModelSet.h"
 #include "tarnel/UserDictionary.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 // The shell sees this as 255.
@@ -249,4 +249,4 @@ int RunCommandLine(int argc, char** argv) {
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -1,3 +1,3 @@
 #include "app/CommandLine.h"
 
-int main(int argc, char** argv) { return Tarnel::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) { return tarnel::detail::RunCommandLine(argc, argv); }

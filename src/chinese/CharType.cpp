@@ -1,7 +1,7 @@
 #include "chinese/CharType.h"
 
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 CharType::CharType()
     : _puncMap(new ClassMap), _charTypeMap(new ClassMap), _cNameMap(new ClassMap), _fNameMap(new ClassMap) {}
@@ -27,4 +27,4 @@ int CharType::GetCNameType(const std::string& s) const { return Lookup(*_cNameMa
 
 int CharType::GetFNameType(const std::string& s) const { return _fNameMap->count(s) ? 1 : 0; }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

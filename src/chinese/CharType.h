@@ -7,7 +7,7 @@
 
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Character classes of the Chinese analysers: punctuation, numeral kinds,
 // Latin letters, date characters, Chinese-name and foreign-name characters.
@@ -48,6 +48,6 @@ private:
     std::unique_ptr<ClassMap> _fNameMap;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -10,7 +10,7 @@
 #include "util/CountedSection.h"
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -134,4 +134,4 @@ bool CharType::WriteBinaryFile(const std::string& path) {
     return writer.Finish();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

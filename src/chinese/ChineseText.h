@@ -7,7 +7,7 @@
 
 #include "util/TextSplit.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Splits text into one- and two-byte characters: a byte with its high bit set
 // takes the next byte with it (a lone lead byte at the end stays alone). The
@@ -43,6 +43,6 @@ inline void AppendCode(std::string& text, int code) {
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -7,7 +7,7 @@
 #include "util/CountedSection.h"
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool PosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
     Diag() << "Postagger Initializing ... " << std::flush;
@@ -80,7 +80,7 @@ int PosScore::FindTag(const std::string& name) const {
     return -1;
 }
 
-void PosScore::SetUserDictionary(const UserDictionary* words) {
+void PosScore::SetUserDictionary(const UserWordTrie* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
     _userTagIds.clear();
     if (_userWords == nullptr) return;
@@ -88,7 +88,7 @@ void PosScore::SetUserDictionary(const UserDictionary* words) {
 }
 
 int PosScore::UserTag(const std::string& word) const {
-    const UserDictionary::Entry* entry = _userWords->Find(word);
+    const UserWordTrie::Entry* entry = _userWords->Find(word);
     return entry == nullptr || entry->tag < 0 ? -1 : _userTagIds[static_cast<size_t>(entry->tag)];
 }
 
@@ -114,4 +114,4 @@ bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
     return !tags.empty();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

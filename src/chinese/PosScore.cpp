@@ -4,7 +4,7 @@
 
 #include "chinese/ChineseText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -209,4 +209,4 @@ const std::string& PosScore::GetPos(int tagId) const { return _tags->GetPos(tagI
 
 int PosScore::GetPosSize() const { return _tags->GetPosSize(); }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "chinese/CharType.h"
-#include "chinese/UserDictionary.h"
+#include "chinese/UserWordTrie.h"
 #include "model/PairTexts.h"
 #include "model/TagModel.h"
 #include "model/TagRows.h"
 #include "model/WordCache.h"
 #include "model/WordFeatures.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Features and scores of the Chinese POS tagger, and the dictionary that
 // limits the candidate tags of a word.
@@ -68,7 +68,7 @@ public:
     int FindTag(const std::string& name) const;
     // A user word with a tag the model knows has that tag as its only
     // candidate; other words keep theirs. nullptr for none. Not owned.
-    void SetUserDictionary(const UserDictionary* words);
+    void SetUserDictionary(const UserWordTrie* words);
 
 private:
     // The texts of the word-pair templates (4 to 6, 15, 16 and 19) of a
@@ -100,11 +100,11 @@ private:
     std::deque<std::string> _alone;
     PairTexts _pairs;
     std::vector<std::string> _pieces;
-    const UserDictionary* _userWords = nullptr;
+    const UserWordTrie* _userWords = nullptr;
     // Tag ids by the user dictionary's tag names.
     std::vector<int> _userTagIds;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

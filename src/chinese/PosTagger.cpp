@@ -4,7 +4,7 @@
 #include "util/TextSplit.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 PosTagger::PosTagger(PosScore* posScore, int order)
     : _posSize(0), _search(posScore, order), _posScore(posScore) {}
@@ -41,4 +41,4 @@ void PosTagger::TagWords(const std::vector<std::string>& words, std::string& out
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -7,7 +7,7 @@
 #include "chinese/PosScore.h"
 #include "model/TagSearch.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // POS tagging of a segmented Chinese sentence: a beam search over the tags
 // of its words, and the sentence and file drivers around it.
@@ -37,6 +37,6 @@ private:
     std::vector<int> _tags;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // One tag candidate of a character.
 struct SegAlt {
@@ -36,6 +36,6 @@ struct SegNode {
     SegAlts alts;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -6,7 +6,7 @@
 #include "chinese/ChineseText.h"
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -276,4 +276,4 @@ int SegScore::GetSenBIndex() const { return _vocab->_bosIndex; }
 
 int SegScore::GetSenEIndex() const { return _vocab->_eosIndex; }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -13,7 +13,7 @@
 #include "model/Vocab.h"
 #include "model/TagDistribution.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The two scores of the segmentation search: the tag distribution of a
 // character in its window (ME model) and the LM score of a character/tag
@@ -129,6 +129,6 @@ private:
     std::string _text;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -6,7 +6,7 @@
 #include "chinese/ChineseText.h"
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -57,7 +57,7 @@ bool Segmentor::FindTags() {
     return complete;
 }
 
-void Segmentor::SetUserDictionary(const UserDictionary* words) {
+void Segmentor::SetUserDictionary(const UserWordTrie* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
 }
 
@@ -118,13 +118,13 @@ void Segmentor::ReleaseHugeScratch() {
 void Segmentor::MarkUserWords(const std::vector<std::string>& chars) {
     _userWords->FindMatches(chars, _userMatches);
     _userMasks.assign(chars.size(), 0);
-    for (const UserDictionary::Match& match : _userMatches) {
+    for (const UserWordTrie::Match& match : _userMatches) {
         const size_t last = match.begin + match.length - 1;
         for (size_t k = match.begin; k <= last; ++k) _userMasks[k] = kInUserWord | kM;
         _userMasks[match.begin] = kInUserWord | (match.length == 1 ? kS : kB);
         if (match.length > 1) _userMasks[last] = kInUserWord | kE;
     }
-    for (const UserDictionary::Match& match : _userMatches) {
+    for (const UserWordTrie::Match& match : _userMatches) {
         const size_t after = match.begin + match.length;
         int* before = match.begin > 0 ? &_userMasks[match.begin - 1] : nullptr;
         if (before && !(*before & kInUserWord)) *before = (*before ? *before : kAll) & (kE | kS);
@@ -191,4 +191,4 @@ double Segmentor::MeScore(size_t i, int tag) const {
     return _meScores.at(known ? at : _meScores.size());
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -7,9 +7,9 @@
 #include "chinese/CharType.h"
 #include "chinese/SegRecords.h"
 #include "chinese/SegScore.h"
-#include "chinese/UserDictionary.h"
+#include "chinese/UserWordTrie.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Word segmentation as character tagging with B, M, E and S: one lattice node
 // per character, a beam search over tag sequences, and the sentence and file
@@ -37,7 +37,7 @@ public:
     bool Initialize();
     // Words that come out whole wherever they occur; nullptr (or an empty
     // dictionary) for none. Not owned.
-    void SetUserDictionary(const UserDictionary* words);
+    void SetUserDictionary(const UserWordTrie* words);
 
     // The LM token stem of a character: the ASCII parentheses stay, classes
     // 0, 1 and 3 become their code, anything else stays itself.
@@ -147,7 +147,7 @@ private:
     const std::vector<std::string>* _searchChars = nullptr;
     const CharType* _charType;
     SegScore* _segScore;
-    const UserDictionary* _userWords = nullptr;
+    const UserWordTrie* _userWords = nullptr;
 
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;
@@ -157,7 +157,7 @@ private:
     std::vector<double> _meScores;
     size_t _meFirst = 0;
     // The tags the user words allow each character; 0 leaves it to the rules.
-    std::vector<UserDictionary::Match> _userMatches;
+    std::vector<UserWordTrie::Match> _userMatches;
     std::vector<int> _userMasks;
     std::string _token;
     // Per character slot; _uncached serves any other string.
@@ -206,6 +206,6 @@ inline const int* Segmentor::StepRow(size_t i, size_t a) const {
     return &_stepRows[((i - _stepFirst) * kMaxAlts + a) * kMaxAlts];
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -4,7 +4,7 @@
 #include "chinese/Segmentor.h"
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The beam search over tag sequences for a bigram LM, on small hypotheses:
 // with two-token windows a hypothesis is its alternative, its previous tag,
@@ -121,4 +121,4 @@ void Segmentor::CollectKept() {
     for (size_t k = 0; k < count; ++k) _hyps[k] = *all[k];
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -3,7 +3,7 @@
 
 #include "chinese/Segmentor.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The steps of the search by tag slot (TagSlot; kEdge for the sentence's
 // start or end): B or S starts the sentence, E or S ends it, and in between
@@ -107,4 +107,4 @@ void Segmentor::AddTrace(int tag, int prev) {
     _tracePrevs.push_back(static_cast<signed char>(prev));
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

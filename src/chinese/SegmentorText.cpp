@@ -5,7 +5,7 @@
 #include "util/Diagnostics.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -75,4 +75,4 @@ void Segmentor::SegSentence(std::string& line, std::string& out) {
     SegmentTrimmed(line, out);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

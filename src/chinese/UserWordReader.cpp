@@ -4,7 +4,7 @@
 
 #include "util/TextSplit.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -49,7 +49,7 @@ bool UserWordReader::ToGbk(const std::string& text, std::string& gbk, UserWordFa
     return true;
 }
 
-bool UserWordReader::Add(const std::string& word, const std::string& tag, int line, UserDictionary& words,
+bool UserWordReader::Add(const std::string& word, const std::string& tag, int line, UserWordTrie& words,
                          UserWordFault& fault) {
     if (word.empty() || word.find_first_of(kWhiteSpace) != std::string::npos) {
         return Refuse(line, "a word must be one or more characters without white space", fault);
@@ -64,7 +64,7 @@ bool UserWordReader::Add(const std::string& word, const std::string& tag, int li
     return true;
 }
 
-bool UserWordReader::ReadLine(const std::string& line, int number, UserDictionary& words, UserWordFault& fault) {
+bool UserWordReader::ReadLine(const std::string& line, int number, UserWordTrie& words, UserWordFault& fault) {
     if (line.empty() || line[0] == '#') return true;
     if (line.find('\0') != std::string::npos) return Refuse(number, "a zero byte", fault);
     SplitWhiteSpace(line, _fields);
@@ -73,7 +73,7 @@ bool UserWordReader::ReadLine(const std::string& line, int number, UserDictionar
     return Add(_fields[0], _fields.size() == 2 ? _fields[1] : std::string(), number, words, fault);
 }
 
-bool UserWordReader::ReadFile(const std::string& path, UserDictionary& words, UserWordFault& fault) {
+bool UserWordReader::ReadFile(const std::string& path, UserWordTrie& words, UserWordFault& fault) {
     std::ifstream in(path.c_str(), std::ios::binary);
     if (!in) return Refuse(0, "cannot be opened", fault);
     std::string line;
@@ -84,4 +84,4 @@ bool UserWordReader::ReadFile(const std::string& path, UserDictionary& words, Us
     return in.bad() ? Refuse(0, "cannot be read", fault) : true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "chinese/UserDictionary.h"
+#include "chinese/UserWordTrie.h"
 #include "util/GbkText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Where and why a user word was refused; line is 0 for a fault outside any
 // line (a file that cannot be read, a word added by a call).
@@ -16,7 +16,7 @@ struct UserWordFault {
     std::string reason;
 };
 
-// Reads user words in GBK or UTF-8 into a UserDictionary, in GBK, refusing
+// Reads user words in GBK or UTF-8 into a UserWordTrie, in GBK, refusing
 // what could never match: a word with a character outside the encoding (or
 // one GBK lacks), or an ideographic space, which always ends a word.
 class UserWordReader {
@@ -26,14 +26,14 @@ public:
     UserWordReader& operator=(const UserWordReader&) = delete;
 
     // Adds word with tag ("" for none); false with fault.reason set.
-    bool Add(const std::string& word, const std::string& tag, int line, UserDictionary& words, UserWordFault& fault);
+    bool Add(const std::string& word, const std::string& tag, int line, UserWordTrie& words, UserWordFault& fault);
     // One entry per line: the word, then optionally white space and a tag.
     // Blank lines and lines starting with '#' are skipped.
-    bool ReadFile(const std::string& path, UserDictionary& words, UserWordFault& fault);
+    bool ReadFile(const std::string& path, UserWordTrie& words, UserWordFault& fault);
 
 private:
     bool ToGbk(const std::string& text, std::string& gbk, UserWordFault& fault);
-    bool ReadLine(const std::string& line, int number, UserDictionary& words, UserWordFault& fault);
+    bool ReadLine(const std::string& line, int number, UserWordTrie& words, UserWordFault& fault);
 
     bool _utf8;
     GbkText _codec;
@@ -42,6 +42,6 @@ private:
     std::vector<std::string> _fields;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -6,7 +6,7 @@
 #include "english/EngText.h"
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -289,4 +289,4 @@ const std::string& EngPosScore::GetPos(int tagId) const { return _tags->GetPos(t
 
 int EngPosScore::GetPosSize() const { return _tags->GetPosSize(); }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -13,7 +13,7 @@
 #include "model/WordCache.h"
 #include "model/WordFeatures.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // English POS scorer: affix, shape and window features of a token, the
 // previous-tag feature, and the dictionary that limits candidate tags.
@@ -87,6 +87,6 @@ private:
     std::string _shapes;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "english/EngText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 EngPosTagger::EngPosTagger(int order) : _search(nullptr, order), _engPosScore(nullptr), _engToken(nullptr) {}
 
@@ -38,4 +38,4 @@ void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alr
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

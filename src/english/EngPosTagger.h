@@ -8,7 +8,7 @@
 #include "english/EngToken.h"
 #include "model/TagSearch.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // English POS tagger: optionally tokenizes a sentence, then runs the shared
 // POS beam search with the English scorer and writes word/tag pairs.
@@ -35,6 +35,6 @@ private:
     std::vector<int> _tags;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -3,7 +3,7 @@
 #include "util/CountedSection.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool ReadCountedLines(std::istream& in, const std::function<void(std::string&)>& onEntry, std::string& error) {
     SectionFault fault;
@@ -22,4 +22,4 @@ bool ReadCountedLines(std::istream& in, const std::function<void(std::string&)>&
     return read;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

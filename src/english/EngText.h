@@ -8,7 +8,7 @@
 
 #include "util/TextSplit.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Reads a count line (its leading decimal integer N) and then N lines, each
 // trimmed and handed to onEntry. A count below 1 reads no entries. On a count
@@ -16,6 +16,6 @@ namespace Tarnel {
 // to the reason and returns false.
 bool ReadCountedLines(std::istream& in, const std::function<void(std::string&)>& onEntry, std::string& error);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -7,7 +7,7 @@
 #include "util/Diagnostics.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -133,4 +133,4 @@ std::string EngToken::SplitContractions(const std::string& word) const {
     return word;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // English tokenizer: sets separators apart, splits sentence-final periods and
 // trailing commas (keeping abbreviations whole) and splits contractions and
@@ -38,6 +38,6 @@ private:
     std::vector<std::string> _tokens;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

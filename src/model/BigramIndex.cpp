@@ -6,7 +6,7 @@
 
 #include "util/HashMix.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -207,4 +207,4 @@ void BigramIndex::ProbAll(const std::pair<int, int>* pairs, size_t count, double
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

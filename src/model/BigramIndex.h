@@ -10,7 +10,7 @@
 #include "model/NgramTrie.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The two lowest levels of an n-gram trie (unigrams, and the contexts of
 // one word) in flat arrays, answering the back-off probability of a word
@@ -82,6 +82,6 @@ private:
     HugePageVector<Entry> _entries;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

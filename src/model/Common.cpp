@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 const std::string g_Model_Header = "#bin,model";
 const int g_Header_Len = static_cast<int>(g_Model_Header.size());
@@ -20,4 +20,4 @@ bool IsBinaryModelFile(const std::string& path, bool& opened) {
     return in.gcount() == g_Header_Len && head == g_Model_Header;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Marker at the start of every binary model file: 10 bytes, no terminator.
 extern const std::string g_Model_Header;
@@ -17,6 +17,6 @@ bool IsBinaryModelFile(const std::string& path, bool& opened);
 // Ends a word-index list and stands for an absent index.
 const int Vocab_None = -1;
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -10,7 +10,7 @@
 #include "util/Diagnostics.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 MeModel::MeModel()
     : _featSize(0),
@@ -93,4 +93,4 @@ bool MeModel::CheckParameters(const std::string& path) {
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

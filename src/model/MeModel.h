@@ -11,7 +11,7 @@
 #include "model/NameTable.h"
 #include "model/TagDistribution.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 class BinaryReader;
 class BinaryWriter;
@@ -125,6 +125,6 @@ private:
     uint64_t _templates;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -10,7 +10,7 @@
 #include "util/Diagnostics.h"
 #include "util/LineReader.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -171,4 +171,4 @@ bool MeModel::CopyParameters(LineReader& lines, BinaryWriter& out, int features,
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

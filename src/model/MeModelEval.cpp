@@ -2,7 +2,7 @@
 
 #include "model/MeModel.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -159,4 +159,4 @@ void MeModel::FillOutcomes(std::vector<double>& scores, std::vector<std::pair<st
     if (sortOutcomes) std::sort(outcomes.begin(), outcomes.end(), ByLogProb);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 #include "util/Diagnostics.h"
 #include "util/LineReader.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool MeModel::LoadMaxEntModel(const std::string& path) {
     LineReader lines;
@@ -57,4 +57,4 @@ bool MeModel::ReadTextParameters(LineReader& lines) {
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

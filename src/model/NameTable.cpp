@@ -4,7 +4,7 @@
 
 #include "util/HashMix.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -132,4 +132,4 @@ void NameTable::Grow(size_t capacity) {
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

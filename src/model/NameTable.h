@@ -10,7 +10,7 @@
 #include "util/HashMix.h"
 #include "util/HugePageAllocator.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Byte-string names to int values in one open-addressing table. A name of
 // up to seven bytes lives in its slot; a longer one in an arena of (length,
@@ -137,6 +137,6 @@ private:
     size_t _size;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

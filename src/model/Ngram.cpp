@@ -6,7 +6,7 @@
 #include "util/Diagnostics.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -139,4 +139,4 @@ double Ngram::BackOffProb(int word, const int* history, size_t length, double fl
     return backOff + prob;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

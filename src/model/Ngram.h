@@ -9,7 +9,7 @@
 #include "model/NgramTrie.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 class BinaryReader;
 class BinaryWriter;
@@ -86,6 +86,6 @@ private:
     BigramIndex _bigrams;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -10,7 +10,7 @@
 #include "model/Ngram.h"
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -214,4 +214,4 @@ bool Ngram::ParseLogP(const char* text, double& value) {
     return std::sscanf(text, "%lf", &value) == 1;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

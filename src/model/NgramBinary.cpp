@@ -11,7 +11,7 @@
 #include "util/Diagnostics.h"
 #include "util/LineReader.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -235,4 +235,4 @@ bool Ngram::CheckConversion(const ArpaConversion& conversion, const char* arpaPa
     return ok;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -2,7 +2,7 @@
 
 #include "model/Common.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 NgramTrie* NgramTrie::findTrie(const int* keys) {
     NgramTrie* node = this;
@@ -10,4 +10,4 @@ NgramTrie* NgramTrie::findTrie(const int* keys) {
     return node;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,7 +4,7 @@
 #include <map>
 #include <unordered_map>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The data of one context: its back-off weight and the log10 probabilities
 // of the words that follow it.
@@ -24,6 +24,6 @@ public:
     std::map<int, NgramTrie> _children;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -1,6 +1,6 @@
 #include "model/PairTexts.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 void PairTexts::Clear() {
     _used = 0;
@@ -20,4 +20,4 @@ void PairTexts::LookUp(const MeModel& model) {
     model.GetFeatureIds(_names.data(), _names.size(), _ids.data());
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -10,7 +10,7 @@
 #include "model/MeModel.h"
 #include "model/NameTable.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The feature texts of a window that join two words, built in one buffer
 // and looked up together: the taggers' features that no single word's cache
@@ -52,6 +52,6 @@ private:
     std::vector<int> _ids;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

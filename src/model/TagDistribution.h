@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The probability distribution over the tags of a maximum-entropy model for
 // one context: the raw per-tag sums are shifted by their maximum (so no
@@ -47,6 +47,6 @@ private:
     double _sum;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

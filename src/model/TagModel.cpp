@@ -1,6 +1,6 @@
 #include "model/TagModel.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 void TagModel::CachePrevTagFeatures(const std::string& start, const std::string& unnamed,
                                     const std::function<std::string(const std::string&)>& named) {
@@ -29,4 +29,4 @@ double TagModel::GetScore(FeatureList& features, int prevTagFeature, int tag) {
     return score;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -10,7 +10,7 @@
 #include "model/TagDistribution.h"
 #include "model/TagRows.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // What the Chinese and English POS scorers share: the ME model over the
 // tags, the dictionary rows of words, and the feature ids of the
@@ -55,6 +55,6 @@ private:
     int _unnamedFeatureId = -1;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Records of the POS tagging search, shared by the Chinese and English taggers.
 struct PosAlt {
@@ -17,6 +17,6 @@ struct PosNode {
     std::vector<PosAlt> alts;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -1,6 +1,6 @@
 #include "model/TagRows.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 NameTable::InsertResult TagRows::Add(const std::string& key, const std::vector<int>& tags) {
     const NameTable::InsertResult added = _index.Insert(key, static_cast<int>(_rows.size()));
@@ -13,4 +13,4 @@ const std::vector<int>* TagRows::Find(const std::string& key) const {
     return row == -1 ? nullptr : &_rows[static_cast<size_t>(row)];
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

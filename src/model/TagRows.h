@@ -6,7 +6,7 @@
 
 #include "model/NameTable.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The candidate tag ids of listed keys (words or characters) of a POS
 // dictionary: one row per key, the first row added for a key owning it.
@@ -22,6 +22,6 @@ private:
     std::vector<std::vector<int>> _rows;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

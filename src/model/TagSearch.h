@@ -12,7 +12,7 @@
 #include "model/TagDistribution.h"
 #include "model/TagRecords.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The POS beam search over one sentence, shared by the Chinese and English
 // taggers. Scorer offers GenerateFeatures, GetPossiblePos and GetScore, and
@@ -381,6 +381,6 @@ private:
     std::vector<unsigned char> _stageSizes;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -5,7 +5,7 @@
 #include "util/BinaryWriter.h"
 #include "model/Common.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool Vocab::WriteVocabIndex(FILE* fp) {
     return ok;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

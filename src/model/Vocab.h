@@ -8,7 +8,7 @@
 
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Words of the n-gram model mapped to dense indices and back; indices 0..3
 // are the reserved words "NULL", "<unk>", "<s>" and "</s>".
@@ -39,6 +39,6 @@ private:
     int FillIndices(char** words, int* wids, int max, bool insert, int& unkCount);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -7,7 +7,7 @@
 
 #include "model/NameTable.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // What a tagger works out from one word alone, kept for the words met
 // lately: most tokens of a text are words it has seen many times. One
@@ -54,6 +54,6 @@ private:
     std::vector<Slot> _slots;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

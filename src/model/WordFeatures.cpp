@@ -1,6 +1,6 @@
 #include "model/WordFeatures.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -31,4 +31,4 @@ void WordFeatures::Assign(const Numbers& numbers, const FeatureTexts& texts, con
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // What a tagger's features of a window take from one of its words alone:
 // the word as the one before the middle, the middle one, the one after, two
@@ -44,6 +44,6 @@ struct WordFeatures {
     std::string tail;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

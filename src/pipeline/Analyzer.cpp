@@ -38,7 +38,7 @@ const char* NameOf(Task task) {
 // ideographic space in either encoding.
 size_t SkipBlanks(const std::string& text, size_t pos, Encoding encoding) {
     while (pos < text.size()) {
-        if (Tarnel::IsStreamSpace(text[pos])) {
+        if (tarnel::detail::IsStreamSpace(text[pos])) {
             ++pos;
         } else if (encoding == Encoding::Gbk && text.compare(pos, 2, "\xA1\xA1") == 0) {
             pos += 2;
@@ -60,10 +60,10 @@ public:
     // After every change of userWords: an Add may have moved its words.
     void AttachUserWords() { analyzer.SetUserDictionary(&userWords.Internals().words); }
 
-    Tarnel::SentenceAnalyzer analyzer;
+    tarnel::detail::SentenceAnalyzer analyzer;
     Encoding encoding;
     UserDictionary userWords;
-    Tarnel::GbkText codec;
+    tarnel::detail::GbkText codec;
     std::string line;
     std::string gbk;
     std::string result;
@@ -120,7 +120,7 @@ std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
     std::vector<Token> tokens;
     const bool tagged = IsTagged(task);
     size_t cursor = 0;
-    Tarnel::ForEachToken(out, out.size(), [&](size_t start, size_t length) {
+    tarnel::detail::ForEachToken(out, out.size(), [&](size_t start, size_t length) {
         Token token;
         token.text.assign(out, start, length);
         if (tagged) {
@@ -162,7 +162,7 @@ std::vector<Token> Analyzer::TokenizeAndTag(const std::string& sentence) { retur
 
 const char* Version() {
     static const std::string version = [] {
-        std::string text = Tarnel::g_version;
+        std::string text = tarnel::detail::g_version;
         while (!text.empty() && text.back() == '\n') text.pop_back();
         return text;
     }();

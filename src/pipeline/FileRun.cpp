@@ -8,7 +8,7 @@
 #include "util/GbkText.h"
 #include "util/LineLoop.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -112,4 +112,4 @@ bool RunFile(const tarnel::ModelSet::Impl& models, const FileRunSettings& settin
     return done;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

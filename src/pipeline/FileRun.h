@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "chinese/UserDictionary.h"
+#include "chinese/UserWordTrie.h"
 #include "pipeline/ModelSetImpl.h"
 #include "tarnel/Analyzer.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 struct FileRunSettings {
     tarnel::Task task = tarnel::Task::Seg;
@@ -22,7 +22,7 @@ struct FileRunSettings {
     // tokpos only: the lines are already tokenized.
     bool tokenized = false;
     // Words that come out whole, shared by every worker; nullptr for none.
-    const UserDictionary* userWords = nullptr;
+    const UserWordTrie* userWords = nullptr;
 };
 
 // What a run found in its input, for the warnings after it.
@@ -39,6 +39,6 @@ struct FileRunReport {
 // opened or read or the output cannot be written.
 bool RunFile(const tarnel::ModelSet::Impl& models, const FileRunSettings& settings, FileRunReport& report);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

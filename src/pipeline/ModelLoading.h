@@ -7,7 +7,7 @@
 
 #include "tarnel/ModelSet.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Loads a model set, its messages passed on to echo as they come (the
 // command line's way) or, with echo null, only kept for the error.
@@ -17,6 +17,6 @@ std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& director
 // directory with a '/' at its end ("" stays "").
 std::string AsDirectory(const std::string& directory);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

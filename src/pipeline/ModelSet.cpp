@@ -12,7 +12,7 @@
 #define TARNEL_INSTALLED_MODELS "/usr/local/share/tarnel/data/"
 #endif
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -75,7 +75,7 @@ std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& director
     return nullptr;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 namespace tarnel {
 
@@ -109,7 +109,7 @@ std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, con
 
 std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts,
                                                LoadError& error) {
-    return Tarnel::LoadModelSet(directory, parts, nullptr, error);
+    return tarnel::detail::LoadModelSet(directory, parts, nullptr, error);
 }
 
 std::string ModelSet::DefaultDirectory() {

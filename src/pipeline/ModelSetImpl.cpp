@@ -17,36 +17,36 @@ bool ModelSet::Impl::Load(const std::string& dir, const ModelParts& wanted, std:
 
 bool ModelSet::Impl::LoadChinese(std::string& failedFile) {
     parts.segmentation = true;
-    Tarnel::Diag() << "Initializing ......" << std::endl;
-    charType.reset(new Tarnel::CharType);
+    tarnel::detail::Diag() << "Initializing ......" << std::endl;
+    charType.reset(new tarnel::detail::CharType);
     failedFile = directory + "binarySource";
     if (!charType->Initialize(directory, true)) return false;
-    segScore.reset(new Tarnel::SegScore(charType.get()));
+    segScore.reset(new tarnel::detail::SegScore(charType.get()));
     failedFile = directory + "binarySegModel";
     if (!segScore->Initialize(directory + "binarySegLM", failedFile)) return false;
     // The tag check of the segmenter is the model's, done once here.
-    Tarnel::Segmentor segmentor(segScore.get(), charType.get(), Tarnel::kSegLmWeight);
+    tarnel::detail::Segmentor segmentor(segScore.get(), charType.get(), tarnel::detail::kSegLmWeight);
     if (!segmentor.Initialize()) return false;
     if (parts.chinesePos) {
-        posScore.reset(new Tarnel::PosScore(charType.get()));
+        posScore.reset(new tarnel::detail::PosScore(charType.get()));
         failedFile = directory + "binaryPosModel";
         if (!posScore->Initialize(failedFile, directory + "Dict")) return false;
     }
-    Tarnel::Diag() << "Initialization is finished." << std::endl;
+    tarnel::detail::Diag() << "Initialization is finished." << std::endl;
     failedFile.clear();
     return true;
 }
 
 bool ModelSet::Impl::LoadEnglish(std::string& failedFile) {
     parts.tokenizer = true;
-    engToken.reset(new Tarnel::EngToken);
+    engToken.reset(new tarnel::detail::EngToken);
     failedFile = directory + "abbtitle";
     if (!engToken->Initialize(directory)) {
-        Tarnel::Diag() << "Tokenizer Initialize Failed!" << std::endl;
+        tarnel::detail::Diag() << "Tokenizer Initialize Failed!" << std::endl;
         return false;
     }
     if (parts.englishPos) {
-        engPosScore.reset(new Tarnel::EngPosScore);
+        engPosScore.reset(new tarnel::detail::EngPosScore);
         failedFile = directory + "binaryEngPosModel";
         if (!engPosScore->Initialize(failedFile, directory + "EngDict")) return false;
     }

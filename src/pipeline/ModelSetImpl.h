@@ -23,11 +23,11 @@ public:
 
     std::string directory;
     ModelParts parts;
-    std::unique_ptr<Tarnel::CharType> charType;
-    std::unique_ptr<Tarnel::SegScore> segScore;
-    std::unique_ptr<Tarnel::PosScore> posScore;
-    std::unique_ptr<Tarnel::EngToken> engToken;
-    std::unique_ptr<Tarnel::EngPosScore> engPosScore;
+    std::unique_ptr<tarnel::detail::CharType> charType;
+    std::unique_ptr<tarnel::detail::SegScore> segScore;
+    std::unique_ptr<tarnel::detail::PosScore> posScore;
+    std::unique_ptr<tarnel::detail::EngToken> engToken;
+    std::unique_ptr<tarnel::detail::EngPosScore> engPosScore;
 
 private:
     bool LoadChinese(std::string& failedFile);

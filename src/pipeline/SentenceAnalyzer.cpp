@@ -3,7 +3,7 @@
 #include "pipeline/EngineSettings.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -84,7 +84,7 @@ void SentenceAnalyzer::TagTokens(std::string& line, std::string& out) {
     if (!line.empty()) _engPosTagger->TagSentence(line, out, true);
 }
 
-void SentenceAnalyzer::SetUserDictionary(const UserDictionary* words) {
+void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
     if (_segmentor) _segmentor->SetUserDictionary(words);
     if (_posScore) _posScore->SetUserDictionary(words);
 }
@@ -95,4 +95,4 @@ void SentenceAnalyzer::SegmentAndTag(std::string& line, std::string& out) {
     _posTagger->TagWords(_words, out);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

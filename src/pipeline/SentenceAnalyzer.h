@@ -15,7 +15,7 @@
 #include "pipeline/ModelSetImpl.h"
 #include "tarnel/Analyzer.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The search state and scratch room of one thread over a shared model set,
 // with the exact output line of every task. Holds the parts the set has.
@@ -32,7 +32,7 @@ public:
     // tokpos on a line that is already tokenized (tokens between white space).
     void TagTokens(std::string& line, std::string& out);
     // Words that come out whole and keep their tags; nullptr for none. Not owned.
-    void SetUserDictionary(const UserDictionary* words);
+    void SetUserDictionary(const UserWordTrie* words);
 
 private:
     void SegmentAndTag(std::string& line, std::string& out);
@@ -47,6 +47,6 @@ private:
     std::vector<std::string> _words;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -25,7 +25,7 @@ bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& er
     const std::vector<std::string>& names = words.TagNames();
     std::vector<char> known(names.size());
     for (size_t t = 0; t < names.size(); ++t) known[t] = models.posScore->FindTag(names[t]) >= 0;
-    for (const Tarnel::UserDictionary::Entry& entry : words.Entries()) {
+    for (const tarnel::detail::UserWordTrie::Entry& entry : words.Entries()) {
         if (entry.tag < 0 || known[static_cast<size_t>(entry.tag)]) continue;
         const std::string& name = names[static_cast<size_t>(entry.tag)];
         const std::string reason = "the POS model has no tag " + name;
@@ -61,8 +61,8 @@ UserDictionary UserDictionary::Load(const std::string& path, Encoding encoding) 
 bool UserDictionary::Load(const std::string& path, Encoding encoding, UserDictionary& dictionary, LoadError& error) {
     std::shared_ptr<Impl> impl = std::make_shared<Impl>();
     impl->source = path;
-    Tarnel::UserWordReader reader(encoding == Encoding::Utf8);
-    Tarnel::UserWordFault fault;
+    tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
+    tarnel::detail::UserWordFault fault;
     if (!reader.ReadFile(path, impl->words, fault)) {
         error = FaultAt(path, fault.line, fault.reason);
         return false;
@@ -73,8 +73,8 @@ bool UserDictionary::Load(const std::string& path, Encoding encoding, UserDictio
 
 void UserDictionary::Add(const std::string& word, const std::string& tag, Encoding encoding) {
     if (_impl.use_count() > 1) _impl = std::make_shared<Impl>(*_impl);
-    Tarnel::UserWordReader reader(encoding == Encoding::Utf8);
-    Tarnel::UserWordFault fault;
+    tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
+    tarnel::detail::UserWordFault fault;
     if (!reader.Add(word, tag, 0, _impl->words, fault)) {
         throw std::invalid_argument("the user word " + word + ": " + fault.reason);
     }

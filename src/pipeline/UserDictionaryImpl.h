@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "chinese/UserDictionary.h"
+#include "chinese/UserWordTrie.h"
 #include "pipeline/ModelSetImpl.h"
 #include "tarnel/UserDictionary.h"
 
@@ -12,7 +12,7 @@ namespace tarnel {
 class UserDictionary::Impl {
 public:
     std::string source;
-    Tarnel::UserDictionary words;
+    tarnel::detail::UserWordTrie words;
 
     // Checks the tags against the POS model of models (a set without one
     // checks none). False, naming the file and line of the first entry with

@@ -7,7 +7,7 @@
 
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -149,4 +149,4 @@ bool BinaryReader::ReadLength(int32_t& length, int32_t maxLength, const char* wh
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Bounds-checked little-endian reader of a whole file. The file is read in
 // chunks through one buffer, so a large model costs no file-sized copy;
@@ -79,6 +79,6 @@ private:
     bool _failed = false;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

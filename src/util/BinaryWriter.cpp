@@ -5,7 +5,7 @@
 
 #include "util/Diagnostics.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -82,4 +82,4 @@ bool BinaryWriter::PutBytes(FILE* fp, const char* bytes, size_t length) {
     return length == 0 || std::fwrite(bytes, 1, length, fp) == length;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Writes a binary model file of little-endian fields. A file that is not
 // finished successfully is removed, so no half-written model stays behind.
@@ -42,6 +42,6 @@ private:
     bool _ok = true;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

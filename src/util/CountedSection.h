@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // What ended a counted section early.
 struct SectionFault {
@@ -48,6 +48,6 @@ bool ReadCountedSection(std::istream& in, OnEntry onEntry, SectionFault& fault) 
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

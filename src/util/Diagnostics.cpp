@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -42,4 +42,4 @@ int DiagnosticCapture::TeeBuffer::sync() {
     return 0;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

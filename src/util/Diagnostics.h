@@ -5,7 +5,7 @@
 #include <streambuf>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Where a fault in a file was found, as the readers note it.
 struct FaultPlace {
@@ -56,6 +56,6 @@ private:
     DiagnosticCapture* _outer;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -185,4 +185,4 @@ void GbkText::AppendUtf8(const char* gbk, size_t length, std::string& utf8) {
     iconv(_toUtf8, nullptr, nullptr, nullptr, nullptr);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

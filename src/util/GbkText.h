@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // True when text holds a byte above 127.
 bool HasHighByte(const std::string& text);
@@ -50,6 +50,6 @@ private:
     std::vector<char> _buffer;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Spreads every input bit over the whole word (the 64-bit finalizer of
 // MurmurHash3), for the open-addressing tables.
@@ -16,6 +16,6 @@ inline uint64_t HashMix(uint64_t h) {
     return h;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

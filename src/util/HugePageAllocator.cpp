@@ -23,7 +23,7 @@
 #define TARNEL_HUGE_PAGES
 #endif
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 #if defined(TARNEL_HUGE_PAGES)
 
@@ -76,4 +76,4 @@ void FreeLargeBlock(void* block, size_t) { ::operator delete(block); }
 
 #endif
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

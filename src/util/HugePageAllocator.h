@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Blocks of bytes bytes: one of a huge page or more is mapped on its own,
 // 2 MB-aligned, and the kernel is asked to back its whole huge pages with
@@ -47,6 +47,6 @@ bool operator!=(const HugePageAllocator<T>&, const HugePageAllocator<U>&) {
 template <class T>
 using HugePageVector = std::vector<T, HugePageAllocator<T>>;
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

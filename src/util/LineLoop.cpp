@@ -13,7 +13,7 @@
 #include "util/LineWriter.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -237,4 +237,4 @@ bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>&
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

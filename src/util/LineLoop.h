@@ -8,7 +8,7 @@
 
 #include "util/Progress.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // What a task does to one line: line is trimmed and not empty; out starts
 // empty. A loop with several tasks runs each on a thread of its own.
@@ -42,6 +42,6 @@ struct LineLoopSettings {
 // opened or read or the output cannot be written.
 bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>& tasks);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -8,7 +8,7 @@
 #include "util/Diagnostics.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool LineReader::Open(const std::string& path, size_t maxLength) {
     _path = path;
@@ -64,4 +64,4 @@ bool LineReader::Fail(const std::string& problem) {
     return false;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Reads a text file one trimmed line at a time, optionally refusing lines
 // over a length limit. Problems are reported as "path: line N: problem".
@@ -35,6 +35,6 @@ private:
     bool _failed = false;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool LineWriter::Open(const std::string& path) {
     _path = path;
@@ -31,4 +31,4 @@ bool LineWriter::Failed() {
     return false;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

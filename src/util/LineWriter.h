@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The output of a line loop: a file, or standard output for the path "-".
 // Every line is flushed as written, so a pipe can follow the run, and an
@@ -24,6 +24,6 @@ private:
     std::string _path;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

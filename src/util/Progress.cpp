@@ -1,6 +1,6 @@
 #include "util/Progress.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 void Progress::Start() const {
     if (_out) *_out << "Processing:" << std::endl;
@@ -18,4 +18,4 @@ void Progress::Total(unsigned long count) const {
     if (_out) *_out << '\n' << count << " sentences in total." << std::endl;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

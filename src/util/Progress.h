@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // How a line loop shows that it is alive: a dot every dotEvery lines and,
 // every countEvery lines, a tab, the count and unit on a line of its own.
@@ -31,6 +31,6 @@ private:
     ProgressStyle _style;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

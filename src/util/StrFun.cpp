@@ -5,7 +5,7 @@
 #include <iostream>
 
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 void TrimLine(std::string& line) {
     static const char* const kBlanks = " \t\r\n";
@@ -33,4 +33,4 @@ bool ReadToEnd(const std::istream& in, const std::string& path) {
     return false;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

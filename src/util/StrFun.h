@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Strips " \t\r\n" at both ends, in place; inner characters stay.
 void TrimLine(std::string& line);
@@ -37,6 +37,6 @@ struct StringKeyHash {
 // so that it does not pass for an empty input.
 bool ReadToEnd(const std::istream& in, const std::string& path);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

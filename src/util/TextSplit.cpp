@@ -1,6 +1,6 @@
 #include "util/TextSplit.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 void SplitWhiteSpace(const std::string& line, std::vector<std::string>& fields) {
     fields.clear();
@@ -9,4 +9,4 @@ void SplitWhiteSpace(const std::string& line, std::vector<std::string>& fields) 
     ForEachToken(line, end, [&](size_t start, size_t length) { fields.emplace_back(line, start, length); });
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

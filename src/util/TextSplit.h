@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The characters that formatted stream input treats as white space.
 inline bool IsStreamSpace(char c) {
@@ -29,6 +29,6 @@ void ForEachToken(const std::string& text, size_t end, OnToken onToken) {
 // extraction of a C string gives).
 void SplitWhiteSpace(const std::string& line, std::vector<std::string>& fields);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

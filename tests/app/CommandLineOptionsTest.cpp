@@ -10,7 +10,7 @@
 #include "TarnelProcess.h"
 #include "model/Common.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 namespace fs = std::filesystem;
@@ -187,4 +187,4 @@ TEST_F(CommandLineOptions, Utf8TextReadAsGbkGetsAWarning) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -10,7 +10,7 @@
 #include "TarnelProcess.h"
 #include "model/Common.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 namespace fs = std::filesystem;
@@ -235,4 +235,4 @@ TEST_F(DriverTest, TasksWithoutTaggingNeedNoTaggingModels) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 using Params = std::vector<std::pair<int, double>>;  // (tag id, weight)
@@ -112,4 +112,4 @@ void WriteEnglishData(const std::string& dataDir) {
               "6\nMr. 1 NNP\nSmith 1 NNP\nca 1 MD\nn't 1 RB\ngo 1 VB\n. 1 .\n");
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

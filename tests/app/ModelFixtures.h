@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // GB-encoded words the tiny Chinese models know; each one is scored so
 // strongly that segmentation and tagging come out the same on every run.
@@ -19,6 +19,6 @@ void WriteChineseData(const std::string& dataDir);
 // Writes abbtitle, binaryEngPosModel and EngDict.
 void WriteEnglishData(const std::string& dataDir);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

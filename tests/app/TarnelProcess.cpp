@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 std::string ReadWhole(const std::string& path) {
@@ -69,4 +69,4 @@ ProcessResult RunTarnelWithInput(const std::string& workDir, const std::vector<s
     return result;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 struct ProcessResult {
     int status = -1;  // exit status as the shell sees it; -1 if the process did not exit normally
@@ -19,6 +19,6 @@ ProcessResult RunTarnel(const std::string& workDir, const std::vector<std::strin
 ProcessResult RunTarnelWithInput(const std::string& workDir, const std::vector<std::string>& args,
                                  const std::string& input);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -9,7 +9,7 @@
 #include "TarnelProcess.h"
 
 namespace fs = std::filesystem;
-using namespace Tarnel;
+using namespace tarnel::detail;
 
 namespace {
 

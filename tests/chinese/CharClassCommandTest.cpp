@@ -15,18 +15,18 @@ int Convert(std::vector<std::string> args) {
     args.insert(args.begin(), "tarnel-convert");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
-    return Tarnel::ConvertCommand::Run(static_cast<int>(argv.size()), argv.data());
+    return tarnel::detail::ConvertCommand::Run(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(CharClassCommand, WritesTheBinaryFormOfTheLists) {
-    const int ok = Tarnel::ConvertCommand::kOk;
-    const int failed = Tarnel::ConvertCommand::kFailed;
-    const int usage = Tarnel::ConvertCommand::kUsage;
+    const int ok = tarnel::detail::ConvertCommand::kOk;
+    const int failed = tarnel::detail::ConvertCommand::kFailed;
+    const int usage = tarnel::detail::ConvertCommand::kUsage;
     TempDir dir;
     WriteCharLists(dir.Path() + "/");
     const std::string out = dir.File("binarySource");
     EXPECT_EQ(Convert({"charclass", dir.Path(), out}), ok);
-    Tarnel::CharType loaded;
+    tarnel::detail::CharType loaded;
     ASSERT_TRUE(loaded.LoadBinaryFile(out));
     EXPECT_EQ(loaded.GetCharType(kYi), 1);
     EXPECT_EQ(loaded.GetCNameType(kWang), 3);

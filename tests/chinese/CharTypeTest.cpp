@@ -10,7 +10,7 @@
 #include "chinese/CharType.h"
 
 using namespace ChineseTest;
-using Tarnel::CharType;
+using tarnel::detail::CharType;
 
 namespace {
 

@@ -139,7 +139,7 @@ void WriteChineseData(const std::string& dir) {
     const std::string data = dir + "/data/";
     std::filesystem::create_directories(data);
     WriteCharLists(data);
-    Tarnel::CharType charType;
+    tarnel::detail::CharType charType;
     charType.LoadTextLists(data);
     EXPECT_TRUE(charType.WriteBinaryFile(data + "binarySource"));
     WriteSegModel(data + "binarySegModel");
@@ -155,12 +155,12 @@ void WriteChineseBinaryData(const std::string& dir) {
         std::string text = data + name + ".txt";
         std::string binary = data + name;
         std::filesystem::rename(binary, text);
-        Tarnel::MeModel converter;
+        tarnel::detail::MeModel converter;
         EXPECT_TRUE(converter.ConvertToBinaryModel(text, binary));
     }
     std::filesystem::rename(data + "binarySegLM", data + "binarySegLM.txt");
-    Tarnel::Vocab vocab;
-    Tarnel::Ngram ngram(&vocab, 2);
+    tarnel::detail::Vocab vocab;
+    tarnel::detail::Ngram ngram(&vocab, 2);
     EXPECT_TRUE(ngram.ConvertToBinaryFile((data + "binarySegLM.txt").c_str(), (data + "binarySegLM").c_str()));
 }
 
@@ -177,7 +177,7 @@ LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Segmentor Initializing ... done\n");
 }
 
-std::string Segment(Tarnel::Segmentor& segmentor, const std::string& line) {
+std::string Segment(tarnel::detail::Segmentor& segmentor, const std::string& line) {
     std::string input = line;
     std::string out = "unset";
     segmentor.SegSentence(input, out);

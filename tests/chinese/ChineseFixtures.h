@@ -90,7 +90,7 @@ void WriteChineseData(const std::string& dir);
 void WriteChineseBinaryData(const std::string& dir);
 
 // The segmented form of a line.
-std::string Segment(Tarnel::Segmentor& segmentor, const std::string& line);
+std::string Segment(tarnel::detail::Segmentor& segmentor, const std::string& line);
 
 // Character classes, scorer and segmenter (alpha 0.3) loaded from the
 // default lists and models, or from the models the writers give.
@@ -104,9 +104,9 @@ struct LoadedSegmenter {
     TempDir dir;
     std::string modelPath;
     std::string lmPath;
-    Tarnel::CharType charType;
-    Tarnel::SegScore score;
-    Tarnel::Segmentor segmentor;
+    tarnel::detail::CharType charType;
+    tarnel::detail::SegScore score;
+    tarnel::detail::Segmentor segmentor;
 };
 
 }  // namespace ChineseTest

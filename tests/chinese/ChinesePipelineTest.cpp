@@ -21,18 +21,18 @@ const std::string kHashes(36, '#');
 
 // Loads the Chinese models of dir + "/data", the messages echoed to standard error.
 std::shared_ptr<const tarnel::ModelSet> LoadChinese(const std::string& dir, bool withPos, tarnel::LoadError& error) {
-    return Tarnel::LoadModelSet(dir + "/data", tarnel::ModelParts::Chinese(withPos), &std::cerr, error);
+    return tarnel::detail::LoadModelSet(dir + "/data", tarnel::ModelParts::Chinese(withPos), &std::cerr, error);
 }
 
 bool RunFileOf(const tarnel::ModelSet& models, Task task, const std::string& in, const std::string& out,
                int threads = 1) {
-    Tarnel::FileRunSettings settings;
+    tarnel::detail::FileRunSettings settings;
     settings.task = task;
     settings.inPath = in;
     settings.outPath = out;
     settings.threads = threads;
-    Tarnel::FileRunReport report;
-    return Tarnel::RunFile(models.Internals(), settings, report);
+    tarnel::detail::FileRunReport report;
+    return tarnel::detail::RunFile(models.Internals(), settings, report);
 }
 
 // A data directory and the pipeline over it.
@@ -50,7 +50,7 @@ protected:
     }
 
     std::string Sentence(Task task, const std::string& line) {
-        Tarnel::SentenceAnalyzer analyzer(models->Internals());
+        tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
         std::string in = line;
         std::string out = "unset";
         analyzer.Run(task, in, out);

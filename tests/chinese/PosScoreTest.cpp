@@ -10,7 +10,7 @@
 #include "util/TextSplit.h"
 
 using namespace ChineseTest;
-using Tarnel::PosScore;
+using tarnel::detail::PosScore;
 
 namespace {
 
@@ -33,7 +33,7 @@ struct PosFixture {
     }
 
     TempDir dir;
-    Tarnel::CharType charType;
+    tarnel::detail::CharType charType;
     PosScore score;
 };
 
@@ -109,7 +109,7 @@ TEST(PosScore, SplitsWordsAndLines) {
     EXPECT_EQ(pieces, (std::vector<std::string>{"a", kZhong, "\xB0"}));
     EXPECT_EQ(PosScore::SplitWord("", pieces), 0);
     std::vector<std::string> fields = {"stale"};
-    Tarnel::SplitWhiteSpace(std::string(" a\tb\v\fc \0d", 11), fields);
+    tarnel::detail::SplitWhiteSpace(std::string(" a\tb\v\fc \0d", 11), fields);
     EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c"}));
 }
 

@@ -11,7 +11,7 @@
 #include "util/TextSplit.h"
 
 using namespace ChineseTest;
-using Tarnel::PosTagger;
+using tarnel::detail::PosTagger;
 
 namespace {
 
@@ -37,8 +37,8 @@ struct TaggerFixture {
     }
 
     TempDir dir;
-    Tarnel::CharType charType;
-    Tarnel::PosScore score;
+    tarnel::detail::CharType charType;
+    tarnel::detail::PosScore score;
     PosTagger tagger;
 };
 
@@ -71,7 +71,7 @@ TEST(PosTagger, LatticeOffersDictionaryTagsOrAllTags) {
     TaggerFixture f;
     std::vector<std::string> words = {kAi, "zz", kZhong + kGuo};
     f.tagger.RenewLattice(words);
-    const std::vector<Tarnel::PosNode>& lattice = f.tagger.Lattice();
+    const std::vector<tarnel::detail::PosNode>& lattice = f.tagger.Lattice();
     ASSERT_EQ(lattice.size(), 3u);
     ASSERT_EQ(lattice[0].alts.size(), 1u);
     EXPECT_EQ(lattice[0].alts[0].tag, 1);
@@ -86,8 +86,8 @@ TEST(PosTagger, LatticeOffersDictionaryTagsOrAllTags) {
 }
 
 TEST(PosTagger, UninitializedTaggerGivesEmptyLines) {
-    Tarnel::CharType charType;
-    Tarnel::PosScore score(&charType);
+    tarnel::detail::CharType charType;
+    tarnel::detail::PosScore score(&charType);
     PosTagger tagger(&score, 2);
     std::string input = "a b";
     std::string out = "unset";
@@ -103,7 +103,7 @@ TEST(PosTagger, TagWordsGivesWhatTagSentenceGives) {
         std::string fromLine;
         f.tagger.TagSentence(in, fromLine);
         std::vector<std::string> words;
-        Tarnel::SplitWhiteSpace(line, words);
+        tarnel::detail::SplitWhiteSpace(line, words);
         std::string fromWords = "unset";
         f.tagger.TagWords(words, fromWords);
         EXPECT_EQ(fromWords, fromLine) << line;
@@ -144,8 +144,8 @@ struct RandomTagging {
 
     const std::vector<std::string> kWords = {kZhong + kGuo, kAi, kRen, kMin, kComma, "a", "zz"};
     TempDir dir;
-    Tarnel::CharType charType;
-    Tarnel::PosScore score;
+    tarnel::detail::CharType charType;
+    tarnel::detail::PosScore score;
 };
 
 // The tagger's search against the general one, with two and three tags in
@@ -157,7 +157,7 @@ TEST(PosTagger, TagsAsTheGeneralSearch) {
         SCOPED_TRACE(order);
         PosTagger tagger(&f.score, order);
         ASSERT_TRUE(tagger.Initialize());
-        TagSearchTest::TagSearchOracle<Tarnel::PosScore> oracle(f.score, order);
+        TagSearchTest::TagSearchOracle<tarnel::detail::PosScore> oracle(f.score, order);
         for (int s = 0; s < 20; ++s) {
             std::vector<std::string> words;
             for (size_t length = 1 + random() % 8; length > 0; --length) {

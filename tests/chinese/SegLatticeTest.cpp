@@ -9,19 +9,19 @@
 #include "chinese/Segmentor.h"
 
 using namespace ChineseTest;
-using Tarnel::Segmentor;
+using tarnel::detail::Segmentor;
 
 namespace {
 
 // The tags of every node, "BS|M|..." (the fixture model numbers B E M S 0 to 3).
 std::string LatticeTags(LoadedSegmenter& seg, const std::string& sentence) {
     std::vector<std::string> chars;
-    Tarnel::SplitCharacters(sentence, chars);
+    tarnel::detail::SplitCharacters(sentence, chars);
     seg.segmentor.RenewLattice(chars);
     std::string text;
-    for (const Tarnel::SegNode& node : seg.segmentor.Lattice()) {
+    for (const tarnel::detail::SegNode& node : seg.segmentor.Lattice()) {
         if (!text.empty()) text += '|';
-        for (const Tarnel::SegAlt& alt : node.alts) text += "BEMS"[alt.tag];
+        for (const tarnel::detail::SegAlt& alt : node.alts) text += "BEMS"[alt.tag];
     }
     return text;
 }
@@ -56,12 +56,12 @@ TEST(SegLattice, AlternativesCarryTokenIndexAndMeScore) {
     LoadedSegmenter seg;
     std::vector<std::string> chars = {"7"};
     seg.segmentor.RenewLattice(chars);
-    const Tarnel::SegNode& node = seg.segmentor.Lattice().at(0);
+    const tarnel::detail::SegNode& node = seg.segmentor.Lattice().at(0);
     ASSERT_EQ(node.alts.size(), 2u);
-    Tarnel::MeModel model;
+    tarnel::detail::MeModel model;
     ASSERT_TRUE(model.LoadModel(seg.modelPath));
-    const Tarnel::SegScore::NamedValues me = ReferenceMeScores(&seg.charType, model, "B_0", "7", "E_0");
-    const Tarnel::SegAlt& s = node.alts[1];
+    const tarnel::detail::SegScore::NamedValues me = ReferenceMeScores(&seg.charType, model, "B_0", "7", "E_0");
+    const tarnel::detail::SegAlt& s = node.alts[1];
     EXPECT_EQ(s.tag, 3);
     EXPECT_EQ(s.word, seg.score.GetWordIndex("0/S"));
     EXPECT_NE(s.word, seg.score.GetWordIndex("unknown"));
@@ -74,7 +74,7 @@ TEST(SegLattice, InitializeNamesAMissingTag) {
     TempDir dir;
     WriteMeModel(dir.File("model"), {"B", "E", "S"}, {});
     WriteSegLm(dir.File("lm"));
-    Tarnel::SegScore score(&seg.charType);
+    tarnel::detail::SegScore score(&seg.charType);
     Segmentor segmentor(&score, &seg.charType, 0.3);
     std::string lm = dir.File("lm");
     std::string model = dir.File("model");

@@ -9,7 +9,7 @@
 #include "chinese/SegScore.h"
 
 using namespace ChineseTest;
-using Tarnel::SegScore;
+using tarnel::detail::SegScore;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(SegScore, BuildFeaturesGivesTheTenWindowFeatures) {
 // The search's scores are eval_all's numbers over BuildFeatures' texts.
 TEST(SegScore, MeScoresAreLogProbabilitiesInTagOrder) {
     LoadedSegmenter seg;
-    Tarnel::MeModel model;
+    tarnel::detail::MeModel model;
     ASSERT_TRUE(model.LoadModel(seg.modelPath));
     const SegScore::NamedValues result = ReferenceMeScores(&seg.charType, model, "B_0", kZhong, "E_0");
     ASSERT_EQ(result.size(), 4u);
@@ -96,7 +96,7 @@ TEST(SegScore, LmScoreChargesUnknownTokens) {
 TEST(SegScore, InitializeFailsWithoutTheMeModel) {
     TempDir dir;
     WriteSegLm(dir.File("lm"));
-    Tarnel::CharType charType;
+    tarnel::detail::CharType charType;
     SegScore score(&charType);
     std::string lm = dir.File("lm");
     std::string model = dir.File("missing");

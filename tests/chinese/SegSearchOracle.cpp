@@ -65,22 +65,22 @@ void RecombineAndPrune(std::vector<SegState>& states) {
         if (!removed[i]) kept.push_back(states[i]);
     }
     std::sort(kept.begin(), kept.end(), ByScore);
-    if (kept.size() > static_cast<size_t>(Tarnel::Segmentor::kBeam)) kept.resize(Tarnel::Segmentor::kBeam);
+    if (kept.size() > static_cast<size_t>(tarnel::detail::Segmentor::kBeam)) kept.resize(tarnel::detail::Segmentor::kBeam);
     states.swap(kept);
 }
 
-SegSearchOracle::SegSearchOracle(const std::string& lmPath, const Tarnel::SegScore& score, double alpha, int order)
+SegSearchOracle::SegSearchOracle(const std::string& lmPath, const tarnel::detail::SegScore& score, double alpha, int order)
     : _ngram(&_vocab, 2), _alpha(alpha), _order(std::max(1, std::min(order, SegWindow::kCapacity))),
       _tagB(score.GetTagIndex("B")), _tagE(score.GetTagIndex("E")), _tagM(score.GetTagIndex("M")),
       _tagS(score.GetTagIndex("S")) {
     if (!_ngram.LoadFile(lmPath.c_str())) std::cerr << "The oracle's LM did not load: " << lmPath << std::endl;
 }
 
-void SegSearchOracle::Segment(Tarnel::Segmentor& segmentor, const std::string& line, std::string& out) {
+void SegSearchOracle::Segment(tarnel::detail::Segmentor& segmentor, const std::string& line, std::string& out) {
     std::string trimmed = line;
-    Tarnel::TrimLine(trimmed);
+    tarnel::detail::TrimLine(trimmed);
     std::vector<std::string> chars;
-    Tarnel::SplitCharacters(trimmed, chars);
+    tarnel::detail::SplitCharacters(trimmed, chars);
     if (chars.empty()) {
         out.clear();
         return;
@@ -100,13 +100,13 @@ void SegSearchOracle::Segment(Tarnel::Segmentor& segmentor, const std::string& l
         joined += chars[i] == kFullWidthSpace ? std::string(" ") : chars[i];
     }
     out.clear();
-    Tarnel::ForEachToken(joined, joined.size(), [&](size_t start, size_t length) {
+    tarnel::detail::ForEachToken(joined, joined.size(), [&](size_t start, size_t length) {
         out.append(joined, start, length);
         out += ' ';
     });
 }
 
-int SegSearchOracle::Search(const std::vector<Tarnel::SegNode>& lattice) {
+int SegSearchOracle::Search(const std::vector<tarnel::detail::SegNode>& lattice) {
     _stages.clear();
     for (size_t i = 0; i < lattice.size(); ++i) {
         std::vector<SegState> cur;
@@ -135,8 +135,8 @@ int SegSearchOracle::Search(const std::vector<Tarnel::SegNode>& lattice) {
     return best;
 }
 
-void SegSearchOracle::Start(const Tarnel::SegNode& node, std::vector<SegState>& cur) {
-    for (const Tarnel::SegAlt& alt : node.alts) {
+void SegSearchOracle::Start(const tarnel::detail::SegNode& node, std::vector<SegState>& cur) {
+    for (const tarnel::detail::SegAlt& alt : node.alts) {
         if (alt.tag != _tagB && alt.tag != _tagS) continue;
         SegState state;
         state.alt = &alt;
@@ -150,11 +150,11 @@ void SegSearchOracle::Start(const Tarnel::SegNode& node, std::vector<SegState>& 
     }
 }
 
-void SegSearchOracle::Extend(const std::vector<SegState>& before, const Tarnel::SegNode& node,
+void SegSearchOracle::Extend(const std::vector<SegState>& before, const tarnel::detail::SegNode& node,
                              std::vector<SegState>& cur) {
     for (size_t j = 0; j < before.size(); ++j) {
         const SegState& p = before[j];
-        for (const Tarnel::SegAlt& alt : node.alts) {
+        for (const tarnel::detail::SegAlt& alt : node.alts) {
             if (!MayFollow(p.tags.Last(), alt.tag)) continue;
             SegState state;
             state.alt = &alt;
@@ -175,7 +175,7 @@ bool SegSearchOracle::MayFollow(int prevTag, int nextTag) const {
 }
 
 // Summed in the segmenter's order, so that equal paths score bit for bit alike.
-double SegSearchOracle::Score(double prevScore, const Tarnel::SegAlt& alt, double lm) const {
+double SegSearchOracle::Score(double prevScore, const tarnel::detail::SegAlt& alt, double lm) const {
     double score = (1.0 - _alpha) * alt.meScore;
     score += prevScore;
     score += _alpha * lm;
@@ -188,12 +188,12 @@ double SegSearchOracle::LmScore(const SegWindow& words) {
     return score;
 }
 
-Tarnel::SegScore::NamedValues ReferenceMeScores(Tarnel::CharType* charType, Tarnel::MeModel& model,
+tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType, tarnel::detail::MeModel& model,
                                                 const std::string& prev, const std::string& cur,
                                                 const std::string& next) {
-    Tarnel::SegScore::NamedValues features;
-    Tarnel::SegScore::BuildFeatures(charType, prev, cur, next, features);
-    Tarnel::SegScore::NamedValues result;
+    tarnel::detail::SegScore::NamedValues features;
+    tarnel::detail::SegScore::BuildFeatures(charType, prev, cur, next, features);
+    tarnel::detail::SegScore::NamedValues result;
     model.eval_all(features, result, false);
     return result;
 }

@@ -30,7 +30,7 @@ struct SegWindow {
 
 // One hypothesis of the window search.
 struct SegState {
-    const Tarnel::SegAlt* alt;
+    const tarnel::detail::SegAlt* alt;
     SegWindow words;
     SegWindow tags;
     int prev;
@@ -52,22 +52,22 @@ void RecombineAndPrune(std::vector<SegState>& states);
 // builds, with the LM of lmPath loaded on its own.
 class SegSearchOracle {
 public:
-    SegSearchOracle(const std::string& lmPath, const Tarnel::SegScore& score, double alpha, int order);
+    SegSearchOracle(const std::string& lmPath, const tarnel::detail::SegScore& score, double alpha, int order);
 
     // What SegSentence writes for line; out stays untouched when no path exists.
-    void Segment(Tarnel::Segmentor& segmentor, const std::string& line, std::string& out);
+    void Segment(tarnel::detail::Segmentor& segmentor, const std::string& line, std::string& out);
 
 private:
     // The best final state of the last stage in _stages, or -1.
-    int Search(const std::vector<Tarnel::SegNode>& lattice);
-    void Start(const Tarnel::SegNode& node, std::vector<SegState>& cur);
-    void Extend(const std::vector<SegState>& before, const Tarnel::SegNode& node, std::vector<SegState>& cur);
+    int Search(const std::vector<tarnel::detail::SegNode>& lattice);
+    void Start(const tarnel::detail::SegNode& node, std::vector<SegState>& cur);
+    void Extend(const std::vector<SegState>& before, const tarnel::detail::SegNode& node, std::vector<SegState>& cur);
     bool MayFollow(int prevTag, int nextTag) const;
-    double Score(double prevScore, const Tarnel::SegAlt& alt, double lm) const;
+    double Score(double prevScore, const tarnel::detail::SegAlt& alt, double lm) const;
     double LmScore(const SegWindow& words);
 
-    Tarnel::Vocab _vocab;
-    Tarnel::Ngram _ngram;
+    tarnel::detail::Vocab _vocab;
+    tarnel::detail::Ngram _ngram;
     double _alpha;
     int _order;
     int _tagB;
@@ -79,7 +79,7 @@ private:
 
 // The ME scores of cur between prev and next the general way: the feature
 // texts of BuildFeatures, then eval_all. One (tag, log10 p) pair per tag.
-Tarnel::SegScore::NamedValues ReferenceMeScores(Tarnel::CharType* charType, Tarnel::MeModel& model,
+tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType, tarnel::detail::MeModel& model,
                                                 const std::string& prev, const std::string& cur,
                                                 const std::string& next);
 

@@ -119,10 +119,10 @@ TEST(SegSearch, AlphaWeighsTheLmAgainstTheMeModel) {
     LoadedSegmenter seg(WriteSinglesModel, WriteWordLm);
     const std::string sentence = kRen + kMin;
     EXPECT_EQ(seg.Segment(sentence), kRen + " " + kMin + " ");
-    Tarnel::Segmentor meOnly(&seg.score, &seg.charType, 0.0);
+    tarnel::detail::Segmentor meOnly(&seg.score, &seg.charType, 0.0);
     ASSERT_TRUE(meOnly.Initialize());
     EXPECT_EQ(Segment(meOnly, sentence), kRen + " " + kMin + " ");
-    Tarnel::Segmentor lmOnly(&seg.score, &seg.charType, 1.0);
+    tarnel::detail::Segmentor lmOnly(&seg.score, &seg.charType, 1.0);
     ASSERT_TRUE(lmOnly.Initialize());
     EXPECT_EQ(Segment(lmOnly, sentence), kRen + kMin + " ");
 }

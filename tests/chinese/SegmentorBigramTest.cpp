@@ -125,7 +125,7 @@ TEST(SegmentorBigram, SegmentsAsTheWindowSearch) {
         LoadedSegmenter seg(fixture.model, fixture.lm);
         for (double alpha : {0.3, 0.9}) {
             SCOPED_TRACE(alpha);
-            Tarnel::Segmentor segmentor(&seg.score, &seg.charType, alpha);
+            tarnel::detail::Segmentor segmentor(&seg.score, &seg.charType, alpha);
             ASSERT_TRUE(segmentor.Initialize());
             SegSearchOracle windows(seg.lmPath, seg.score, alpha, 3);
             std::vector<std::string> split;
@@ -136,7 +136,7 @@ TEST(SegmentorBigram, SegmentsAsTheWindowSearch) {
                 std::string general = "unset";
                 windows.Segment(segmentor, sentence, general);
                 EXPECT_EQ(bigram, general) << sentence;
-                Tarnel::SplitCharacters(sentence, split);
+                tarnel::detail::SplitCharacters(sentence, split);
                 chars += split.size();
                 words += CountWords(bigram);
             }

@@ -10,7 +10,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngTestData.h"
 
-using Tarnel::EngPosScore;
+using tarnel::detail::EngPosScore;
 
 namespace {
 

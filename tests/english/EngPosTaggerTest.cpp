@@ -11,9 +11,9 @@
 #include "english/EngToken.h"
 #include "model/TagSearchOracle.h"
 
-using Tarnel::EngPosScore;
-using Tarnel::EngPosTagger;
-using Tarnel::EngToken;
+using tarnel::detail::EngPosScore;
+using tarnel::detail::EngPosTagger;
+using tarnel::detail::EngToken;
 
 namespace {
 

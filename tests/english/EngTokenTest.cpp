@@ -5,7 +5,7 @@
 #include "english/EngTestData.h"
 #include "english/EngToken.h"
 
-using Tarnel::EngToken;
+using tarnel::detail::EngToken;
 
 namespace {
 

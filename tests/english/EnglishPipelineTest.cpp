@@ -32,19 +32,19 @@ protected:
     bool Initialize(bool loadPos) {
         testing::internal::CaptureStderr();
         tarnel::LoadError error;
-        models = Tarnel::LoadModelSet(dir.Data(), tarnel::ModelParts::English(loadPos), &std::cerr, error);
+        models = tarnel::detail::LoadModelSet(dir.Data(), tarnel::ModelParts::English(loadPos), &std::cerr, error);
         messages = testing::internal::GetCapturedStderr();
         return models != nullptr;
     }
 
     bool RunFile(Task task, const std::string& in, const std::string& out, int threads = 1) {
-        Tarnel::FileRunSettings settings;
+        tarnel::detail::FileRunSettings settings;
         settings.task = task;
         settings.inPath = in;
         settings.outPath = out;
         settings.threads = threads;
-        Tarnel::FileRunReport report;
-        return Tarnel::RunFile(models->Internals(), settings, report);
+        tarnel::detail::FileRunReport report;
+        return tarnel::detail::RunFile(models->Internals(), settings, report);
     }
 
     // Runs task on input; returns the output file.
@@ -58,7 +58,7 @@ protected:
     }
 
     std::string Sentence(Task task, const std::string& line) {
-        Tarnel::SentenceAnalyzer analyzer(models->Internals());
+        tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
         std::string in = line;
         std::string out = "stale";
         analyzer.Run(task, in, out);
@@ -80,7 +80,7 @@ TEST_F(EnglishPipeline, TokenizingNeedsOnlyAbbtitle) {
     EXPECT_TRUE(ok);
     EXPECT_EQ("Processing:\n\n3 sentences in total.\n", progress);
 
-    Tarnel::SentenceAnalyzer analyzer(models->Internals());
+    tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
     EXPECT_TRUE(analyzer.Supports(Task::Tok));
     EXPECT_FALSE(analyzer.Supports(Task::TokPos));
     EXPECT_FALSE(analyzer.Supports(Task::Seg));
@@ -130,7 +130,7 @@ TEST_F(EnglishPipeline, SentenceOperations) {
         EXPECT_EQ(c.tokens, Sentence(Task::Tok, c.input));
         EXPECT_EQ(c.tagged, Sentence(Task::TokPos, c.input));
     }
-    Tarnel::SentenceAnalyzer analyzer(models->Internals());
+    tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
     std::string tokens = " She 's  here . ";
     std::string tagged;
     analyzer.TagTokens(tokens, tagged);
@@ -207,7 +207,7 @@ TEST_F(EnglishPipeline, TextAndBinaryModelsTagAlike) {
     const std::string textPath = dir.Data() + "text-model";
     const std::string binaryPath = dir.Data() + "binaryEngPosModel";
     std::filesystem::rename(binaryPath, textPath);
-    Tarnel::MeModel converter;
+    tarnel::detail::MeModel converter;
     ASSERT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
     ASSERT_EQ("#bin,model", EngTest::ReadFile(binaryPath).substr(0, 10));
     ASSERT_TRUE(Initialize(true)) << messages;

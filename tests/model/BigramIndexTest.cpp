@@ -14,7 +14,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 typedef std::vector<std::string> Lines;
@@ -218,4 +218,4 @@ TEST_F(BigramIndexTest, MoreGroupsThanAKeyHoldsLeaveTheIndexUnused) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace Testing {
 
 // Little-endian fields as the binary model files hold them.
@@ -26,6 +26,6 @@ inline std::string DoubleBytes(double value) { return LittleEndianBytes<uint64_t
 inline std::string NameBytes(const std::string& name) { return Int32Bytes(static_cast<int32_t>(name.size())) + name; }
 
 }  // namespace Testing
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -7,7 +7,7 @@
 #include "model/Common.h"
 #include "util/StrFun.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 TEST(StringHash, KnownValues) {
@@ -68,4 +68,4 @@ TEST(IsBinaryModelFile, DecidesByTheFirstTenBytes) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -10,7 +10,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 class ConvertToolTest : public ::testing::Test {
@@ -76,4 +76,4 @@ TEST_F(ConvertToolTest, FailuresExitOne) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 #include "model/MeModel.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 using Testing::DoubleBytes;
@@ -201,4 +201,4 @@ TEST_F(MeModelBinaryTest, ConverterReportsUnopenableFiles) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 #include "model/MeModel.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 typedef std::vector<std::pair<std::string, double>> Named;
@@ -260,4 +260,4 @@ TEST(SplitNumbers, ReadsIntegersUpToTheFirstNonNumber) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

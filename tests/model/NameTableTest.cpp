@@ -8,7 +8,7 @@
 
 #include "model/NameTable.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 const int kAbsent = INT_MIN;
@@ -137,4 +137,4 @@ TEST(NameTable, AgreesWithAMapOnThousandsOfNames) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

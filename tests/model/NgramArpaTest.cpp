@@ -9,7 +9,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -155,4 +155,4 @@ TEST(ParseLogP, FastPathInfinityAndFallback) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -11,7 +11,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 using Testing::DoubleBytes;
@@ -213,4 +213,4 @@ TEST_F(NgramBinaryTest, ConverterReportsUnopenableFiles) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -124,4 +124,4 @@ TEST_F(NgramProbTest, TrigramBackOffAddsTheWeightsOfLongerContexts) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

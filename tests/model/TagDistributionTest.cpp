@@ -11,7 +11,7 @@
 #include "model/MeModel.h"
 #include "model/TagDistribution.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 typedef std::vector<std::pair<std::string, double>> Named;
@@ -156,4 +156,4 @@ TEST(TagDistribution, ReassignedLikeFresh) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

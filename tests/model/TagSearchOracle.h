@@ -114,7 +114,7 @@ private:
             if (!removed[i]) kept.push_back(states[i]);
         }
         std::sort(kept.begin(), kept.end(), [](const State& a, const State& b) { return a.score > b.score; });
-        const size_t beam = static_cast<size_t>(Tarnel::TagSearch<Scorer>::kBeam);
+        const size_t beam = static_cast<size_t>(tarnel::detail::TagSearch<Scorer>::kBeam);
         if (kept.size() > beam) kept.resize(beam);
         states.swap(kept);
     }

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace Testing {
 
 // A fresh directory under the system temp dir, removed with everything in it.
@@ -43,6 +43,6 @@ inline std::string ReadFile(const std::string& path) {
 inline bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 }  // namespace Testing
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -11,7 +11,7 @@
 #include "model/Common.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 // Owns writable copies of the words so they can be handed over as char**.
@@ -153,4 +153,4 @@ TEST(Vocab, WriteVocabIndexWritesEveryRecord) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 CerrCapture::CerrCapture() : _saved(std::cerr.rdbuf(_text.rdbuf())) {}
 
 CerrCapture::~CerrCapture() { std::cerr.rdbuf(_saved); }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <streambuf>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Collects what std::cerr receives while the object lives, so a check can
 // ask whether a failing loader explained itself.
@@ -23,6 +23,6 @@ private:
     std::streambuf* _saved;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

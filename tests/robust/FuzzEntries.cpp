@@ -23,7 +23,7 @@
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -591,4 +591,4 @@ FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
     return found == entries.end() ? nullptr : found->second;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // One entry per fuzz target: feeds raw bytes to a loader (as a file) or to a
 // sentence operation and checks the result. Each returns "" when the run was
@@ -37,6 +37,6 @@ public:
     static Entry ByName(const std::string& name);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -10,7 +10,7 @@
 #include "robust/FuzzEntries.h"
 #include "robust/TinyModels.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,4 +40,4 @@ TEST(FuzzInputsTest, SavedCrashInputsRunClean) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -9,7 +9,7 @@
 #include "robust/CerrCapture.h"
 #include "robust/TinyModels.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -118,4 +118,4 @@ const std::vector<std::string>& FuzzWorkspace::EnglishTags() {
     return _englishTags;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -16,7 +16,7 @@
 #include "robust/TempDir.h"
 #include "tarnel/ModelSet.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The process-wide scene of the hostile-input entries: a temp directory
 // holding data/ with the tiny models (or a link to the directory named by
@@ -59,6 +59,6 @@ private:
     std::vector<std::string> _englishTags;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

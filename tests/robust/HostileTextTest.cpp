@@ -12,7 +12,7 @@
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 // Peak memory allowed per byte of the longest line: the segmentation lattice
@@ -168,4 +168,4 @@ TEST_F(HostileTextTest, LongSingleLineStaysOneLineInBoundedMemory) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

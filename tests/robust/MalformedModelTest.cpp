@@ -10,7 +10,7 @@
 #include "robust/TempDir.h"
 #include "robust/TinyModels.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 const std::string kMarker = "#bin,model";
@@ -87,4 +87,4 @@ TEST(MalformedModelTest, EveryBrokenFileFailsInitializationCleanly) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

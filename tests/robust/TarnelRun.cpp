@@ -7,7 +7,7 @@
 
 #include "robust/TinyModels.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -44,4 +44,4 @@ TarnelRun::TarnelRun(const std::string& workDir, const std::vector<std::string>&
     _err = TinyModels::ReadFile(errPath);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

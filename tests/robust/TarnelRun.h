@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // One run of the real tarnel program in a working directory of its own.
 class TarnelRun {
@@ -26,6 +26,6 @@ private:
     long _peakKb;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 TempDir::TempDir(const std::string& prefix) {
     const std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
@@ -20,4 +20,4 @@ TempDir::~TempDir() {
     if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // A fresh directory under the system temp directory, removed with everything
 // in it when the object dies.
@@ -21,6 +21,6 @@ private:
     std::string _path;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::string TextOracle::CheckTagged(const std::vector<std::string>& words, const
     return "";
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // What the analysers must have kept of their input, computed independently
 // of them. Each check returns "" when the output is consistent, else a
@@ -26,6 +26,6 @@ public:
                                    const std::vector<std::string>& tags);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

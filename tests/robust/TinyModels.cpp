@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -360,4 +360,4 @@ std::string TinyModels::ReadFile(const std::string& path) {
     return bytes.str();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // A complete data directory of tiny but non-trivial models: the character
 // classes cover every class code, the LM holds bigrams (one of them log-zero),
@@ -30,6 +30,6 @@ public:
     static std::string ReadFile(const std::string& path);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -13,7 +13,7 @@
 #include "RequestHandler.h"
 #include "tarnel/tarnel.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,4 +98,4 @@ TEST(CommandLineAgreementTest, EveryTaskGivesTheCommandLineWords) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -7,7 +7,7 @@
 #include "AnalyzeRequest.h"
 #include "Utf8.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::string HandlerInputCheck::Run(const uint8_t* data, size_t size) {
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -10,7 +10,7 @@
 #include "RequestHandler.h"
 #include "tarnel/tarnel.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 const size_t kMaxBody = 4096;
@@ -184,4 +184,4 @@ TEST_F(HandlerTest, ConcurrentRequestsGetTheSameAnswers) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -12,7 +12,7 @@
 
 #include "ServeProcess.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,4 +127,4 @@ TEST_F(ServeEndToEndTest, BadStartsFailWithAMessage) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string ServeProcess::ErrorOutput() const {
     return text.str();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

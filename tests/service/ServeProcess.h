@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The tarnel-serve program run as a child process, its standard output read
 // line by line (the first line names the port) and its standard error kept.
@@ -38,6 +38,6 @@ private:
     std::string _errPath;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -7,7 +7,7 @@
 namespace {
 
 TEST(GbkText, ConvertsBothWaysAndKeepsWhatGbkLacks) {
-    Tarnel::GbkText text;
+    tarnel::detail::GbkText text;
     const struct {
         std::string utf8;
         std::string gbk;
@@ -37,7 +37,7 @@ TEST(GbkText, ConvertsBothWaysAndKeepsWhatGbkLacks) {
 
 // The engine's output holds the line's characters in order with spaces and tags between.
 TEST(GbkText, PutsTheKeptCharactersBackIntoAResult) {
-    Tarnel::GbkText text;
+    tarnel::detail::GbkText text;
     std::string gbk;
     text.ToGbk("中😀国\xFF€", gbk);
     std::string back;
@@ -46,22 +46,22 @@ TEST(GbkText, PutsTheKeptCharactersBackIntoAResult) {
 }
 
 TEST(GbkText, Utf8Checks) {
-    EXPECT_TRUE(Tarnel::IsUtf8(""));
-    EXPECT_TRUE(Tarnel::IsUtf8("plain"));
-    EXPECT_TRUE(Tarnel::IsUtf8("中国😀\xF4\x8F\xBF\xBF"));
+    EXPECT_TRUE(tarnel::detail::IsUtf8(""));
+    EXPECT_TRUE(tarnel::detail::IsUtf8("plain"));
+    EXPECT_TRUE(tarnel::detail::IsUtf8("中国😀\xF4\x8F\xBF\xBF"));
     for (const std::string bad : {"\x80", "\xC2", "\xE0\x80\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"}) {
-        EXPECT_FALSE(Tarnel::IsUtf8(bad));
+        EXPECT_FALSE(tarnel::detail::IsUtf8(bad));
     }
-    EXPECT_FALSE(Tarnel::HasHighByte("plain ascii\t"));
-    EXPECT_TRUE(Tarnel::HasHighByte("\xD6\xD0"));
+    EXPECT_FALSE(tarnel::detail::HasHighByte("plain ascii\t"));
+    EXPECT_TRUE(tarnel::detail::HasHighByte("\xD6\xD0"));
 }
 
 TEST(GbkText, GbkChecks) {
     for (const std::string good : {"", "plain", "\xD6\xD0\xB9\xFA", "a\x81\x40z", "\xFE\xFE"}) {
-        EXPECT_TRUE(Tarnel::IsGbk(good)) << good;
+        EXPECT_TRUE(tarnel::detail::IsGbk(good)) << good;
     }
     for (const std::string bad : {"\x80\x41", "\xFF\xFF", "\xD6", "\xD6\x7F", "\xD6\x20", "\xD6\xFF"}) {
-        EXPECT_FALSE(Tarnel::IsGbk(bad)) << bad;
+        EXPECT_FALSE(tarnel::detail::IsGbk(bad)) << bad;
     }
 }
 

@@ -41,7 +41,7 @@ std::string Read(const std::string& path) {
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Brackets a line; a line "drop" gives an empty result, "throw" fails.
-class Bracket : public Tarnel::LineTask {
+class Bracket : public tarnel::detail::LineTask {
 public:
     void Run(std::string& line, std::string& out) override {
         if (line == "throw") throw std::runtime_error("task failed");
@@ -57,7 +57,7 @@ struct Loop {
     std::string err;
 };
 
-Loop RunLoop(const std::string& input, Tarnel::LineLoopSettings settings, int threads) {
+Loop RunLoop(const std::string& input, tarnel::detail::LineLoopSettings settings, int threads) {
     Scratch dir;
     settings.inPath = dir.File("in");
     if (settings.outPath.empty()) settings.outPath = dir.File("out");
@@ -65,7 +65,7 @@ Loop RunLoop(const std::string& input, Tarnel::LineLoopSettings settings, int th
     std::ostringstream progress;
     settings.progress = &progress;
     std::vector<std::unique_ptr<Bracket>> tasks(threads);
-    std::vector<Tarnel::LineTask*> pointers;
+    std::vector<tarnel::detail::LineTask*> pointers;
     for (std::unique_ptr<Bracket>& task : tasks) {
         task.reset(new Bracket);
         pointers.push_back(task.get());
@@ -73,7 +73,7 @@ Loop RunLoop(const std::string& input, Tarnel::LineLoopSettings settings, int th
     testing::internal::CaptureStderr();
     Loop loop;
     try {
-        loop.ok = Tarnel::RunLineLoop(settings, pointers);
+        loop.ok = tarnel::detail::RunLineLoop(settings, pointers);
     } catch (const std::exception& error) {
         loop.thrown = error.what();
     }
@@ -83,8 +83,8 @@ Loop RunLoop(const std::string& input, Tarnel::LineLoopSettings settings, int th
     return loop;
 }
 
-Tarnel::LineLoopSettings Small() {
-    Tarnel::LineLoopSettings settings;
+tarnel::detail::LineLoopSettings Small() {
+    tarnel::detail::LineLoopSettings settings;
     settings.batchLines = 3;
     settings.batchBytes = 64;
     return settings;
@@ -93,7 +93,7 @@ Tarnel::LineLoopSettings Small() {
 TEST(LineLoop, TrimsLinesAndKeepsOrLeavesOutEmptyResults) {
     const std::string input = "a\r\n\n  b c \t\ndrop\n\v\r\nlast";
     for (int threads : {1, 3}) {
-        Tarnel::LineLoopSettings settings = Small();
+        tarnel::detail::LineLoopSettings settings = Small();
         EXPECT_EQ(RunLoop(input, settings, threads).written, "[a]\n\n[b c]\n\n[\v]\n[last]\n") << threads;
         settings.keepEmptyLines = false;
         const Loop dropped = RunLoop(input, settings, threads);
@@ -106,7 +106,7 @@ TEST(LineLoop, TrimsLinesAndKeepsOrLeavesOutEmptyResults) {
 TEST(LineLoop, ProgressStylesAndCounts) {
     struct Case {
         int lines;
-        Tarnel::ProgressStyle style;
+        tarnel::detail::ProgressStyle style;
         std::string progress;
     };
     const Case cases[] = {
@@ -120,7 +120,7 @@ TEST(LineLoop, ProgressStylesAndCounts) {
         std::string input;
         for (int i = 0; i < c.lines; ++i) input += "x\n";
         for (int threads : {1, 4}) {
-            Tarnel::LineLoopSettings settings = Small();
+            tarnel::detail::LineLoopSettings settings = Small();
             settings.style = c.style;
             const Loop loop = RunLoop(input, settings, threads);
             EXPECT_EQ(loop.progress, c.progress) << c.lines << " " << threads;
@@ -148,13 +148,13 @@ TEST(LineLoop, ThreadsWriteInInputOrder) {
 TEST(LineLoop, MissingInputAndUnwritableOutput) {
     for (int threads : {1, 2}) {
         Scratch dir;
-        Tarnel::LineLoopSettings settings = Small();
+        tarnel::detail::LineLoopSettings settings = Small();
         settings.inPath = dir.File("missing");
         settings.outPath = dir.File("out");
         settings.openFailure = "cannot open it";
         Bracket task;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(Tarnel::RunLineLoop(settings, {&task}));
+        EXPECT_FALSE(tarnel::detail::RunLineLoop(settings, {&task}));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot open it\n");
         EXPECT_FALSE(std::filesystem::exists(settings.outPath));
 
@@ -174,7 +174,7 @@ TEST(LineLoop, FailingOutputStopsWhereOneThreadStops) {
     for (int i = 0; i < 500; ++i) input += "line\n";
     std::vector<Loop> runs;
     for (int threads : {1, 4}) {
-        Tarnel::LineLoopSettings settings = Small();
+        tarnel::detail::LineLoopSettings settings = Small();
         settings.outPath = "/dev/full";
         runs.push_back(RunLoop(input, settings, threads));
         EXPECT_FALSE(runs.back().ok);
@@ -194,12 +194,12 @@ TEST(LineLoop, AFailingTaskEndsTheRunWithItsError) {
 TEST(LineLoop, ReadErrorIsNotAnEmptyInput) {
     Scratch dir;
     std::filesystem::create_directory(dir.File("adir"));
-    Tarnel::LineLoopSettings settings = Small();
+    tarnel::detail::LineLoopSettings settings = Small();
     settings.inPath = dir.File("adir");
     settings.outPath = dir.File("out");
     Bracket task;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(Tarnel::RunLineLoop(settings, {&task}));
+    EXPECT_FALSE(tarnel::detail::RunLineLoop(settings, {&task}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot read " + settings.inPath + "\n");
 }
 

@@ -2,7 +2,7 @@
 
 #include "chinese/CharType.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool CharClassCommand::Run(const std::vector<std::string>& args) {
     std::string dir = args[0];
@@ -12,4 +12,4 @@ bool CharClassCommand::Run(const std::vector<std::string>& args) {
     return charType.WriteBinaryFile(args[1]);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // tarnel-convert charclass LIST_DIR BINARY_SOURCE: the nine character lists
 // of LIST_DIR into the binary character-class file.
@@ -13,6 +13,6 @@ public:
     static bool Run(const std::vector<std::string>& args);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

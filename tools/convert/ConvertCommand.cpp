@@ -10,7 +10,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -104,4 +104,4 @@ bool ConvertCommand::ConvertLm(const std::vector<std::string>& args) {
     return model.ConvertToBinaryFile(args[0].c_str(), args[1].c_str());
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

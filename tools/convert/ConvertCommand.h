@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The subcommands of tarnel-convert, each turning a text model into the
 // binary form that the analysers load fastest.
@@ -22,6 +22,6 @@ public:
     static bool ConvertLm(const std::vector<std::string>& args);
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -1,3 +1,3 @@
 #include "ConvertCommand.h"
 
-int main(int argc, char** argv) { return Tarnel::ConvertCommand::Run(argc, argv); }
+int main(int argc, char** argv) { return tarnel::detail::ConvertCommand::Run(argc, argv); }

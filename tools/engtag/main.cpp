@@ -13,16 +13,16 @@ int main(int argc, char** argv) {
     }
     tarnel::LoadError error;
     std::shared_ptr<const tarnel::ModelSet> models =
-        Tarnel::LoadModelSet("data/", tarnel::ModelParts::English(true), &std::cerr, error);
+        tarnel::detail::LoadModelSet("data/", tarnel::ModelParts::English(true), &std::cerr, error);
     if (!models) {
         std::cerr << "Initialize error" << std::endl;
         return 1;
     }
-    Tarnel::FileRunSettings run;
+    tarnel::detail::FileRunSettings run;
     run.task = tarnel::Task::TokPos;
     run.tokenized = true;
     run.inPath = argv[1];
     run.outPath = argv[2];
-    Tarnel::FileRunReport report;
-    return Tarnel::RunFile(models->Internals(), run, report) ? 0 : 1;
+    tarnel::detail::FileRunReport report;
+    return tarnel::detail::RunFile(models->Internals(), run, report) ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 #include "TagAccuracyScorer.h"
 #include "TrainingWords.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -105,4 +105,4 @@ int EvalCommand::Tagging(std::ostream& out) {
     return kOk;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

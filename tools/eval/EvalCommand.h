@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // "tarnel-eval TASK --gold GOLD --sys SYS [--train-words TRAIN]": compares a
 // system file with a gold file and prints one "name value" figure per line.
@@ -30,6 +30,6 @@ private:
     std::string _trainWords;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool LinePairs::Open(const std::string& goldPath, const std::string& systemPath) {
     _goldPath = goldPath;
@@ -41,4 +41,4 @@ bool LinePairs::Fail(const std::string& problem) const {
     return false;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

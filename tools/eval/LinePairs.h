@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Reads a gold and a system file line by line in step. Every problem is
 // written as one line to standard error.
@@ -30,6 +30,6 @@ private:
     bool _complete = false;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

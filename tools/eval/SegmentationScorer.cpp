@@ -2,7 +2,7 @@
 
 #include "LinePairs.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -69,4 +69,4 @@ void SegmentationScorer::CountMatches() {
     _words.Add(static_cast<long long>(gold.size()), static_cast<long long>(system.size()), correct);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -7,7 +7,7 @@
 #include "TrainingWords.h"
 #include "WordLine.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Word precision and recall of a system file against a gold file: a word is
 // right when it covers the same span of the line's text (and, when tagged,
@@ -44,6 +44,6 @@ private:
     SpanCounts _oov;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

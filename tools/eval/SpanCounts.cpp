@@ -1,6 +1,6 @@
 #include "SpanCounts.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -22,4 +22,4 @@ double SpanCounts::Recall() const { return Ratio(_correct, _gold); }
 
 double SpanCounts::F1() const { return Ratio(2 * _correct, _gold + _system); }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -1,7 +1,7 @@
 #ifndef TARNEL_TOOLS_EVAL_SPANCOUNTS_H
 #define TARNEL_TOOLS_EVAL_SPANCOUNTS_H
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Numbers of gold items, system items and items both agree on, with the
 // figures derived from them (0 where a denominator is 0).
@@ -23,6 +23,6 @@ private:
     long long _correct = 0;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -2,7 +2,7 @@
 
 #include "LinePairs.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool TagAccuracyScorer::ScoreFiles(const std::string& goldPath, const std::string& systemPath) {
     LinePairs lines;
@@ -44,4 +44,4 @@ bool TagAccuracyScorer::ScoreLine(const std::string& gold, const std::string& sy
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 #include "SpanCounts.h"
 #include "WordLine.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Tagging accuracy of a system file against a gold file over the same words:
 // the tag of each word/TAG pair follows its last "/".
@@ -29,6 +29,6 @@ private:
     SpanCounts _tags;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

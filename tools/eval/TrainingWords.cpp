@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool TrainingWords::Load(const std::string& path) {
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

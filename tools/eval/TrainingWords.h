@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The words of a training file, segmented or POS-tagged: a file in which
 // every token holds a word, "/" and a tag is read as tagged.
@@ -19,6 +19,6 @@ private:
     std::unordered_set<std::string> _words;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

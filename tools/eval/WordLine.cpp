@@ -1,6 +1,6 @@
 #include "WordLine.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -58,4 +58,4 @@ void WordLine::AddWord(const std::string& token, bool tagged, bool gbSpaces) {
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // One line of words (or word/TAG pairs) with the byte span each word takes in
 // the line's text without white space.
@@ -34,6 +34,6 @@ private:
     std::vector<Word> _words;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -5,6 +5,6 @@
 #include "EvalCommand.h"
 
 int main(int argc, char** argv) {
-    Tarnel::EvalCommand command;
+    tarnel::detail::EvalCommand command;
     return command.Run(std::vector<std::string>(argv + 1, argv + argc), std::cout);
 }

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 bool Arguments::Parse(const std::vector<std::string>& words, const std::vector<std::string>& optionNames) {
     for (size_t i = 0; i < words.size(); ++i) {
@@ -97,4 +97,4 @@ bool Arguments::Require(const std::string& name) const {
     return false;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

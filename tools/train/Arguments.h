@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Command words of a subcommand: "--name value" options and positional words.
 // Every problem is written as one line to standard error.
@@ -34,6 +34,6 @@ private:
     std::vector<std::string> _positional;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -37,4 +37,4 @@ int RunTrainCommand(const TrainCommand* table, size_t count, int argc, char** ar
     return kCommandUsage;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Exit statuses of a subcommand; a usage error makes the dispatcher print the usage line.
 const int kCommandOk = 0;
@@ -22,6 +22,6 @@ struct TrainCommand {
 // Runs the subcommand named by argv[1]; prints every usage line when none matches.
 int RunTrainCommand(const TrainCommand* table, size_t count, int argc, char** argv);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -138,4 +138,4 @@ bool CorpusReader::ReadAll(
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Reads an annotated corpus: one sentence per line, words separated by blanks.
 // In a tagged corpus every token is word/TAG, split at its last "/".
@@ -47,6 +47,6 @@ private:
     size_t _skipped = 0;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -10,7 +10,7 @@
 #include "TagLexicon.h"
 #include "chinese/ChineseText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -117,4 +117,4 @@ int RunEngDict(const std::vector<std::string>& words) {
     return written ? kCommandOk : kCommandFailed;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Build the Chinese and the English POS dictionaries from tagged corpora.
 int RunDict(const std::vector<std::string>& args);
 int RunEngDict(const std::vector<std::string>& args);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

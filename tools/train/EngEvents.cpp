@@ -3,7 +3,7 @@
 #include "english/EngPosScore.h"
 #include "WordWindow.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 void EngEvents::AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags,
                             EventSet& events) {
@@ -15,4 +15,4 @@ void EngEvents::AddSentence(const std::vector<std::string>& words, const std::ve
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

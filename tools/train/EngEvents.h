@@ -8,7 +8,7 @@
 #include "EventSet.h"
 #include "english/EngPosScore.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Events of the English POS model: one per token of a tagged sentence, with the
 // static features of its window and the feature of the gold previous tag.
@@ -23,6 +23,6 @@ private:
     EventSet::FeatureTexts _features;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

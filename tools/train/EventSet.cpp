@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -165,4 +165,4 @@ double EventSet::ObservationCount() const {
     return total;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Training events of a maximum-entropy model: each is a list of (feature, value)
 // pairs with an outcome and a count. Identical events are stored once with
@@ -87,6 +87,6 @@ private:
     size_t _skippedFeatures = 0;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -15,7 +15,7 @@
 #include "CorpusReader.h"
 #include "chinese/ChineseText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -376,4 +376,4 @@ int RunAbbtitle(const std::vector<std::string>& words) {
     return kCommandOk;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // "charlists --out DIR CORPUS.pos...": writes the nine GBK character lists.
 // The class lists are curated; the name lists join curated surnames with the
@@ -15,6 +15,6 @@ int RunCharLists(const std::vector<std::string>& args);
 // abbreviations.
 int RunAbbtitle(const std::vector<std::string>& args);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

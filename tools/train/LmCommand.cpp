@@ -15,7 +15,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -135,4 +135,4 @@ int RunSegLm(const std::vector<std::string>& words) {
     return kCommandOk;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

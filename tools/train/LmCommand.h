@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 class CharType;
 
@@ -42,6 +42,6 @@ struct LmDevFigures {
 bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::string>& devPaths, SegLmTokens& tokens,
                        LmDevFigures& figures);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -14,7 +14,7 @@
 #include "SegEvents.h"
 #include "chinese/CharType.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -181,4 +181,4 @@ int RunSegMe(const std::vector<std::string>& args) { return RunMe(args, kSegJob)
 int RunPosMe(const std::vector<std::string>& args) { return RunMe(args, kPosJob); }
 int RunEngMe(const std::vector<std::string>& args) { return RunMe(args, kEngJob); }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

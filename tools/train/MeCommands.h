@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Train the three maximum-entropy models from annotated corpora.
 int RunSegMe(const std::vector<std::string>& args);
 int RunPosMe(const std::vector<std::string>& args);
 int RunEngMe(const std::vector<std::string>& args);
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <thread>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -321,4 +321,4 @@ bool MeTrainer::WriteModel(const std::string& path, const std::string& title) co
     return written;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -9,7 +9,7 @@
 
 #include "EventSet.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 struct MeTrainerOptions {
     // Variance of the Gaussian prior; used when l1 is 0.
@@ -80,6 +80,6 @@ private:
     std::chrono::steady_clock::time_point _started;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -7,7 +7,7 @@
 #include <iomanip>
 #include <iostream>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -237,4 +237,4 @@ bool NgramEstimator::WriteArpa(const std::string& path) const {
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Interpolated modified Kneser-Ney bigram model (Chen & Goodman) estimated
 // from sentences of tokens. Each sentence is framed by "<s>" and "</s>";
@@ -84,6 +84,6 @@ private:
     bool _estimated = false;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -3,7 +3,7 @@
 #include "chinese/PosScore.h"
 #include "WordWindow.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 PosEvents::PosEvents(CharType* charType, PosScore::TemplateSet extra) : _charType(charType), _extra(extra) {}
 
@@ -17,4 +17,4 @@ void PosEvents::AddSentence(const std::vector<std::string>& words, const std::ve
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -9,7 +9,7 @@
 #include "chinese/CharType.h"
 #include "chinese/PosScore.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Events of the Chinese POS model: one per word of a tagged sentence, with the
 // static features of its window and the feature of the gold previous tag.
@@ -26,6 +26,6 @@ private:
     EventSet::FeatureTexts _features;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

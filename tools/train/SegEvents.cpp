@@ -3,7 +3,7 @@
 #include "chinese/ChineseText.h"
 #include "chinese/SegScore.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -59,4 +59,4 @@ bool SegEvents::AddSentence(const std::vector<std::string>& words, EventSet& eve
     return true;
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

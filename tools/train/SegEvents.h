@@ -8,7 +8,7 @@
 #include "chinese/CharType.h"
 #include "chinese/SegScore.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Events of the segmentation tag model: one per character of a segmented
 // sentence, with the features the segmenter builds for that character's
@@ -34,6 +34,6 @@ private:
     EventSet::FeatureTexts _features;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

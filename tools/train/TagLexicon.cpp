@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 void TagLexicon::Add(const std::string& key, const std::string& tag) {
     Entry& entry = _keys[key];
@@ -48,4 +48,4 @@ bool TagLexicon::WriteSection(std::ostream& out, const LexiconFilter& filter) co
     return static_cast<bool>(out);
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

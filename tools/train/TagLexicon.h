@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Which entries and tags a dictionary section keeps.
 struct LexiconFilter {
@@ -44,6 +44,6 @@ private:
     std::map<std::string, Entry> _keys;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

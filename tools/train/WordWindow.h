@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // The taggers' five-word window around words[i]: two words before, the
 // word, two after; "B_0" and "E_0" stand beyond the sentence.
@@ -23,6 +23,6 @@ inline void FillWordWindow(const std::vector<std::string>& words, size_t i, std:
     }
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

@@ -18,7 +18,7 @@
 #define HUA "\xBB\xAA"
 #define WIDE_SPACE "\xA1\xA1"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Writes text to a file of the test temp directory and returns its path; the
 // name is made unique to the running test, so tests may run side by side.
@@ -42,6 +42,6 @@ inline std::string ReadTestFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif

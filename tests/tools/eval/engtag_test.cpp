@@ -9,7 +9,7 @@
 
 #include "EvalTestText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,4 +55,4 @@ TEST_F(EngtagTest, FailsWithoutModelsOrArguments) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -7,7 +7,7 @@
 #include "EvalCommand.h"
 #include "EvalTestText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 struct Result {
@@ -93,4 +93,4 @@ TEST(EvalCommandTest, BadArgumentsAndMissingFiles) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include "TagAccuracyScorer.h"
 #include "TrainingWords.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 struct SpanCase {
@@ -114,4 +114,4 @@ TEST(EvalScorerTest, TagAccuracyNeedsTheSameWords) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -9,7 +9,7 @@
 
 #include "EvalTestText.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,4 +112,4 @@ TEST_F(PrepareCorporaTest, MissingCorpusFails) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -8,7 +8,7 @@
 #include "MeCommands.h"
 #include "TrainTestFiles.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 using namespace TrainTest;
@@ -151,4 +151,4 @@ TEST(CommandTest, DispatcherRunsTheNamedSubcommand) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 #include "CorpusReader.h"
 #include "TrainTestFiles.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 TEST(CorpusReaderTest, TaggedTokenSplitsAtTheLastSlash) {
@@ -89,4 +89,4 @@ TEST(CorpusReaderTest, MissingFileIsReported) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -5,7 +5,7 @@
 
 #include "EventSet.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 // The features of event e as "name=value" texts, in stored order.
@@ -82,4 +82,4 @@ TEST(EventSetTest, CutoffDropsRareFeaturesAndMergesTheEventsLeft) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -10,7 +10,7 @@
 #include "TrainTestFiles.h"
 #include "model/MeModel.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 MeTrainerOptions QuietOptions(double sigma2) {
@@ -206,4 +206,4 @@ TEST(MeTrainerTest, UnwritableModelPathFails) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -19,7 +19,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 using namespace TrainTest;
@@ -291,4 +291,4 @@ TEST(RoundTripTest, EnglishPosFeaturesAreTheTaggersOwn) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 
 #include "TagLexicon.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 // "run": v 5, n 3, a 1, d 1; "the": DT 4; "odd": x 1.
@@ -56,4 +56,4 @@ TEST(TagLexiconTest, FiltersDropRareKeysAndRareTags) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

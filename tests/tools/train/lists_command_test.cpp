@@ -10,7 +10,7 @@
 #include "chinese/CharType.h"
 #include "english/EngToken.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 using TrainTest::ReadLines;
@@ -162,4 +162,4 @@ TEST_F(ListsCommandTest, AbbtitleReportsAnUnwritableFile) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -11,7 +11,7 @@
 #include "TrainTestFiles.h"
 #include "chinese/CharType.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 using TrainTest::kGuo;
@@ -144,4 +144,4 @@ TEST_F(LmCommandTest, ReportsBadArgumentsAndFiles) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -11,7 +11,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 namespace {
 
 std::vector<std::string> Split(const std::string& text) {
@@ -184,4 +184,4 @@ TEST(LmEstimatorTest, RuntimeLoaderReproducesTheModel) {
 }
 
 }  // namespace
-}  // namespace Tarnel
+}  // namespace tarnel::detail

@@ -1,9 +1,9 @@
-#include "chinese/UserDictionary.h"
+#include "chinese/UserWordTrie.h"
 
 #include "chinese/ChineseText.h"
 #include "util/HashMix.h"
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 namespace {
 
@@ -22,22 +22,22 @@ int SlotAt(const std::string& text, size_t pos, size_t width) {
 
 }  // namespace
 
-UserDictionary::UserDictionary()
+UserWordTrie::UserWordTrie()
     : _rootChildren(kCharacterSlots, kNone), _edges(kFirstEdgeTableSize, Edge{0, kNone}), _nodeEntry(1, kNone) {}
 
-uint64_t UserDictionary::EdgeKey(int node, int slot) {
+uint64_t UserWordTrie::EdgeKey(int node, int slot) {
     return (static_cast<uint64_t>(node) << 17) | static_cast<uint64_t>(slot);
 }
 
 // The place of key in the edge table, or the free place where it would go.
-size_t UserDictionary::EdgePlace(uint64_t key) const {
+size_t UserWordTrie::EdgePlace(uint64_t key) const {
     const size_t mask = _edges.size() - 1;
     size_t place = static_cast<size_t>(HashMix(key)) & mask;
     while (_edges[place].child != kNone && _edges[place].key != key) place = (place + 1) & mask;
     return place;
 }
 
-void UserDictionary::GrowEdges() {
+void UserWordTrie::GrowEdges() {
     std::vector<Edge> old(_edges.size() * 2, Edge{0, kNone});
     old.swap(_edges);
     for (const Edge& edge : old) {
@@ -45,12 +45,12 @@ void UserDictionary::GrowEdges() {
     }
 }
 
-int UserDictionary::Child(int node, int slot) const {
+int UserWordTrie::Child(int node, int slot) const {
     if (node == 0) return _rootChildren[static_cast<size_t>(slot)];
     return _edges[EdgePlace(EdgeKey(node, slot))].child;
 }
 
-int UserDictionary::AddChild(int node, int slot) {
+int UserWordTrie::AddChild(int node, int slot) {
     const int existing = Child(node, slot);
     if (existing != kNone) return existing;
     const int child = static_cast<int>(_nodeEntry.size());
@@ -66,7 +66,7 @@ int UserDictionary::AddChild(int node, int slot) {
     return child;
 }
 
-int UserDictionary::TagIndex(const std::string& tag) {
+int UserWordTrie::TagIndex(const std::string& tag) {
     if (tag.empty()) return kNone;
     for (size_t i = 0; i < _tagNames.size(); ++i) {
         if (_tagNames[i] == tag) return static_cast<int>(i);
@@ -75,7 +75,7 @@ int UserDictionary::TagIndex(const std::string& tag) {
     return static_cast<int>(_tagNames.size()) - 1;
 }
 
-void UserDictionary::Add(const std::string& word, const std::string& tag, int line) {
+void UserWordTrie::Add(const std::string& word, const std::string& tag, int line) {
     if (word.empty()) return;
     int node = 0;
     for (size_t pos = 0; pos < word.size();) {
@@ -92,7 +92,7 @@ void UserDictionary::Add(const std::string& word, const std::string& tag, int li
     _entries[static_cast<size_t>(entry)].line = line;
 }
 
-void UserDictionary::FindMatches(const std::vector<std::string>& chars, std::vector<Match>& matches) const {
+void UserWordTrie::FindMatches(const std::vector<std::string>& chars, std::vector<Match>& matches) const {
     matches.clear();
     const size_t n = chars.size();
     for (size_t i = 0; i < n;) {
@@ -114,7 +114,7 @@ void UserDictionary::FindMatches(const std::vector<std::string>& chars, std::vec
     }
 }
 
-const UserDictionary::Entry* UserDictionary::Find(const std::string& word) const {
+const UserWordTrie::Entry* UserWordTrie::Find(const std::string& word) const {
     int node = 0;
     for (size_t pos = 0; pos < word.size() && node != kNone;) {
         const size_t width = CharacterWidth(word, pos);
@@ -125,4 +125,4 @@ const UserDictionary::Entry* UserDictionary::Find(const std::string& word) const
     return &_entries[static_cast<size_t>(_nodeEntry[static_cast<size_t>(node)])];
 }
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail

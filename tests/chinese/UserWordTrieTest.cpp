@@ -6,32 +6,32 @@
 
 #include "ChineseFixtures.h"
 #include "chinese/ChineseText.h"
-#include "chinese/UserDictionary.h"
+#include "chinese/UserWordTrie.h"
 #include "chinese/UserWordReader.h"
 
 using namespace ChineseTest;
-using Tarnel::UserDictionary;
+using tarnel::detail::UserWordTrie;
 
 namespace {
 
-UserDictionary WordsOf(const std::vector<std::string>& words) {
-    UserDictionary dictionary;
+UserWordTrie WordsOf(const std::vector<std::string>& words) {
+    UserWordTrie dictionary;
     for (const std::string& word : words) dictionary.Add(word, "", 0);
     return dictionary;
 }
 
 // The occurrences as "begin+length" pieces.
-std::string MatchesOf(const UserDictionary& words, const std::string& sentence) {
+std::string MatchesOf(const UserWordTrie& words, const std::string& sentence) {
     std::vector<std::string> chars;
-    Tarnel::SplitCharacters(sentence, chars);
-    std::vector<UserDictionary::Match> matches;
+    tarnel::detail::SplitCharacters(sentence, chars);
+    std::vector<UserWordTrie::Match> matches;
     words.FindMatches(chars, matches);
     std::string text;
-    for (const UserDictionary::Match& m : matches) text += std::to_string(m.begin) + "+" + std::to_string(m.length) + " ";
+    for (const UserWordTrie::Match& m : matches) text += std::to_string(m.begin) + "+" + std::to_string(m.length) + " ";
     return text;
 }
 
-TEST(UserDictionary, FindsLeftmostLongestOccurrencesWithoutOverlaps) {
+TEST(UserWordTrie, FindsLeftmostLongestOccurrencesWithoutOverlaps) {
     struct Case {
         const char* name;
         std::vector<std::string> words;
@@ -54,13 +54,13 @@ TEST(UserDictionary, FindsLeftmostLongestOccurrencesWithoutOverlaps) {
     }
 }
 
-TEST(UserDictionary, FindsExactWordsAndKeepsTheLaterTag) {
-    UserDictionary words;
+TEST(UserWordTrie, FindsExactWordsAndKeepsTheLaterTag) {
+    UserWordTrie words;
     words.Add(kZhong + kGuo, "n", 1);
     words.Add(kRen, "", 2);
     words.Add(kZhong + kGuo, "ns", 3);
     ASSERT_EQ(words.Size(), 2u);
-    const UserDictionary::Entry* china = words.Find(kZhong + kGuo);
+    const UserWordTrie::Entry* china = words.Find(kZhong + kGuo);
     ASSERT_NE(china, nullptr);
     EXPECT_EQ(words.TagNames().at(static_cast<size_t>(china->tag)), "ns");
     EXPECT_EQ(china->line, 3);
@@ -98,9 +98,9 @@ TEST(UserWordReader, ReadsEntriesAndNamesTheLineOfABadOne) {
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(dir.File("words.txt"), c.text);
-        Tarnel::UserWordReader reader(c.utf8);
-        UserDictionary words;
-        Tarnel::UserWordFault fault;
+        tarnel::detail::UserWordReader reader(c.utf8);
+        UserWordTrie words;
+        tarnel::detail::UserWordFault fault;
         const bool read = reader.ReadFile(dir.File("words.txt"), words, fault);
         EXPECT_EQ(read, c.faultLine == 0) << fault.reason;
         EXPECT_EQ(fault.line, c.faultLine);
@@ -109,9 +109,9 @@ TEST(UserWordReader, ReadsEntriesAndNamesTheLineOfABadOne) {
 }
 
 TEST(UserWordReader, ConvertsUtf8ToGbkAndRefusesAnUnreadableFile) {
-    Tarnel::UserWordReader reader(true);
-    UserDictionary words;
-    Tarnel::UserWordFault fault;
+    tarnel::detail::UserWordReader reader(true);
+    UserWordTrie words;
+    tarnel::detail::UserWordFault fault;
     EXPECT_TRUE(reader.Add("\xE4\xB8\xAD\xE5\x9B\xBD", "ns", 0, words, fault)) << fault.reason;
     EXPECT_NE(words.Find(kZhong + kGuo), nullptr);
     EXPECT_FALSE(reader.Add("a b", "", 0, words, fault));
@@ -154,7 +154,7 @@ TEST(UserWords, OccurrencesComeOutWholeAndTheRestAsBefore) {
         SCOPED_TRACE(c.name);
         LoadedSegmenter seg;
         EXPECT_EQ(seg.Segment(c.sentence), c.before);
-        const UserDictionary words = WordsOf(c.words);
+        const UserWordTrie words = WordsOf(c.words);
         seg.segmentor.SetUserDictionary(&words);
         EXPECT_EQ(seg.Segment(c.sentence), c.after);
         seg.segmentor.SetUserDictionary(nullptr);
@@ -176,7 +176,7 @@ TEST(UserWords, EveryOccurrenceOfRandomWordsIsOneWord) {
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> list;
         for (int w = 0; w < 4; ++w) list.push_back(pick(1 + random() % 3));
-        const UserDictionary words = WordsOf(list);
+        const UserWordTrie words = WordsOf(list);
         const std::string sentence = pick(1 + random() % 12);
         seg.segmentor.SetUserDictionary(&words);
         std::string line = sentence;
@@ -190,12 +190,12 @@ TEST(UserWords, EveryOccurrenceOfRandomWordsIsOneWord) {
         }
         ASSERT_EQ(joined, sentence) << round;
         std::vector<std::string> chars;
-        Tarnel::SplitCharacters(sentence, chars);
-        std::vector<UserDictionary::Match> matches;
+        tarnel::detail::SplitCharacters(sentence, chars);
+        std::vector<UserWordTrie::Match> matches;
         words.FindMatches(chars, matches);
         std::vector<size_t> offsets(1, 0);
         for (const std::string& ch : chars) offsets.push_back(offsets.back() + ch.size());
-        for (const UserDictionary::Match& m : matches) {
+        for (const UserWordTrie::Match& m : matches) {
             const size_t begin = offsets[m.begin];
             const size_t end = offsets[m.begin + m.length];
             const bool startsWord = begin == 0 || std::find(ends.begin(), ends.end(), begin) != ends.end();

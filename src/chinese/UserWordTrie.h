@@ -1,18 +1,18 @@
-#ifndef TARNEL_CHINESE_USERDICTIONARY_H
-#define TARNEL_CHINESE_USERDICTIONARY_H
+#ifndef TARNEL_CHINESE_USERWORDTRIE_H
+#define TARNEL_CHINESE_USERWORDTRIE_H
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace Tarnel {
+namespace tarnel::detail {
 
 // Words (in GBK) that a user wants whole in every output, each with an
 // optional POS tag name. A trie over the characters finds the occurrences
 // of all words in one pass over a sentence. Read-only once filled, so one
 // instance serves every thread.
-class UserDictionary {
+class UserWordTrie {
 public:
     struct Entry {
         std::string word;
@@ -28,7 +28,7 @@ public:
         size_t length;
     };
 
-    UserDictionary();
+    UserWordTrie();
 
     // Adds a word of GBK characters; a word already present takes the new
     // tag (and line). tag "" means none.
@@ -75,6 +75,6 @@ private:
     std::vector<std::string> _tagNames;
 };
 
-}  // namespace Tarnel
+}  // namespace tarnel::detail
 
 #endif
