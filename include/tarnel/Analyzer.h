@@ -31,6 +31,11 @@ struct Token {
     std::string tag;
     size_t begin = 0;
     size_t end = 0;
+    // The same span in characters: code points in UTF-8 (as Python and
+    // JavaScript count them; a byte that is not UTF-8 counts as one), and
+    // in GBK its one- and two-byte characters.
+    size_t charBegin = 0;
+    size_t charEnd = 0;
 };
 
 // The per-thread side of the engine: search state and scratch room over one

@@ -51,6 +51,38 @@ size_t SkipBlanks(const std::string& text, size_t pos, Encoding encoding) {
     return pos;
 }
 
+// The length of the character at text[pos]: a UTF-8 sequence (a byte that
+// is not one counts alone), or a GBK one- or two-byte character.
+size_t CharacterLength(const std::string& text, size_t pos, Encoding encoding) {
+    if (encoding == Encoding::Utf8) {
+        const size_t length = tarnel::detail::Utf8SequenceLength(text, pos);
+        return length == 0 ? 1 : length;
+    }
+    const unsigned char lead = static_cast<unsigned char>(text[pos]);
+    return lead >= 0x81 && lead <= 0xFE && pos + 1 < text.size() ? 2 : 1;
+}
+
+// Character offsets for the byte offsets of tokens, in one pass (tokens come in order).
+void SetCharacterOffsets(const std::string& text, Encoding encoding, std::vector<Token>& tokens) {
+    size_t byte = 0;
+    size_t chars = 0;
+    auto advanceTo = [&](size_t target) {
+        while (byte < target && byte < text.size()) {
+            byte += CharacterLength(text, byte, encoding);
+            ++chars;
+        }
+        return chars;
+    };
+    for (Token& token : tokens) {
+        if (token.begin < byte) {
+            byte = 0;
+            chars = 0;
+        }
+        token.charBegin = advanceTo(token.begin);
+        token.charEnd = advanceTo(token.end);
+    }
+}
+
 }  // namespace
 
 class Analyzer::State {
@@ -138,6 +170,7 @@ std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
         cursor = token.end;
         tokens.push_back(std::move(token));
     });
+    SetCharacterOffsets(line, _state->encoding, tokens);
     return tokens;
 }
 
