@@ -2,6 +2,7 @@
 #define TARNEL_MODELSET_H
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tarnel/LoadError.h"
@@ -34,6 +35,11 @@ public:
     // As Load, but a failure gives nullptr and fills error.
     static std::shared_ptr<const ModelSet> Load(const std::string& directory, const ModelParts& parts,
                                                 LoadError& error);
+    // As above, showing the load on progress as it goes (the command line
+    // passes std::cerr): the progress texts of the loaders and, on a
+    // failure, its messages where they arise. nullptr shows nothing.
+    static std::shared_ptr<const ModelSet> Load(const std::string& directory, const ModelParts& parts,
+                                                LoadError& error, std::ostream* progress);
 
     // The directory a program uses when none is named: "data/" below the
     // working directory when it exists, else the installed models.

@@ -109,7 +109,12 @@ std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, con
 
 std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts,
                                                LoadError& error) {
-    return tarnel::detail::LoadModelSet(directory, parts, nullptr, error);
+    return Load(directory, parts, error, nullptr);
+}
+
+std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts,
+                                               LoadError& error, std::ostream* progress) {
+    return tarnel::detail::LoadModelSet(directory, parts, progress, error);
 }
 
 std::string ModelSet::DefaultDirectory() {

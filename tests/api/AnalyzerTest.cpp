@@ -142,6 +142,22 @@ TEST(ModelSet, LoadFailuresAreValues) {
     }
 }
 
+// The progress stream shows the load as the command line does: the
+// progress texts and, on a failure, its messages; nothing goes to stderr.
+TEST(ModelSet, LoadShowsItsProgressOnTheStreamGiven) {
+    testing::internal::CaptureStderr();
+    std::ostringstream progress;
+    tarnel::LoadError error;
+    EXPECT_NE(tarnel::ModelSet::Load(kData, tarnel::ModelParts::English(), error, &progress), nullptr);
+    EXPECT_EQ(progress.str(), "English Postagger Initializing ... done\n");
+    progress.str("");
+    EXPECT_EQ(tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English(), error, &progress), nullptr);
+    EXPECT_EQ(progress.str(), "Open /nonexistent/models/abbtitle error!\nTokenizer Initialize Failed!\n");
+    EXPECT_EQ(error.file, "/nonexistent/models/abbtitle");
+    EXPECT_EQ(tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English(), error, nullptr), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(ModelSet, PartsDecideWhatAnAnalyzerCanDo) {
     std::shared_ptr<const tarnel::ModelSet> english = tarnel::ModelSet::Load(kData, tarnel::ModelParts::English(false));
     EXPECT_EQ(english->Directory(), kData);
