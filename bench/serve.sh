@@ -31,7 +31,7 @@ if [ ! -f "$root/data/binarySegModel" ]; then
     exit 0
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF -DTARNEL_SERVICE=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target tarnel-serve >/dev/null
 
 work=$(mktemp -d)

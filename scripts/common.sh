@@ -15,10 +15,13 @@ have_models() {
     done
 }
 
-# build_release: builds only the tarnel program (Release) and sets tarnel to its path.
+# build_release: builds only the tarnel program (Release) and sets tarnel to
+# its path. Configured without the service, so that it needs only the
+# packages of the group "program".
 build_release() {
     local build=${BUILD_DIR:-$root/build-release}
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF >/dev/null
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF \
+        -DTARNEL_SERVICE=OFF >/dev/null
     cmake --build "$build" -j "$jobs" --target tarnel >/dev/null
     tarnel=$build/tarnel
 }

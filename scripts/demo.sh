@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds tarnel (Release) and runs it on a few Chinese and English sentences
-# with the models shipped in data/.
+# with the models shipped in data/. First it checks for the Debian packages
+# that this build needs (scripts/packages.sh).
 #   bash scripts/demo.sh            build in build-release/
 #   BUILD_DIR=dir bash scripts/demo.sh
 set -euo pipefail
@@ -9,6 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/common.sh
 . "$root/scripts/common.sh"
 
+bash "$root/scripts/packages.sh" program
 echo "Building tarnel (Release) ..."
 build_release
 
