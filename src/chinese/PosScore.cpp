@@ -24,6 +24,25 @@ std::string& NextText(PosScore::FeatureTexts& texts, size_t& used, const char* n
     return entry.first;
 }
 
+// The first and last characters of a word, as SplitCharacters cuts them, and
+// their count: all that the feature texts take from its characters.
+struct WordEnds {
+    std::string first;
+    std::string last;
+    size_t count = 0;
+};
+
+WordEnds EndsOf(const std::string& word) {
+    WordEnds ends;
+    for (size_t pos = 0; pos < word.size(); ++ends.count) {
+        const size_t width = (static_cast<unsigned char>(word[pos]) >= 0x80 && pos + 1 < word.size()) ? 2 : 1;
+        if (ends.count == 0) ends.first.assign(word, pos, width);
+        ends.last.assign(word, pos, width);
+        pos += width;
+    }
+    return ends;
+}
+
 void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
                    const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra) {
     static const std::string kStart = "B_0";
@@ -78,16 +97,14 @@ void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std:
     static const char* const kPrefixes[kTemplateCount] = {"1/", "2/", "3/", "4/",  "5/",  "6/",
                                                           "7/", "8/", "9/", "10/", "11/", "12/"};
     static const double kValues[kTemplateCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-    static thread_local std::vector<std::string> pieces;
     const size_t middle = window.size() / 2;
     const std::string& w0 = window.at(middle - 1);
     const std::string& w1 = window.at(middle);
     const std::string& w2 = window.at(middle + 1);
-    SplitWord(w1, pieces);
-    static const std::string kNone;
-    const std::string& first = pieces.empty() ? kNone : pieces.front();
-    const std::string& last = pieces.empty() ? kNone : pieces.back();
-    const char* const shape = pieces.size() == 1 ? "S/" : "M/";
+    const WordEnds ends = EndsOf(w1);
+    const std::string& first = ends.first;
+    const std::string& last = ends.last;
+    const char* const shape = ends.count == 1 ? "S/" : "M/";
 
     // Reusing the strings of a warm vector keeps this free of allocation;
     // the extra texts, if any, follow.
@@ -112,7 +129,7 @@ void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std:
     if (extra == 0) {
         texts.resize(kTemplateCount);
     } else {
-        AddExtraTexts(charType, window, first, last, pieces.size(), texts, extra);
+        AddExtraTexts(charType, window, first, last, ends.count, texts, extra);
     }
 }
 
@@ -180,11 +197,11 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
     BuildFeatureTexts(_charType, _alone, _texts, _extra);
-    _tags->Model().GetFeatureIds(_texts, _ids);
+    _tags->Model().GetFeatureIds(_texts, _ids, _hashes);
     info.Assign(kNumbers, _texts, _ids);
-    SplitWord(word, _pieces);
-    info.head = _pieces.empty() ? std::string() : _pieces.front();
-    info.tail = _pieces.empty() ? std::string() : _pieces.back();
+    const WordEnds ends = EndsOf(word);
+    info.head = ends.first;
+    info.tail = ends.last;
 }
 
 void PosScore::CachePrevTagFeatures() {

@@ -95,6 +95,7 @@ private:
     TemplateSet _extra = 0;
     FeatureTexts _texts;
     std::vector<int> _ids;
+    std::vector<uint32_t> _hashes;
     WordCache<WordFeatures> _words;
     // A window of one word, for its cache entry.
     std::deque<std::string> _alone;

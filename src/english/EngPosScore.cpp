@@ -265,7 +265,7 @@ void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) 
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
     BuildFeatureTexts(_alone, _texts, _extra);
-    _tags->Model().GetFeatureIds(_texts, _ids);
+    _tags->Model().GetFeatureIds(_texts, _ids, _hashes);
     info.Assign(kNumbers, _texts, _ids);
     info.head.clear();
     if ((_extra >> 26 & 1) != 0) AppendShape(word, info.head);

@@ -80,6 +80,7 @@ private:
     // Scratch texts of GenerateFeatures, kept to reuse their storage.
     FeatureTexts _texts;
     std::vector<int> _ids;
+    std::vector<uint32_t> _hashes;
     WordCache<WordFeatures> _words;
     // A window of one word, for its cache entry.
     std::deque<std::string> _alone;

@@ -9,7 +9,6 @@
 
 #include "util/HugePageAllocator.h"
 #include "model/NameTable.h"
-#include "model/TagDistribution.h"
 
 namespace tarnel::detail {
 
@@ -45,27 +44,18 @@ public:
     // to 63 are recorded.
     bool KnowsTemplate(int number) const;
 
-    double eval(std::vector<std::pair<int, double>>& features, int tag);
-    void eval_all(std::vector<std::pair<std::string, double>>& features,
-                  std::vector<std::pair<std::string, double>>& outcomes, bool sortOutcomes);
-    void eval_all(std::vector<std::string>& features, std::vector<std::pair<std::string, double>>& outcomes,
-                  bool sortOutcomes);
-    double eval(std::vector<std::pair<std::string, double>>& features, std::string tag);
-    double eval(std::vector<std::string>& features, std::string tag);
-
-    // Fast paths of the searches, with the arithmetic of eval and eval_all.
+    // What the searches read. A loaded model is shared by threads, so the
+    // scratch room of a query is the caller's.
     int GetFeatureId(const char* name, size_t length) const;
     // sums = one zero per tag, then value times the weights of every listed
     // feature added in list order.
     void SumWeights(const std::pair<int, double>* features, size_t count, std::vector<double>& sums) const;
     // Adds value times the weights of one feature; an id outside the model adds nothing.
     void AddWeights(int feature, double value, std::vector<double>& sums) const;
-    // The distribution that eval reads for features followed by lastFeature
-    // (value 1.0; none when -1).
-    void ScoreTags(const std::vector<std::pair<int, double>>& features, int lastFeature, TagDistribution& out) const;
-    // GetFeatureId of many names, their memory waits overlapped.
-    void GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids) const;
-    void GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids) const;
+    // GetFeatureId of many names, their memory waits overlapped; hashes is scratch.
+    void GetFeatureIds(const NameTable::NameView* names, size_t count, int* ids, std::vector<uint32_t>& hashes) const;
+    void GetFeatureIds(const std::vector<std::pair<std::string, double>>& texts, std::vector<int>& ids,
+                       std::vector<uint32_t>& hashes) const;
     // The parameter arrays as a scorer's hot loop reads them: Add adds what
     // AddWeights adds, inline.
     struct WeightView {
@@ -96,14 +86,8 @@ private:
     bool CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what);
     bool CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total);
     bool CheckParameters(const std::string& path);
-    std::vector<double>& ScoresOf(std::vector<std::pair<std::string, double>>& features);
-    std::vector<double>& ScoresOf(std::vector<std::string>& features);
-    static std::vector<double>& Scratch();
-    static double LogProbabilityOf(std::vector<double>& scores, int tag);
     // scores[tag] += weight * value over parameters first .. end - 1.
     void AddParameters(int first, int end, double value, double* scores) const;
-    void FillOutcomes(std::vector<double>& scores, std::vector<std::pair<std::string, double>>& outcomes,
-                      bool sortOutcomes);
 
     // Records the template number that a feature name starts with.
     void NoteTemplate(const char* name, size_t length) {

@@ -30,20 +30,20 @@ bool Ngram::LoadFile(const char* path) {
     return true;
 }
 
-double Ngram::WordProb(std::vector<int> ngram) {
+double Ngram::WordProb(std::vector<int> ngram) const {
     int order = 0;
     int depth = 0;
     return BackOffProb(ngram.at(ngram.size() - 1), ngram.data(), ngram.size() - 1, kFloor, order, depth);
 }
 
-double Ngram::BigramProb(int prev, int word) {
+double Ngram::BigramProb(int prev, int word) const {
     if (_bigrams.Ready()) return _bigrams.Prob(prev, word);
     int order = 0;
     int depth = 0;
     return BackOffProb(word, &prev, 1, kFloor, order, depth);
 }
 
-void Ngram::BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs) {
+void Ngram::BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs) const {
     probs.resize(pairs.size());
     if (_bigrams.Ready()) {
         _bigrams.ProbAll(pairs.data(), pairs.size(), probs.data());
@@ -52,58 +52,58 @@ void Ngram::BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vect
     for (size_t i = 0; i < pairs.size(); ++i) probs[i] = BigramProb(pairs[i].first, pairs[i].second);
 }
 
-double Ngram::WordProb(int word, std::vector<int> history) {
+double Ngram::WordProb(int word, std::vector<int> history) const {
     int order = 0;
     int depth = 0;
     return BackOffProb(word, history.data(), history.size(), kFloor, order, depth);
 }
 
-double Ngram::WordProb(std::string word, std::vector<std::string> history) {
+double Ngram::WordProb(std::string word, std::vector<std::string> history) const {
     int order = 0;
     int depth = 0;
     return TextProb(word, history, kFloor, order, depth);
 }
 
-double Ngram::WordProb(std::vector<std::string> ngram) {
+double Ngram::WordProb(std::vector<std::string> ngram) const {
     const std::string word = ngram.at(ngram.size() - 1);
     ngram.pop_back();
     return WordProb(word, ngram);
 }
 
-double Ngram::WordProb(int word, std::vector<int> history, int& order, int& depth) {
+double Ngram::WordProb(int word, std::vector<int> history, int& order, int& depth) const {
     return BackOffProb(word, history.data(), history.size(), kReportingFloor, order, depth);
 }
 
-double Ngram::WordProb(std::string word, std::vector<std::string> history, int& order, int& depth) {
+double Ngram::WordProb(std::string word, std::vector<std::string> history, int& order, int& depth) const {
     return TextProb(word, history, kReportingFloor, order, depth);
 }
 
-double Ngram::WordProb(std::vector<int> ngram, int& order, int& depth) {
+double Ngram::WordProb(std::vector<int> ngram, int& order, int& depth) const {
     return BackOffProb(ngram.at(ngram.size() - 1), ngram.data(), ngram.size() - 1, kReportingFloor, order, depth);
 }
 
-double Ngram::WordProb(std::vector<std::string> ngram, int& order, int& depth) {
+double Ngram::WordProb(std::vector<std::string> ngram, int& order, int& depth) const {
     const std::string word = ngram.at(ngram.size() - 1);
     ngram.pop_back();
     return WordProb(word, ngram, order, depth);
 }
 
 double Ngram::TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,
-                       int& depth) {
+                       int& depth) const {
     std::vector<int> indices;
     indices.reserve(history.size());
     for (const std::string& h : history) indices.push_back(IndexOf(h));
     return BackOffProb(IndexOf(word), indices.data(), indices.size(), floor, order, depth);
 }
 
-int Ngram::IndexOf(const std::string& word) {
+int Ngram::IndexOf(const std::string& word) const {
     std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _vocab->_wordToIndex.find(word);
     return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;
 }
 
 // history holds length indices in text order; the walk goes from the most
 // recent word into the past, adding the back-off weight of every context found.
-double Ngram::BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth) {
+double Ngram::BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth) const {
     static const std::string kUnknown = "<unk>";
     const std::unordered_map<int, double>& unigrams = _trie._node._probs;
     std::unordered_map<int, double>::const_iterator hit = unigrams.find(word);

@@ -31,20 +31,19 @@ public:
     bool ParseLogP(const char* text, double& value);
 
     // log10 P(last word given the words before it), with back-off.
-
-    double WordProb(std::vector<int> ngram);
-    double WordProb(int word, std::vector<int> history);
-    double WordProb(std::string word, std::vector<std::string> history);
-    double WordProb(std::vector<std::string> ngram);
-    double WordProb(int word, std::vector<int> history, int& order, int& depth);
-    double WordProb(std::string word, std::vector<std::string> history, int& order, int& depth);
-    double WordProb(std::vector<int> ngram, int& order, int& depth);
-    double WordProb(std::vector<std::string> ngram, int& order, int& depth);
+    double WordProb(std::vector<int> ngram) const;
+    double WordProb(int word, std::vector<int> history) const;
+    double WordProb(std::string word, std::vector<std::string> history) const;
+    double WordProb(std::vector<std::string> ngram) const;
+    double WordProb(int word, std::vector<int> history, int& order, int& depth) const;
+    double WordProb(std::string word, std::vector<std::string> history, int& order, int& depth) const;
+    double WordProb(std::vector<int> ngram, int& order, int& depth) const;
+    double WordProb(std::vector<std::string> ngram, int& order, int& depth) const;
     // WordProb of the two indices prev, word: one probe of an index that
     // LoadFile builds, or the trie walk when there is none.
-    double BigramProb(int prev, int word);
+    double BigramProb(int prev, int word) const;
     // BigramProb of every (prev, word) pair, their memory waits overlapped.
-    void BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs);
+    void BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs) const;
 
     Vocab* _vocab;
     NgramTrie _trie;
@@ -78,10 +77,10 @@ private:
     bool ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
     bool WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
     bool CheckConversion(const ArpaConversion& conversion, const char* arpaPath);
-    int IndexOf(const std::string& word);
+    int IndexOf(const std::string& word) const;
     double TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,
-                    int& depth);
-    double BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth);
+                    int& depth) const;
+    double BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth) const;
 
     BigramIndex _bigrams;
 };

@@ -17,7 +17,7 @@ void PairTexts::LookUp(const MeModel& model) {
         _names[p] = NameTable::NameView{_bytes.data() + start, _ends[p] - start};
         start = _ends[p];
     }
-    model.GetFeatureIds(_names.data(), _names.size(), _ids.data());
+    model.GetFeatureIds(_names.data(), _names.size(), _ids.data(), _hashes);
 }
 
 }  // namespace tarnel::detail

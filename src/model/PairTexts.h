@@ -2,6 +2,7 @@
 #define TARNEL_MODEL_PAIRTEXTS_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -50,6 +51,7 @@ private:
     std::vector<double> _values;
     std::vector<NameTable::NameView> _names;
     std::vector<int> _ids;
+    std::vector<uint32_t> _hashes;
 };
 
 }  // namespace tarnel::detail

@@ -11,7 +11,7 @@ namespace tarnel::detail {
 // one context: the raw per-tag sums are shifted by their maximum (so no
 // exponential overflows), exponentiated and summed in increasing tag order.
 // Every log probability of the model comes from here, so the fast paths of
-// the searches give exactly the numbers of MeModel::eval and eval_all.
+// the searches give exactly the numbers of a one-shot evaluation.
 class TagDistribution {
 public:
     TagDistribution() : _sum(0.0) {}

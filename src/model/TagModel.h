@@ -42,8 +42,9 @@ public:
     // staticSums with the weights of prevTagFeature (-1 for none) added:
     // the sums whose distribution GetScore reads.
     void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
-    // The one number of ScoreTags for tag; features is unchanged on return.
-    double GetScore(FeatureList& features, int prevTagFeature, int tag);
+    // The log probability of tag given features and prevTagFeature, one
+    // candidate at a time.
+    double GetScore(const FeatureList& features, int prevTagFeature, int tag) const;
     const std::string& GetPos(int tagId) const { return _model.GetTag(tagId); }
     int GetPosSize() const { return _model.GetTagSize(); }
 

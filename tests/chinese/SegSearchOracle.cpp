@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "chinese/ChineseText.h"
+#include "model/MeEval.h"
 #include "util/StrFun.h"
 #include "util/TextSplit.h"
 
@@ -188,13 +189,13 @@ double SegSearchOracle::LmScore(const SegWindow& words) {
     return score;
 }
 
-tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType, tarnel::detail::MeModel& model,
-                                                const std::string& prev, const std::string& cur,
-                                                const std::string& next) {
+tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType,
+                                                        const tarnel::detail::MeModel& model, const std::string& prev,
+                                                        const std::string& cur, const std::string& next) {
     tarnel::detail::SegScore::NamedValues features;
     tarnel::detail::SegScore::BuildFeatures(charType, prev, cur, next, features);
     tarnel::detail::SegScore::NamedValues result;
-    model.eval_all(features, result, false);
+    MeEval::EvalAll(model, features, result, false);
     return result;
 }
 

@@ -79,9 +79,9 @@ private:
 
 // The ME scores of cur between prev and next the general way: the feature
 // texts of BuildFeatures, then eval_all. One (tag, log10 p) pair per tag.
-tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType, tarnel::detail::MeModel& model,
-                                                const std::string& prev, const std::string& cur,
-                                                const std::string& next);
+tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType,
+                                                        const tarnel::detail::MeModel& model, const std::string& prev,
+                                                        const std::string& cur, const std::string& next);
 
 }  // namespace ChineseTest
 

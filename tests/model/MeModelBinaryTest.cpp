@@ -6,6 +6,7 @@
 
 #include "BinaryBytes.h"
 #include "TestFiles.h"
+#include "model/MeEval.h"
 #include "model/MeModel.h"
 
 namespace tarnel::detail {
@@ -91,11 +92,11 @@ TEST_F(MeModelBinaryTest, ConvertedModelEvaluatesIdentically) {
     for (Named features : lists) {
         Named fromText;
         Named fromBinary;
-        text.eval_all(features, fromText, false);
-        binary.eval_all(features, fromBinary, false);
+        MeEval::EvalAll(text, features, fromText, false);
+        MeEval::EvalAll(binary, features, fromBinary, false);
         EXPECT_EQ(fromText, fromBinary);
-        text.eval_all(features, fromText, true);
-        binary.eval_all(features, fromBinary, true);
+        MeEval::EvalAll(text, features, fromText, true);
+        MeEval::EvalAll(binary, features, fromBinary, true);
         EXPECT_EQ(fromText, fromBinary);
         ById byId;
         for (const auto& f : features) {
@@ -103,7 +104,7 @@ TEST_F(MeModelBinaryTest, ConvertedModelEvaluatesIdentically) {
             EXPECT_EQ(text.GetFeatureId(name), binary.GetFeatureId(name));
             if (binary.GetFeatureId(name) >= 0) byId.push_back(std::make_pair(binary.GetFeatureId(name), f.second));
         }
-        for (int tag = 0; tag < 3; ++tag) EXPECT_EQ(text.eval(byId, tag), binary.eval(byId, tag));
+        for (int tag = 0; tag < 3; ++tag) EXPECT_EQ(MeEval::Eval(text, byId, tag), MeEval::Eval(binary, byId, tag));
     }
 }
 

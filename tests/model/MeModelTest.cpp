@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "model/MeEval.h"
 #include "model/MeModel.h"
 
 namespace tarnel::detail {
@@ -84,19 +85,19 @@ TEST_F(MeModelTest, EvalMatchesTheSoftmaxOfTheSummedWeights) {
     ASSERT_TRUE(Load(kModel));
     ById features = {{0, 1.0}, {1, 0.5}, {2, 1.0}};
     const std::vector<double> scores = {0.5, -1.25, 1.0};
-    for (int tag = 0; tag < 3; ++tag) EXPECT_NEAR(model.eval(features, tag), LogSoftmax(scores, tag), 1e-12);
+    for (int tag = 0; tag < 3; ++tag) EXPECT_NEAR(MeEval::Eval(model, features, tag), LogSoftmax(scores, tag), 1e-12);
 
     Named named = {{"f1", 1.0}, {"f 2", 0.5}, {"f3", 1.0}, {"unknown", 7.0}};
     Named outcomes = {{"stale", 1.0}};
-    model.eval_all(named, outcomes, false);
+    MeEval::EvalAll(model, named, outcomes, false);
     ASSERT_EQ(outcomes.size(), 3u);
     const char* tags[] = {"B", "E", "S"};
     for (int tag = 0; tag < 3; ++tag) {
         EXPECT_EQ(outcomes[tag].first, tags[tag]);
-        EXPECT_EQ(outcomes[tag].second, model.eval(features, tag));
-        EXPECT_EQ(model.eval(named, tags[tag]), outcomes[tag].second);
+        EXPECT_EQ(outcomes[tag].second, MeEval::Eval(model, features, tag));
+        EXPECT_EQ(MeEval::Eval(model, named, tags[tag]), outcomes[tag].second);
     }
-    model.eval_all(named, outcomes, true);
+    MeEval::EvalAll(model, named, outcomes, true);
     EXPECT_EQ(outcomes[0].first, "S");
     EXPECT_EQ(outcomes[1].first, "B");
     EXPECT_EQ(outcomes[2].first, "E");
@@ -109,11 +110,11 @@ TEST_F(MeModelTest, EmptyAndUnknownFeaturesGiveTheUniformDistribution) {
     Named unknownNames = {{"nope", 1.0}};
     std::vector<std::string> bare = {"nope", "f3"};
     for (int tag = 0; tag < 3; ++tag) {
-        EXPECT_NEAR(model.eval(none, tag), -std::log10(3.0), 1e-12);
-        EXPECT_EQ(model.eval(unknownIds, tag), model.eval(none, tag));
+        EXPECT_NEAR(MeEval::Eval(model, none, tag), -std::log10(3.0), 1e-12);
+        EXPECT_EQ(MeEval::Eval(model, unknownIds, tag), MeEval::Eval(model, none, tag));
     }
-    EXPECT_EQ(model.eval(unknownNames, "E"), model.eval(none, 1));
-    EXPECT_EQ(model.eval(bare, "S"), model.eval(none, 2));
+    EXPECT_EQ(MeEval::Eval(model, unknownNames, "E"), MeEval::Eval(model, none, 1));
+    EXPECT_EQ(MeEval::Eval(model, bare, "S"), MeEval::Eval(model, none, 2));
 }
 
 TEST_F(MeModelTest, ValueTwoCountsLikeTheFeatureListedTwice) {
@@ -121,31 +122,33 @@ TEST_F(MeModelTest, ValueTwoCountsLikeTheFeatureListedTwice) {
     ById doubled = {{0, 2.0}};
     ById twice = {{0, 1.0}, {0, 1.0}};
     std::vector<std::string> bareTwice = {"f1", "f1"};
-    for (int tag = 0; tag < 3; ++tag) EXPECT_NEAR(model.eval(doubled, tag), model.eval(twice, tag), 1e-15);
+    for (int tag = 0; tag < 3; ++tag) {
+        EXPECT_NEAR(MeEval::Eval(model, doubled, tag), MeEval::Eval(model, twice, tag), 1e-15);
+    }
     Named fromBare;
-    model.eval_all(bareTwice, fromBare, false);
-    EXPECT_NEAR(fromBare[0].second, model.eval(twice, 0), 1e-15);
+    MeEval::EvalAll(model, bareTwice, fromBare, false);
+    EXPECT_NEAR(fromBare[0].second, MeEval::Eval(model, twice, 0), 1e-15);
 }
 
 TEST_F(MeModelTest, TagsOutsideTheModelGiveZero) {
     ASSERT_TRUE(Load(kModel));
     ById features = {{0, 1.0}};
     Named named = {{"f1", 1.0}};
-    EXPECT_EQ(model.eval(features, 3), 0.0);
-    EXPECT_EQ(model.eval(features, -1), 0.0);
-    EXPECT_EQ(model.eval(named, "X"), 0.0);
+    EXPECT_EQ(MeEval::Eval(model, features, 3), 0.0);
+    EXPECT_EQ(MeEval::Eval(model, features, -1), 0.0);
+    EXPECT_EQ(MeEval::Eval(model, named, "X"), 0.0);
 }
 
 TEST_F(MeModelTest, HugeWeightsStayFinite) {
     ASSERT_TRUE(Load("t\n1\nbig\n2\nA\nB\n2 0 1\n2\n1e6\n-1e6\n"));
     ById features = {{0, 1.0}};
-    EXPECT_EQ(model.eval(features, 0), 0.0);
-    const double loser = model.eval(features, 1);
+    EXPECT_EQ(MeEval::Eval(model, features, 0), 0.0);
+    const double loser = MeEval::Eval(model, features, 1);
     EXPECT_TRUE(std::isfinite(loser));
     EXPECT_NEAR(loser, -2e6 / std::log(10.0), 1e-3);
     Named outcomes;
     Named named = {{"big", 1.0}};
-    model.eval_all(named, outcomes, true);
+    MeEval::EvalAll(model, named, outcomes, true);
     EXPECT_EQ(outcomes[0].first, "A");
     EXPECT_EQ(outcomes[1].second, loser);
 }
@@ -153,7 +156,7 @@ TEST_F(MeModelTest, HugeWeightsStayFinite) {
 TEST_F(MeModelTest, ModelWithoutFeatures) {
     ASSERT_TRUE(Load("t\n0\n2\nA\nB\n0\n"));
     ById none;
-    EXPECT_NEAR(model.eval(none, 1), -std::log10(2.0), 1e-12);
+    EXPECT_NEAR(MeEval::Eval(model, none, 1), -std::log10(2.0), 1e-12);
 }
 
 TEST_F(MeModelTest, DuplicateNamesKeepTheirFirstId) {
@@ -167,7 +170,7 @@ TEST_F(MeModelTest, DuplicateNamesKeepTheirFirstId) {
     EXPECT_EQ(model.GetTag(second), "A");
     // Feature id 1 has no name but its parameters still count by id.
     ById byId = {{1, 1.0}};
-    EXPECT_NEAR(model.eval(byId, 2), LogSoftmax({0.0, 0.0, 3.0}, 2), 1e-12);
+    EXPECT_NEAR(MeEval::Eval(model, byId, 2), LogSoftmax({0.0, 0.0, 3.0}, 2), 1e-12);
 }
 
 // The scorers build a template's texts only when the model knows it, in
@@ -222,7 +225,7 @@ TEST_F(MeModelTest, OddButReadableLinesFollowTheFormat) {
     // A count line without a number counts 0; a parameter line stops at its first non-number.
     ASSERT_TRUE(Load("t\n1\nf\n2\nA\nB\n1 1 x 4\n1\n0.25 trailing\n"));
     ById features = {{0, 1.0}};
-    EXPECT_NEAR(model.eval(features, 1), LogSoftmax({0.0, 0.25}, 1), 1e-12);
+    EXPECT_NEAR(MeEval::Eval(model, features, 1), LogSoftmax({0.0, 0.25}, 1), 1e-12);
     MeModel noFeatures;
     const std::string file = dir.File("none.txt");
     Testing::WriteFile(file, "t\nno count here\n2\nA\nB\nno weights\n");

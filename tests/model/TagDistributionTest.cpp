@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "TestFiles.h"
+#include "model/MeEval.h"
 #include "model/MeModel.h"
 #include "model/TagDistribution.h"
 
@@ -84,8 +86,9 @@ protected:
     MeModel model;
 };
 
-// The searches' distribution (ScoreTags, or SumWeights then Assign) gives
-// the very numbers of eval and eval_all, and the softmax within rounding.
+// The searches' distribution (SumWeights, AddWeights of the last feature,
+// then Assign) gives the very numbers of the one-shot evaluations, and the
+// softmax within rounding.
 TEST_F(TagDistributionTest, MatchesEvalForEveryTag) {
     const struct {
         Named features;
@@ -103,7 +106,8 @@ TEST_F(TagDistributionTest, MatchesEvalForEveryTag) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.features.size());
         std::vector<int> ids;
-        model.GetFeatureIds(c.features, ids);
+        std::vector<uint32_t> hashes;
+        model.GetFeatureIds(c.features, ids, hashes);
         ById byId;
         for (size_t i = 0; i < ids.size(); ++i) {
             std::string name = c.features[i].first;
@@ -112,8 +116,11 @@ TEST_F(TagDistributionTest, MatchesEvalForEveryTag) {
         }
         std::string last = c.last;
         const int lastId = last.empty() ? -1 : model.GetFeatureId(last.data(), last.size());
+        std::vector<double> lastAdded;
+        model.SumWeights(byId.data(), byId.size(), lastAdded);
+        model.AddWeights(lastId, 1.0, lastAdded);
         TagDistribution scored;
-        model.ScoreTags(byId, lastId, scored);
+        scored.Assign(lastAdded);
         ASSERT_EQ(scored.Size(), tags);
 
         Named named = c.features;
@@ -123,13 +130,13 @@ TEST_F(TagDistributionTest, MatchesEvalForEveryTag) {
         model.SumWeights(byId.data(), byId.size(), sums);
         reused.Assign(sums);
         Named outcomes;
-        model.eval_all(named, outcomes, false);
+        MeEval::EvalAll(model, named, outcomes, false);
         ASSERT_EQ(outcomes.size(), kTags.size());
         const std::vector<long double> reference = ReferenceLogProbs(named);
         for (int t = 0; t < tags; ++t) {
             const double logProb = scored.LogProb(t);
-            EXPECT_EQ(logProb, model.eval(byId, t)) << kTags[t];
-            EXPECT_EQ(logProb, model.eval(named, kTags[t])) << kTags[t];
+            EXPECT_EQ(logProb, MeEval::Eval(model, byId, t)) << kTags[t];
+            EXPECT_EQ(logProb, MeEval::Eval(model, named, kTags[t])) << kTags[t];
             EXPECT_EQ(logProb, outcomes[t].second) << kTags[t];
             EXPECT_EQ(logProb, reused.LogProb(t)) << kTags[t];
             EXPECT_TRUE(std::isfinite(logProb)) << kTags[t];
@@ -137,7 +144,7 @@ TEST_F(TagDistributionTest, MatchesEvalForEveryTag) {
         }
         for (int outside : {-1, tags}) {
             EXPECT_EQ(scored.LogProb(outside), 0.0);
-            EXPECT_EQ(model.eval(byId, outside), 0.0);
+            EXPECT_EQ(MeEval::Eval(model, byId, outside), 0.0);
         }
     }
 }

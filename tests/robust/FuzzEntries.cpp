@@ -15,6 +15,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
 #include "model/Common.h"
+#include "model/MeEval.h"
 #include "model/MeModel.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
@@ -90,7 +91,7 @@ std::string EvaluateMe(MeModel& model, std::vector<double>& values) {
     for (int id = 0; id < kProbeFeatures; ++id) features.emplace_back(id, 1.0);
     const int tags = model.GetTagSize();
     values.clear();
-    for (int tag = -1; tag <= std::min(tags, kProbeTags); ++tag) values.push_back(model.eval(features, tag));
+    for (int tag = -1; tag <= std::min(tags, kProbeTags); ++tag) values.push_back(MeEval::Eval(model, features, tag));
     if (values.front() != 0.0) return "eval of tag -1 is not 0";
     if (tags > kProbeTags) return "";
     if (values.back() != 0.0) return "eval of the tag after the last is not 0";
@@ -102,7 +103,7 @@ std::string EvaluateMe(MeModel& model, std::vector<double>& values) {
     if (tags > 0 && std::fabs(sum - 1.0) > 1e-6) return "tag probabilities sum to " + std::to_string(sum);
     std::vector<std::pair<std::string, double>> none;
     std::vector<std::pair<std::string, double>> outcomes;
-    model.eval_all(none, outcomes, false);
+    MeEval::EvalAll(model, none, outcomes, false);
     if (static_cast<int>(outcomes.size()) != tags) return "eval_all gives a wrong number of outcomes";
     return "";
 }

@@ -8,6 +8,7 @@
 #include "EventSet.h"
 #include "MeTrainer.h"
 #include "TrainTestFiles.h"
+#include "model/MeEval.h"
 #include "model/MeModel.h"
 
 namespace tarnel::detail {
@@ -133,7 +134,7 @@ TEST(MeTrainerTest, WrittenModelReproducesTheTrainerProbabilities) {
         for (int tag = 0; tag < events.TagCount(); ++tag) {
             std::string tagName = events.TagNames()[tag];
             ASSERT_EQ(model.GetTagId(tagName), tag);
-            EXPECT_NEAR(model.eval(features, tag), std::log10(probabilities[tag]), 1e-12) << e << " " << tag;
+            EXPECT_NEAR(MeEval::Eval(model, features, tag), std::log10(probabilities[tag]), 1e-12) << e << " " << tag;
         }
     }
 }
@@ -170,7 +171,7 @@ TEST(MeTrainerTest, StrongL1PenaltyLeavesAnEmptyUniformModel) {
     MeModel model;
     ASSERT_TRUE(model.LoadModel(path));
     std::vector<std::pair<int, double>> none;
-    EXPECT_NEAR(model.eval(none, 1), -std::log10(3.0), 1e-12);
+    EXPECT_NEAR(MeEval::Eval(model, none, 1), -std::log10(3.0), 1e-12);
 }
 
 TEST(MeTrainerTest, ModerateL1PenaltyKeepsOnlyUsefulWeights) {

@@ -18,6 +18,7 @@
 #include "chinese/Segmentor.h"
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
+#include "model/MeEval.h"
 
 namespace tarnel::detail {
 namespace {
@@ -189,7 +190,7 @@ TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
         for (size_t i = 0; i < chars.size(); ++i) {
             const std::vector<std::string> five = CharWindow(chars, i);
             SegScore::BuildFeatures(&charType, five.data(), SegScore::kExtraTemplates, features);
-            reference.eval_all(features, named, false);
+            MeEval::EvalAll(reference, features, named, false);
             ASSERT_EQ(named.size(), tags);
             for (size_t t = 0; t < tags; ++t) EXPECT_NEAR(named[t].second, fast[i * tags + t], 1e-12) << i;
         }
