@@ -197,6 +197,23 @@ TEST_F(DriverTest, UnreadableInputOrUnwritableOutputFails) {
     }
 }
 
+// A failed run leaves an existing output as it was; a finished one replaces it.
+TEST_F(DriverTest, OnlyAFinishedRunReplacesAnExistingOutput) {
+    fs::create_directory(_dir + "/folder");
+    for (const std::string task : {"seg", "segpos", "pos", "tok", "tokpos"}) {
+        SCOPED_TRACE(task);
+        WriteFile(_dir + "/out.txt", "precious\n");
+        const ProcessResult failed = Run({"-e", "utf8", "-i", "folder", "-o", "out.txt", "-t", task});
+        EXPECT_EQ(failed.status, 255);
+        EXPECT_TRUE(EndsWith(failed.err, "Cannot read folder\n")) << failed.err;
+        EXPECT_EQ(Output("out.txt"), "precious\n");
+    }
+    const ProcessResult done = Run({"-i", "zh.txt", "-o", "out.txt"});
+    EXPECT_EQ(done.status, 0) << done.err;
+    EXPECT_EQ(Output("out.txt"), kSegOutput);
+    EXPECT_EQ(std::distance(fs::directory_iterator(_dir), {}), 6);
+}
+
 struct ModelCase {
     std::string task;
     std::string model;

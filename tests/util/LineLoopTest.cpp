@@ -191,9 +191,17 @@ TEST(LineLoop, AFailingTaskEndsTheRunWithItsError) {
     }
 }
 
-TEST(LineLoop, ReadErrorIsNotAnEmptyInput) {
+size_t FilesIn(const std::string& dir) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// A read error is not an empty input. An existing output is replaced only by
+// a finished run: a read error or a failing task leaves it whole, with no
+// temporary file beside it.
+TEST(LineLoop, ReadErrorFailsAndKeepsAnExistingOutput) {
     Scratch dir;
     std::filesystem::create_directory(dir.File("adir"));
+    Write(dir.File("out"), "precious\n");
     tarnel::detail::LineLoopSettings settings = Small();
     settings.inPath = dir.File("adir");
     settings.outPath = dir.File("out");
@@ -201,6 +209,31 @@ TEST(LineLoop, ReadErrorIsNotAnEmptyInput) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(tarnel::detail::RunLineLoop(settings, {&task}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot read " + settings.inPath + "\n");
+    for (int threads : {1, 2}) {
+        settings = Small();
+        settings.outPath = dir.File("out");
+        EXPECT_EQ(RunLoop("a\nthrow\n", settings, threads).thrown, "task failed");
+    }
+    EXPECT_EQ(Read(dir.File("out")), "precious\n");
+    EXPECT_EQ(FilesIn(dir.File("")), 2u);
+}
+
+// A finished run replaces the file a link names, in that file's mode, and keeps the link.
+TEST(LineLoop, FinishedRunReplacesTheOutputInItsMode) {
+    namespace fs = std::filesystem;
+    Scratch dir;
+    Write(dir.File("target"), "old output, longer than the new one\n");
+    fs::permissions(dir.File("target"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("target", dir.File("link"));
+    tarnel::detail::LineLoopSettings settings = Small();
+    settings.outPath = dir.File("link");
+    const Loop loop = RunLoop("a\nb\n", settings, 1);
+    EXPECT_TRUE(loop.ok) << loop.err;
+    EXPECT_TRUE(fs::is_symlink(dir.File("link")));
+    EXPECT_EQ(Read(dir.File("target")), "[a]\n[b]\n");
+    EXPECT_EQ(fs::status(dir.File("target")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(FilesIn(dir.File("")), 2u);
 }
 
 }  // namespace
