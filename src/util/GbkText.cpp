@@ -1,6 +1,7 @@
 #include "util/GbkText.h"
 
 #include <cerrno>
+#include <fstream>
 #include <stdexcept>
 
 namespace tarnel::detail {
@@ -73,6 +74,37 @@ bool IsUtf8(const std::string& text) {
         if (length == 0) return false;
         pos += length;
     }
+    return true;
+}
+
+bool CheckUtf8File(const std::string& path, bool& utf8) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    if (!in) return false;
+    std::vector<char> buffer(1 << 16);
+    std::string chunk;
+    utf8 = true;
+    while (utf8 && in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        chunk.append(buffer.data(), static_cast<size_t>(in.gcount()));
+        const bool last = !in;
+        size_t pos = 0;
+        while (pos < chunk.size()) {
+            const size_t length = Utf8SequenceLength(chunk, pos);
+            if (length == 0) {
+                // A sequence cut by the end of the chunk is judged with the next one.
+                utf8 = !last && chunk.size() - pos < 4;
+                break;
+            }
+            pos += length;
+        }
+        chunk.erase(0, pos);
+    }
+    return !in.bad();
+}
+
+bool ParseEncodingName(const std::string& name, bool& utf8) {
+    if (name != "utf8" && name != "gbk") return false;
+    utf8 = name == "utf8";
     return true;
 }
 

@@ -16,6 +16,21 @@ bool HasHighByte(const std::string& text);
 bool IsUtf8(const std::string& text);
 // The length of the well-formed UTF-8 sequence at text[pos], or 0.
 size_t Utf8SequenceLength(const std::string& text, size_t pos);
+// The length of the character at text[pos]: a UTF-8 sequence (a byte that
+// is not one counts alone), or a GBK one- or two-byte character.
+inline size_t CharacterLength(const std::string& text, size_t pos, bool utf8) {
+    if (utf8) {
+        const size_t length = Utf8SequenceLength(text, pos);
+        return length == 0 ? 1 : length;
+    }
+    const unsigned char lead = static_cast<unsigned char>(text[pos]);
+    return lead >= 0x81 && lead <= 0xFE && pos + 1 < text.size() ? 2 : 1;
+}
+// False when the file cannot be opened or read; otherwise utf8 tells whether
+// its bytes are well-formed UTF-8 (an empty or ASCII file is).
+bool CheckUtf8File(const std::string& path, bool& utf8);
+// Reads an encoding option's value, "utf8" or "gbk"; false for anything else.
+bool ParseEncodingName(const std::string& name, bool& utf8);
 // True when text is made of ASCII bytes and GBK two-byte characters (a
 // lead byte 81-FE and a trail byte 40-FE other than 7F).
 bool IsGbk(const std::string& text);

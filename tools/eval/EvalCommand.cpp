@@ -6,6 +6,7 @@
 #include "SegmentationScorer.h"
 #include "TagAccuracyScorer.h"
 #include "TrainingWords.h"
+#include "util/GbkText.h"
 
 namespace tarnel::detail {
 
@@ -15,7 +16,10 @@ const char* const kUsageText =
     "usage: tarnel-eval seg --gold GOLD.seg --sys SYS.seg [--train-words TRAIN]\n"
     "       tarnel-eval segpos --gold GOLD.pos --sys SYS.pos\n"
     "       tarnel-eval pos --gold GOLD.pos --sys SYS.pos\n"
-    "       tarnel-eval tok --gold GOLD.tok --sys SYS.tok\n";
+    "       tarnel-eval tok --gold GOLD.tok --sys SYS.tok\n"
+    "       -e utf8|gbk: the files' encoding (default: UTF-8 when both files are, else GBK)\n";
+
+const char* EncodingName(bool utf8) { return utf8 ? "UTF-8" : "GBK"; }
 
 void PrintFigure(std::ostream& out, const std::string& name, double value) {
     out << name << " " << std::fixed << std::setprecision(4) << value << "\n";
@@ -41,6 +45,12 @@ bool EvalCommand::Parse(const std::vector<std::string>& args) {
             _system = value;
         } else if (name == "--train-words" && _task == "seg") {
             _trainWords = value;
+        } else if (name == "-e") {
+            if (!ParseEncodingName(value, _utf8)) {
+                std::cerr << "-e takes utf8 or gbk, not \"" << value << "\"" << std::endl;
+                return false;
+            }
+            _encoding = value;
         } else {
             std::cerr << "Unknown option " << name << std::endl;
             return false;
@@ -51,6 +61,24 @@ bool EvalCommand::Parse(const std::vector<std::string>& args) {
         return false;
     }
     return true;
+}
+
+void EvalCommand::ChooseEncoding() {
+    if (!_encoding.empty()) {
+        std::cerr << "Encoding: " << EncodingName(_utf8) << " (-e " << _encoding << ")" << std::endl;
+        return;
+    }
+    bool goldUtf8 = false;
+    bool systemUtf8 = false;
+    if (!CheckUtf8File(_gold, goldUtf8) || !CheckUtf8File(_system, systemUtf8)) {
+        return;  // the scorer reports the file it cannot read
+    }
+    _utf8 = goldUtf8 && systemUtf8;
+    if (_utf8) {
+        std::cerr << "Encoding: UTF-8 (both files are)" << std::endl;
+    } else {
+        std::cerr << "Encoding: GBK (" << (goldUtf8 ? _system : _gold) << " is not UTF-8)" << std::endl;
+    }
 }
 
 int EvalCommand::Run(const std::vector<std::string>& args, std::ostream& out) {
@@ -74,8 +102,13 @@ int EvalCommand::Run(const std::vector<std::string>& args, std::ostream& out) {
     return kUsage;
 }
 
-int EvalCommand::Segmentation(const std::string& prefix, bool tagged, bool gbSpaces, std::ostream& out) {
-    SegmentationScorer scorer(tagged, gbSpaces);
+int EvalCommand::Segmentation(const std::string& prefix, bool tagged, bool wideSpaces, std::ostream& out) {
+    ChooseEncoding();
+    WordLine::Format format;
+    format.tagged = tagged;
+    format.wideSpaces = wideSpaces;
+    format.utf8 = _utf8;
+    SegmentationScorer scorer(format);
     TrainingWords known;
     if (!_trainWords.empty()) {
         if (!known.Load(_trainWords)) {
@@ -97,6 +130,7 @@ int EvalCommand::Segmentation(const std::string& prefix, bool tagged, bool gbSpa
 }
 
 int EvalCommand::Tagging(std::ostream& out) {
+    ChooseEncoding();
     TagAccuracyScorer scorer;
     if (!scorer.ScoreFiles(_gold, _system)) {
         return kFailed;

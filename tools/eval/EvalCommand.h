@@ -7,8 +7,10 @@
 
 namespace tarnel::detail {
 
-// "tarnel-eval TASK --gold GOLD --sys SYS [--train-words TRAIN]": compares a
-// system file with a gold file and prints one "name value" figure per line.
+// "tarnel-eval TASK --gold GOLD --sys SYS [--train-words TRAIN] [-e utf8|gbk]":
+// compares a system file with a gold file and prints one "name value" figure
+// per line. Without -e the files are read as UTF-8 when both are valid UTF-8,
+// else as GBK; the choice is reported on standard error.
 class EvalCommand {
 public:
     static constexpr int kOk = 0;
@@ -21,13 +23,16 @@ public:
 
 private:
     bool Parse(const std::vector<std::string>& args);
-    int Segmentation(const std::string& prefix, bool tagged, bool gbSpaces, std::ostream& out);
+    void ChooseEncoding();
+    int Segmentation(const std::string& prefix, bool tagged, bool wideSpaces, std::ostream& out);
     int Tagging(std::ostream& out);
 
     std::string _task;
     std::string _gold;
     std::string _system;
     std::string _trainWords;
+    std::string _encoding;
+    bool _utf8 = false;
 };
 
 }  // namespace tarnel::detail

@@ -16,7 +16,7 @@ size_t FirstDifference(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-SegmentationScorer::SegmentationScorer(bool tagged, bool gbSpaces) : _tagged(tagged), _gbSpaces(gbSpaces) {}
+SegmentationScorer::SegmentationScorer(const WordLine::Format& format) : _format(format) {}
 
 bool SegmentationScorer::ScoreFiles(const std::string& goldPath, const std::string& systemPath) {
     LinePairs lines;
@@ -36,8 +36,8 @@ bool SegmentationScorer::ScoreFiles(const std::string& goldPath, const std::stri
 }
 
 bool SegmentationScorer::ScoreLine(const std::string& gold, const std::string& system) {
-    _gold.Parse(gold, _tagged, _gbSpaces);
-    _system.Parse(system, _tagged, _gbSpaces);
+    _gold.Parse(gold, _format);
+    _system.Parse(system, _format);
     if (_gold.Text() != _system.Text()) {
         return false;
     }
@@ -46,7 +46,7 @@ bool SegmentationScorer::ScoreLine(const std::string& gold, const std::string& s
 }
 
 bool SegmentationScorer::Same(const WordLine::Word& gold, const WordLine::Word& system) const {
-    return gold.begin == system.begin && gold.end == system.end && (!_tagged || gold.tag == system.tag);
+    return gold.begin == system.begin && gold.end == system.end && (!_format.tagged || gold.tag == system.tag);
 }
 
 // Both word lists run left to right over the same text, so one merge pass

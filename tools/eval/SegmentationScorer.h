@@ -15,8 +15,7 @@ namespace tarnel::detail {
 // is removed.
 class SegmentationScorer {
 public:
-    // tagged: word/TAG lines; gbSpaces: see WordLine::Parse.
-    SegmentationScorer(bool tagged, bool gbSpaces);
+    explicit SegmentationScorer(const WordLine::Format& format);
 
     // Gold words missing from known are out of vocabulary and counted apart.
     void SetKnownWords(const TrainingWords* known) { _known = known; }
@@ -35,8 +34,7 @@ private:
     void CountMatches();
     bool Same(const WordLine::Word& gold, const WordLine::Word& system) const;
 
-    bool _tagged;
-    bool _gbSpaces;
+    WordLine::Format _format;
     const TrainingWords* _known = nullptr;
     WordLine _gold;
     WordLine _system;

@@ -21,8 +21,10 @@ bool TagAccuracyScorer::ScoreFiles(const std::string& goldPath, const std::strin
 }
 
 bool TagAccuracyScorer::ScoreLine(const std::string& gold, const std::string& system, std::string& problem) {
-    _gold.Parse(gold, true, false);
-    _system.Parse(system, true, false);
+    WordLine::Format format;
+    format.tagged = true;
+    _gold.Parse(gold, format);
+    _system.Parse(system, format);
     const std::vector<WordLine::Word>& goldWords = _gold.Words();
     const std::vector<WordLine::Word>& systemWords = _system.Words();
     if (goldWords.size() != systemWords.size()) {

@@ -1,61 +1,35 @@
 #include "WordLine.h"
 
+#include "util/TextSplit.h"
+
 namespace tarnel::detail {
 
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-// The pieces of text between its double-byte full-width spaces, walking
-// whole GB characters.
-std::vector<std::string> SplitAtGbSpaces(const std::string& text) {
-    std::vector<std::string> pieces(1);
-    for (size_t pos = 0; pos < text.size();) {
-        const bool wide = static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < text.size();
-        const size_t width = wide ? 2 : 1;
-        if (wide && text.compare(pos, 2, "\xA1\xA1") == 0) {
-            pieces.emplace_back();
-        } else {
-            pieces.back().append(text, pos, width);
-        }
-        pos += width;
-    }
-    return pieces;
-}
-
-}  // namespace
-
-void WordLine::Parse(const std::string& line, bool tagged, bool gbSpaces) {
+void WordLine::Parse(const std::string& line, const Format& format) {
     _text.clear();
     _words.clear();
-    size_t pos = 0;
-    while (pos < line.size()) {
-        while (pos < line.size() && IsSpace(line[pos])) {
-            ++pos;
-        }
-        const size_t start = pos;
-        while (pos < line.size() && !IsSpace(line[pos])) {
-            ++pos;
-        }
-        if (pos > start) {
-            AddWord(line.substr(start, pos - start), tagged, gbSpaces);
-        }
-    }
+    ForEachToken(line, line.size(), [&](size_t start, size_t length) { AddWord(line, start, length, format); });
 }
 
-void WordLine::AddWord(const std::string& token, bool tagged, bool gbSpaces) {
-    const size_t slash = tagged ? token.rfind('/') : std::string::npos;
-    const std::string text = slash == std::string::npos ? token : token.substr(0, slash);
-    const std::string tag = slash == std::string::npos ? std::string() : token.substr(slash + 1);
-    const std::vector<std::string> pieces = gbSpaces ? SplitAtGbSpaces(text) : std::vector<std::string>{text};
-    for (const std::string& piece : pieces) {
-        if (piece.empty()) {
-            continue;
-        }
-        const size_t begin = _text.size();
-        _text += piece;
-        _words.push_back(Word{piece, tag, begin, _text.size()});
+void WordLine::AddWord(const std::string& line, size_t start, size_t length, const Format& format) {
+    const size_t slash = format.tagged ? line.rfind('/', start + length - 1) : std::string::npos;
+    const bool hasTag = slash != std::string::npos && slash >= start;
+    const size_t textLength = hasTag ? slash - start : length;
+    const std::string tag = hasTag ? line.substr(slash + 1, start + length - slash - 1) : std::string();
+    if (!format.wideSpaces) {
+        AddPiece(line, start, textLength, tag);
+        return;
     }
+    ForEachPieceBetweenWideSpaces(line, start, start + textLength, format.utf8,
+                                  [&](size_t begin, size_t size) { AddPiece(line, begin, size, tag); });
+}
+
+void WordLine::AddPiece(const std::string& line, size_t start, size_t length, const std::string& tag) {
+    if (length == 0) {
+        return;
+    }
+    const size_t begin = _text.size();
+    _text.append(line, start, length);
+    _words.push_back(Word{line.substr(start, length), tag, begin, _text.size()});
 }
 
 }  // namespace tarnel::detail

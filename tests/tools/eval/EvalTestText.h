@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "EvalCommand.h"
 
 // GB bytes of the characters the evaluation tests use.
 #define ZHONG "\xD6\xD0"
@@ -33,6 +36,21 @@ inline std::string WriteEvalFile(const std::string& name, const std::string& tex
 inline void WriteTestFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs tarnel-eval in process with the words after the program name.
+inline Result RunEval(const std::vector<std::string>& args) {
+    EvalCommand command;
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = command.Run(args, out);
+    return {status, out.str(), testing::internal::GetCapturedStderr()};
 }
 
 inline std::string ReadTestFile(const std::filesystem::path& path) {

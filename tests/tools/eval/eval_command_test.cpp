@@ -10,20 +10,6 @@
 namespace tarnel::detail {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result RunEval(const std::vector<std::string>& args) {
-    EvalCommand command;
-    std::ostringstream out;
-    testing::internal::CaptureStderr();
-    const int status = command.Run(args, out);
-    return {status, out.str(), testing::internal::GetCapturedStderr()};
-}
-
 struct FigureCase {
     const char* task;
     const char* gold;
@@ -70,12 +56,13 @@ TEST(EvalCommandTest, MismatchedFilesFailWithoutFigures) {
         const Result result = RunEval({c.task, "--gold", gold, "--sys", WriteEvalFile("sys", c.system)});
         EXPECT_EQ(result.status, EvalCommand::kFailed) << c.task;
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.err, "Encoding: GBK (" + gold + " is not UTF-8)\n" + c.message);
     }
     const std::string shortSystem = WriteEvalFile("short", ZHONG GUO "\n");
     const Result shorter = RunEval({"seg", "--gold", gold, "--sys", shortSystem});
     EXPECT_EQ(shorter.status, EvalCommand::kFailed);
-    EXPECT_EQ(shorter.err, shortSystem + " ends after 1 lines, the other file goes on\n");
+    EXPECT_EQ(shorter.err, "Encoding: GBK (" + gold + " is not UTF-8)\n" + shortSystem +
+                               " ends after 1 lines, the other file goes on\n");
 }
 
 TEST(EvalCommandTest, BadArgumentsAndMissingFiles) {

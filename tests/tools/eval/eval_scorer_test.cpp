@@ -14,7 +14,7 @@ namespace {
 struct SpanCase {
     const char* what;
     bool tagged;
-    bool gbSpaces;
+    bool wideSpaces;
     const char* gold;
     const char* system;
     long long goldWords, systemWords, correct;
@@ -34,7 +34,7 @@ TEST(EvalScorerTest, WordsMatchBySpan) {
         {"empty lines", false, true, "", "  ", 0, 0, 0},
     };
     for (const SpanCase& c : cases) {
-        SegmentationScorer scorer(c.tagged, c.gbSpaces);
+        SegmentationScorer scorer({c.tagged, c.wideSpaces, false});
         ASSERT_TRUE(scorer.ScoreLine(c.gold, c.system)) << c.what;
         EXPECT_EQ(scorer.Words().Gold(), c.goldWords) << c.what;
         EXPECT_EQ(scorer.Words().System(), c.systemWords) << c.what;
@@ -43,17 +43,17 @@ TEST(EvalScorerTest, WordsMatchBySpan) {
 }
 
 TEST(EvalScorerTest, FiguresFromCounts) {
-    SegmentationScorer scorer(false, true);
+    SegmentationScorer scorer({false, true, false});
     ASSERT_TRUE(scorer.ScoreLine(ZHONG GUO " " REN MIN " " YIN HANG, ZHONG GUO " " REN MIN YIN HANG));
     EXPECT_DOUBLE_EQ(scorer.Words().Precision(), 0.5);
     EXPECT_DOUBLE_EQ(scorer.Words().Recall(), 1.0 / 3.0);
     EXPECT_DOUBLE_EQ(scorer.Words().F1(), 0.4);
-    SegmentationScorer empty(false, true);
+    SegmentationScorer empty({false, true, false});
     EXPECT_EQ(empty.Words().F1(), 0.0);
 }
 
 TEST(EvalScorerTest, DifferentTextIsRejected) {
-    SegmentationScorer scorer(false, true);
+    SegmentationScorer scorer({false, true, false});
     EXPECT_FALSE(scorer.ScoreLine(ZHONG GUO, ZHONG HUA));
     EXPECT_FALSE(scorer.ScoreLine(ZHONG GUO, ""));
     EXPECT_EQ(scorer.Words().Gold(), 0);
@@ -62,7 +62,7 @@ TEST(EvalScorerTest, DifferentTextIsRejected) {
 TEST(EvalScorerTest, OutOfVocabularyRecallCountsUnknownGoldWords) {
     TrainingWords known;
     ASSERT_TRUE(known.Load(WriteEvalFile("train.seg", ZHONG GUO " " REN MIN "\n" YIN "\n")));
-    SegmentationScorer scorer(false, true);
+    SegmentationScorer scorer({false, true, false});
     scorer.SetKnownWords(&known);
     ASSERT_TRUE(scorer.ScoreLine(ZHONG GUO " " YIN HANG " " HUA, ZHONG GUO " " YIN " " HANG " " HUA));
     EXPECT_EQ(scorer.OutOfVocabulary().Gold(), 2);     // YIN HANG and HUA
