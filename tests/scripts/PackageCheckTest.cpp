@@ -29,6 +29,9 @@ struct CheckCase {
     std::string output;  // standard output and standard error together
     int status;
     std::string aptCalls;  // one line per apt-get call
+    // "PACKAGE STATUS": dpkg knows PACKAGE in that state, as in "hi" (held)
+    // or "rc" (removed, its configuration left).
+    std::vector<std::string> known = {};
 };
 
 // Names the case in test output instead of dumping its bytes.
@@ -53,6 +56,8 @@ const CheckCase kCases[] = {
      {"python3-pytest", "libgtest-dev"}, "", 0,
      kApt + "update\n" + kApt + "install -y --no-install-recommends libgtest-dev python3-pytest\n"},
     {"RootWithEverythingPresentCallsNoAptGet", "bash scripts/packages.sh all", kRoot, {}, "", 0, ""},
+    {"HeldCountsAsInstalledRemovedAsMissing", "bash scripts/packages.sh tests python", kUser, {},
+     kAskLine + "python3-pytest\n", 1, "", {"libgtest-dev hi", "python3-pytest rc"}},
     {"UnknownGroupFails", "bash scripts/packages.sh program nosuchgroup", kUser, {},
      "scripts/packages.sh: no group 'nosuchgroup' in scripts/packages.txt\n", 2, ""},
 };
@@ -80,13 +85,19 @@ protected:
     void TearDown() override { fs::remove_all(_dir); }
 
     // Installs the fakes: dpkg-query reports the packages in missing as
-    // unknown and every other one installed, as the real one does.
-    void MakeFakes(int uid, const std::vector<std::string>& missing) {
+    // unknown, those in known in their state and every other one installed,
+    // as the real one does.
+    void MakeFakes(int uid, const std::vector<std::string>& missing, const std::vector<std::string>& known) {
         std::string cases;
         for (const std::string& package : missing) cases += package + "|";
+        std::string states;
+        for (const std::string& entry : known) {
+            const size_t blank = entry.find(' ');
+            states += entry.substr(0, blank) + ") printf '" + entry.substr(blank + 1) + " '; exit 0;; ";
+        }
         WriteScript(_dir / "bin/dpkg-query",
                     "for package; do :; done\n"
-                    "case $package in " + cases + "'') echo \"dpkg-query: no packages found matching $package\" >&2; exit 1;; esac\n"
+                    "case $package in " + states + cases + "'') echo \"dpkg-query: no packages found matching $package\" >&2; exit 1;; esac\n"
                     "printf 'ii '\n");
         WriteScript(_dir / "bin/id", "echo " + std::to_string(uid) + "\n");
         WriteScript(_dir / "bin/apt-get", "echo \"DEBIAN_FRONTEND=$DEBIAN_FRONTEND apt-get $*\" >>" + AptLog().string() + "\n");
@@ -113,7 +124,7 @@ private:
 
 TEST_P(PackageCheckTest, PrintsInstallsOrStaysSilent) {
     const CheckCase& check = GetParam();
-    MakeFakes(check.uid, check.missing);
+    MakeFakes(check.uid, check.missing, check.known);
     std::string output;
     const int status = Run(check.command, output);
     EXPECT_EQ(status, check.status);
