@@ -8,12 +8,6 @@ CharType::CharType()
 
 CharType::~CharType() = default;
 
-bool CharType::Initialize(const std::string& dir, bool binary) {
-    if (binary) return LoadBinaryFile(dir + "binarySource");
-    LoadTextLists(dir);
-    return true;
-}
-
 int CharType::Lookup(const ClassMap& map, const std::string& s, int absent) {
     ClassMap::const_iterator it = map.find(s);
     return it == map.end() ? absent : it->second;

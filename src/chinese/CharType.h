@@ -24,14 +24,12 @@ public:
     CharType(const CharType&) = delete;
     CharType& operator=(const CharType&) = delete;
 
-    // From dir (ending in '/'): the binary file "binarySource", or the nine text lists.
-    bool Initialize(const std::string& dir, bool binary);
-
     int GetPuncType(const std::string& s) const;
     int GetCharType(const std::string& s) const;
     int GetCNameType(const std::string& s) const;
     int GetFNameType(const std::string& s) const;
 
+    // The nine text lists of dir (ending in '/').
     void LoadTextLists(const std::string& dir);
     void BuildCharacterType(int code, const std::string& path, ClassMap* map);
     void BuildChineseNameType(const std::string& familyPath, const std::string& givenPath);

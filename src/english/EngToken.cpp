@@ -26,8 +26,7 @@ bool IsContractionTail(const std::string& word, std::string::size_type pos) {
 
 EngToken::EngToken() { _separatorBytes.fill(false); }
 
-bool EngToken::Initialize(const std::string& dir) {
-    const std::string path = dir + "abbtitle";
+bool EngToken::LoadLists(const std::string& path) {
     std::ifstream in(path.c_str());
     if (!in) {
         Diag() << "Open " << path << " error!" << std::endl;

@@ -10,14 +10,14 @@ namespace tarnel::detail {
 
 // English tokenizer: sets separators apart, splits sentence-final periods and
 // trailing commas (keeping abbreviations whole) and splits contractions and
-// apostrophe quotes. Its lists come from the data file "abbtitle".
+// apostrophe quotes. Its lists come from a data file of two counted sections.
 class EngToken {
 public:
     // Copies are cheap (the lists are short): one tokenizer per thread.
     EngToken();
 
-    // Adds the separator and abbreviation lists of dir + "abbtitle".
-    bool Initialize(const std::string& dir);
+    // Adds the separator and abbreviation lists of the file at path.
+    bool LoadLists(const std::string& path);
     // Trims input in place; output becomes its tokens joined by single spaces.
     void TokenizeSentence(std::string& input, std::string& output);
     // The apostrophe and fixed-word splits of one token.

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "pipeline/ModelLoading.h"
+#include "pipeline/ModelManifest.h"
 #include "pipeline/ModelSetImpl.h"
 #include "util/Diagnostics.h"
 
@@ -19,12 +20,13 @@ namespace {
 // The file a failure is in: the first file of the directory that the
 // messages name, else the one being loaded.
 std::string FailedFile(const std::string& messages, const std::string& directory, const std::string& loading) {
-    static const char* const kFiles[] = {"binarySource", "binarySegLM", "binarySegModel", "binaryPosModel",
-                                         "Dict",         "abbtitle",    "binaryEngPosModel", "EngDict"};
+    static const ModelFile kFiles[] = {ModelFile::CharClasses, ModelFile::SegLm,    ModelFile::SegModel,
+                                       ModelFile::PosModel,    ModelFile::PosDict,  ModelFile::EngLists,
+                                       ModelFile::EngPosModel, ModelFile::EngDict};
     size_t first = std::string::npos;
     std::string found = loading;
-    for (const char* name : kFiles) {
-        const std::string path = directory + name;
+    for (ModelFile file : kFiles) {
+        const std::string path = ModelPath(directory, file);
         size_t at = messages.find(path);
         // "Dict" is also the end of "EngDict".
         while (at != std::string::npos && at + path.size() < messages.size() &&

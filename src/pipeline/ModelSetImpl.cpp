@@ -3,9 +3,13 @@
 #include "chinese/PosTagger.h"
 #include "chinese/Segmentor.h"
 #include "pipeline/EngineSettings.h"
+#include "pipeline/ModelManifest.h"
 #include "util/Diagnostics.h"
 
 namespace tarnel {
+
+using tarnel::detail::ModelFile;
+using tarnel::detail::ModelPath;
 
 bool ModelSet::Impl::Load(const std::string& dir, const ModelParts& wanted, std::string& failedFile) {
     directory = dir;
@@ -19,18 +23,18 @@ bool ModelSet::Impl::LoadChinese(std::string& failedFile) {
     parts.segmentation = true;
     tarnel::detail::Diag() << "Initializing ......" << std::endl;
     charType.reset(new tarnel::detail::CharType);
-    failedFile = directory + "binarySource";
-    if (!charType->Initialize(directory, true)) return false;
+    failedFile = ModelPath(directory, ModelFile::CharClasses);
+    if (!charType->LoadBinaryFile(failedFile)) return false;
     segScore.reset(new tarnel::detail::SegScore(charType.get()));
-    failedFile = directory + "binarySegModel";
-    if (!segScore->Initialize(directory + "binarySegLM", failedFile)) return false;
+    failedFile = ModelPath(directory, ModelFile::SegModel);
+    if (!segScore->Initialize(ModelPath(directory, ModelFile::SegLm), failedFile)) return false;
     // The tag check of the segmenter is the model's, done once here.
     tarnel::detail::Segmentor segmentor(segScore.get(), charType.get(), tarnel::detail::kSegLmWeight);
     if (!segmentor.Initialize()) return false;
     if (parts.chinesePos) {
         posScore.reset(new tarnel::detail::PosScore(charType.get()));
-        failedFile = directory + "binaryPosModel";
-        if (!posScore->Initialize(failedFile, directory + "Dict")) return false;
+        failedFile = ModelPath(directory, ModelFile::PosModel);
+        if (!posScore->Initialize(failedFile, ModelPath(directory, ModelFile::PosDict))) return false;
     }
     tarnel::detail::Diag() << "Initialization is finished." << std::endl;
     failedFile.clear();
@@ -40,15 +44,15 @@ bool ModelSet::Impl::LoadChinese(std::string& failedFile) {
 bool ModelSet::Impl::LoadEnglish(std::string& failedFile) {
     parts.tokenizer = true;
     engToken.reset(new tarnel::detail::EngToken);
-    failedFile = directory + "abbtitle";
-    if (!engToken->Initialize(directory)) {
+    failedFile = ModelPath(directory, ModelFile::EngLists);
+    if (!engToken->LoadLists(failedFile)) {
         tarnel::detail::Diag() << "Tokenizer Initialize Failed!" << std::endl;
         return false;
     }
     if (parts.englishPos) {
         engPosScore.reset(new tarnel::detail::EngPosScore);
-        failedFile = directory + "binaryEngPosModel";
-        if (!engPosScore->Initialize(failedFile, directory + "EngDict")) return false;
+        failedFile = ModelPath(directory, ModelFile::EngPosModel);
+        if (!engPosScore->Initialize(failedFile, ModelPath(directory, ModelFile::EngDict))) return false;
     }
     failedFile.clear();
     return true;

@@ -99,7 +99,7 @@ TEST_F(CharTypeFiles, MissingListsAreReportedAndLoadingGoesOn) {
     std::filesystem::rename(Dir() + "ForeignName", data + "ForeignName");
     CharType ct;
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(ct.Initialize(data, false));
+    ct.LoadTextLists(data);
     std::string err = testing::internal::GetCapturedStderr();
     std::string expected;
     for (const char* name : {"Punc", "ANum", "CNum1", "CNum2", "EChar", "Date", "CGivenName"}) {
@@ -158,7 +158,7 @@ TEST_F(CharTypeFiles, InitializeReadsTheBinaryFileOfTheDirectory) {
     converter.LoadTextLists(data);
     ASSERT_TRUE(converter.WriteBinaryFile(data + "binarySource"));
     CharType loaded;
-    ASSERT_TRUE(loaded.Initialize(data, true));
+    ASSERT_TRUE(loaded.LoadBinaryFile(data + "binarySource"));
     for (const ClassCase& c : kClassCases) ExpectClasses(loaded, c);
 }
 
@@ -220,7 +220,7 @@ TEST(CharType, MissingBinarySourceFailsInitialize) {
     TempDir dir;
     CharType ct;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ct.Initialize(dir.File("data/"), true));
+    EXPECT_FALSE(ct.LoadBinaryFile(dir.File("data/binarySource")));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Can not open the Model File: " + dir.File("data/binarySource") + "\n");
 }

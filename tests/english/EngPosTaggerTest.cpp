@@ -25,7 +25,7 @@ protected:
         const bool scorerReady = scorer.Initialize(dir.Data() + "binaryEngPosModel", dir.Data() + "EngDict");
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(scorerReady);
-        ASSERT_TRUE(tokenizer.Initialize(dir.Data()));
+        ASSERT_TRUE(tokenizer.LoadLists(dir.Data() + "abbtitle"));
         ASSERT_TRUE(tagger.Initialize(&tokenizer, &scorer));
     }
 

@@ -18,7 +18,7 @@ class EngTokenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.WriteData("abbtitle", EngTest::AbbtitleText());
-        ASSERT_TRUE(tokenizer.Initialize(dir.Data()));
+        ASSERT_TRUE(tokenizer.LoadLists(dir.Data() + "abbtitle"));
     }
 
     std::string Tokenize(std::string input) {

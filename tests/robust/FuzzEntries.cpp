@@ -521,7 +521,7 @@ std::string FuzzEntries::AbbTitle(const uint8_t* data, size_t size) {
     workspace.WriteInput("abbtitle-scene/data/abbtitle", "", data, size);
     CerrCapture messages;
     EngToken tokenizer;
-    if (!tokenizer.Initialize(dir + "/data/")) return Refused(messages, "the abbtitle loader");
+    if (!tokenizer.LoadLists(dir + "/data/abbtitle")) return Refused(messages, "the abbtitle loader");
     std::vector<std::string> lines = EnglishProbes();
     std::vector<std::string> own = Lines(Bytes(data, size));
     if (own.size() > 8) own.resize(8);

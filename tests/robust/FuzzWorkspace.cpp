@@ -71,7 +71,7 @@ EngToken& FuzzWorkspace::Tokenizer() {
     if (!_tokenizer) {
         CerrCapture messages;
         _tokenizer.reset(new EngToken());
-        Require(_tokenizer->Initialize(DataPath("")), "tokenizer", messages.Text());
+        Require(_tokenizer->LoadLists(DataPath("abbtitle")), "tokenizer", messages.Text());
     }
     return *_tokenizer;
 }

@@ -147,7 +147,7 @@ TEST_F(ListsCommandTest, AbbtitleDrivesTheTokenizer) {
     }
 
     EngToken tokenizer;
-    ASSERT_TRUE(tokenizer.Initialize(_dir.Path("data/")));
+    ASSERT_TRUE(tokenizer.LoadLists(_dir.Path("data/abbtitle")));
     std::string input = "Mr. Smith (the boss) said: \"Stop!\" e.g. now, etc. Wait ... really?";
     std::string output;
     tokenizer.TokenizeSentence(input, output);
