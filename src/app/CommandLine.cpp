@@ -194,12 +194,23 @@ bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, const tar
     return false;
 }
 
+// A data/ folder of the working directory is taken for the models even when
+// it holds something else: say how to reach the installed ones.
+void PrintDataFolderHint() {
+    std::cerr << "Hint: the models were looked for in data/ of the working directory; name their directory with -d,"
+              << " such as -d " << tarnel::ModelSet::InstalledDirectory() << " for the installed models." << std::endl;
+}
+
 RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std::string& userDict) {
     tarnel::LoadError error;
     std::shared_ptr<const tarnel::ModelSet> models = LoadModelSet(modelDir, PartsOf(run.task), &std::cerr, error);
     if (!models) {
         std::cerr << "Initialize error" << std::endl;
-        if (modelDir != kDefaultModels) std::cerr << "Model directory: " << modelDir << std::endl;
+        if (modelDir == kDefaultModels) {
+            PrintDataFolderHint();
+        } else {
+            std::cerr << "Model directory: " << modelDir << std::endl;
+        }
         return RunOutcome::InitializeFailed;
     }
     tarnel::UserDictionary userWords;

@@ -234,7 +234,11 @@ TEST_F(DriverTest, MissingModelFailsInitialization) {
         WriteFile(_dir + "/" + model, kept);
         EXPECT_EQ(result.status, 255);
         EXPECT_NE(result.err.find(model), std::string::npos) << result.err;
-        EXPECT_TRUE(EndsWith(result.err, "Initialize error\n")) << result.err;
+        // The specified messages, then a hint that names -d and the installed models.
+        const std::string hint = "Initialize error\nHint: the models were looked for in data/ of the working directory;"
+                                 " name their directory with -d, such as -d ";
+        EXPECT_NE(result.err.find(hint), std::string::npos) << result.err;
+        EXPECT_TRUE(EndsWith(result.err, "/share/tarnel/data/ for the installed models.\n")) << result.err;
         EXPECT_EQ(result.out.find("It takes"), std::string::npos) << result.out;
         EXPECT_FALSE(Exists("out.txt"));
     }
