@@ -64,6 +64,8 @@ public:
     std::vector<Token> Tokenize(const std::string& sentence);
     // English tokenization and POS tagging.
     std::vector<Token> TokenizeAndTag(const std::string& sentence);
+    // English POS tags of tokens already split (white space between tokens).
+    std::vector<Token> TagTokenized(const std::string& line);
     // One of the above by task.
     std::vector<Token> Analyze(Task task, const std::string& line);
 

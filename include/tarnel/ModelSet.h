@@ -9,6 +9,10 @@
 
 namespace tarnel {
 
+namespace detail {
+class ImplAccess;
+}
+
 // Which models a set holds. Chinese POS needs segmentation; English POS
 // needs the tokenizer.
 struct ModelParts {
@@ -55,12 +59,13 @@ public:
     const std::string& Directory() const;
     const ModelParts& Parts() const;
 
-    // The engine's own side of the set, for the library's internals.
+    // The engine's own side of the set, defined inside the library.
     class Impl;
-    const Impl& Internals() const { return *_impl; }
-    explicit ModelSet(std::unique_ptr<Impl> impl);
 
 private:
+    friend class detail::ImplAccess;
+    explicit ModelSet(std::unique_ptr<Impl> impl);
+
     std::unique_ptr<Impl> _impl;
 };
 

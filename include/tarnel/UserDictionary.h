@@ -10,6 +10,10 @@
 
 namespace tarnel {
 
+namespace detail {
+class ImplAccess;
+}
+
 // Words that always come out whole: in every sentence the leftmost-longest
 // occurrences of the words (without overlaps) become one word each, and the
 // search still segments everything around them. A word with a POS tag gets
@@ -45,11 +49,12 @@ public:
     // The file it was loaded from; "" for one built by Add alone.
     const std::string& Source() const;
 
-    // The engine's own side, for the library's internals.
+    // The engine's own side, defined inside the library.
     class Impl;
-    const Impl& Internals() const { return *_impl; }
 
 private:
+    friend class detail::ImplAccess;
+
     std::shared_ptr<Impl> _impl;
 };
 

@@ -11,7 +11,6 @@
 #include "model/Common.h"
 #include "pipeline/FileRun.h"
 #include "pipeline/ModelLoading.h"
-#include "pipeline/UserDictionaryImpl.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/UserDictionary.h"
 
@@ -182,14 +181,10 @@ bool IsChineseTask(tarnel::Task task) {
     return task == tarnel::Task::Seg || task == tarnel::Task::SegPos || task == tarnel::Task::Pos;
 }
 
-// The user words of path ("" for none), their tags checked against models.
-bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, const tarnel::ModelSet::Impl& models,
-                   tarnel::UserDictionary& words) {
-    if (path.empty()) return true;
+// The user words of path; false, after a message, when they cannot be read.
+bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, tarnel::UserDictionary& words) {
     tarnel::LoadError error;
-    if (tarnel::UserDictionary::Load(path, encoding, words, error) && words.Internals().CheckTags(models, error)) {
-        return true;
-    }
+    if (tarnel::UserDictionary::Load(path, encoding, words, error)) return true;
     std::cerr << "User dictionary error: " << error.Describe() << std::endl;
     return false;
 }
@@ -203,7 +198,8 @@ void PrintDataFolderHint() {
 
 RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std::string& userDict) {
     tarnel::LoadError error;
-    std::shared_ptr<const tarnel::ModelSet> models = LoadModelSet(modelDir, PartsOf(run.task), &std::cerr, error);
+    std::shared_ptr<const tarnel::ModelSet> models =
+        tarnel::ModelSet::Load(modelDir, PartsOf(run.task), error, &std::cerr);
     if (!models) {
         std::cerr << "Initialize error" << std::endl;
         if (modelDir == kDefaultModels) {
@@ -214,10 +210,19 @@ RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std:
         return RunOutcome::InitializeFailed;
     }
     tarnel::UserDictionary userWords;
-    if (!LoadUserWords(userDict, run.encoding, models->Internals(), userWords)) return RunOutcome::InitializeFailed;
-    if (!userDict.empty()) run.userWords = &userWords.Internals().words;
+    if (!userDict.empty()) {
+        if (!LoadUserWords(userDict, run.encoding, userWords)) return RunOutcome::InitializeFailed;
+        run.userWords = &userWords;
+    }
     FileRunReport report;
-    const bool done = RunFile(models->Internals(), run, report);
+    bool done = false;
+    try {
+        done = RunFile(models, run, report);
+    } catch (const tarnel::LoadFailure& failure) {
+        // A tag the POS model lacks, found as the workers take the words.
+        std::cerr << "User dictionary error: " << failure.Error().Describe() << std::endl;
+        return RunOutcome::InitializeFailed;
+    }
     WarnAboutEncoding(run, report);
     return done ? RunOutcome::Succeeded : RunOutcome::FileFailed;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "pipeline/ImplAccess.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
 #include "pipeline/UserDictionaryImpl.h"
@@ -83,6 +84,38 @@ void SetCharacterOffsets(const std::string& text, Encoding encoding, std::vector
     }
 }
 
+// The tokens of out, the output line for line, with their offsets in line.
+std::vector<Token> TokensOf(const std::string& line, const std::string& out, bool tagged, Encoding encoding) {
+    std::vector<Token> tokens;
+    size_t cursor = 0;
+    tarnel::detail::ForEachToken(out, out.size(), [&](size_t start, size_t length) {
+        Token token;
+        token.text.assign(out, start, length);
+        if (tagged) {
+            const size_t slash = token.text.rfind('/');
+            if (slash != std::string::npos) {
+                token.tag = token.text.substr(slash + 1);
+                token.text.resize(slash);
+            }
+        }
+        cursor = SkipBlanks(line, cursor, encoding);
+        size_t at = line.compare(cursor, token.text.size(), token.text) == 0 ? cursor : line.find(token.text, cursor);
+        if (at == std::string::npos) at = cursor;
+        token.begin = at;
+        token.end = std::min(line.size(), at + token.text.size());
+        cursor = token.end;
+        tokens.push_back(std::move(token));
+    });
+    SetCharacterOffsets(line, encoding, tokens);
+    return tokens;
+}
+
+void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const ModelSet& models, Task task) {
+    if (!analyzer.Supports(task)) {
+        throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + NameOf(task));
+    }
+}
+
 }  // namespace
 
 class Analyzer::State {
@@ -90,7 +123,7 @@ public:
     State(const ModelSet::Impl& models, Encoding encoding) : analyzer(models), encoding(encoding) {}
 
     // After every change of userWords: an Add may have moved its words.
-    void AttachUserWords() { analyzer.SetUserDictionary(&userWords.Internals().words); }
+    void AttachUserWords() { analyzer.SetUserDictionary(&detail::ImplAccess::Of(userWords).words); }
 
     tarnel::detail::SentenceAnalyzer analyzer;
     Encoding encoding;
@@ -103,7 +136,7 @@ public:
 
 Analyzer::Analyzer(std::shared_ptr<const ModelSet> models, Encoding encoding) : _models(std::move(models)) {
     if (!_models) throw std::invalid_argument("tarnel::Analyzer needs a loaded model set");
-    _state.reset(new State(_models->Internals(), encoding));
+    _state.reset(new State(detail::ImplAccess::Of(*_models), encoding));
 }
 
 Analyzer::~Analyzer() = default;
@@ -115,9 +148,7 @@ const ModelSet& Analyzer::Models() const { return *_models; }
 Encoding Analyzer::TextEncoding() const { return _state->encoding; }
 
 std::string Analyzer::Line(Task task, const std::string& line) {
-    if (!_state->analyzer.Supports(task)) {
-        throw std::logic_error(std::string("the model set of ") + _models->Directory() + " cannot run " + NameOf(task));
-    }
+    RequireSupport(_state->analyzer, *_models, task);
     State& s = *_state;
     // English is analysed byte by byte, so UTF-8 needs no conversion there.
     if (s.encoding == Encoding::Gbk || !IsChineseTask(task)) {
@@ -134,13 +165,15 @@ std::string Analyzer::Line(Task task, const std::string& line) {
 
 void Analyzer::SetUserDictionary(const UserDictionary& words) {
     LoadError error;
-    if (!words.Internals().CheckTags(_models->Internals(), error)) throw LoadFailure(error);
+    if (!detail::ImplAccess::Of(words).CheckTags(detail::ImplAccess::Of(*_models), error)) {
+        throw LoadFailure(error);
+    }
     _state->userWords = words;
     _state->AttachUserWords();
 }
 
 void Analyzer::AddWord(const std::string& word, const std::string& tag) {
-    UserDictionary::Impl::CheckTag(_models->Internals(), word, tag);
+    UserDictionary::Impl::CheckTag(detail::ImplAccess::Of(*_models), word, tag);
     _state->userWords.Add(word, tag, _state->encoding);
     _state->AttachUserWords();
 }
@@ -148,30 +181,7 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
 const UserDictionary& Analyzer::UserWords() const { return _state->userWords; }
 
 std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
-    const std::string out = Line(task, line);
-    std::vector<Token> tokens;
-    const bool tagged = IsTagged(task);
-    size_t cursor = 0;
-    tarnel::detail::ForEachToken(out, out.size(), [&](size_t start, size_t length) {
-        Token token;
-        token.text.assign(out, start, length);
-        if (tagged) {
-            const size_t slash = token.text.rfind('/');
-            if (slash != std::string::npos) {
-                token.tag = token.text.substr(slash + 1);
-                token.text.resize(slash);
-            }
-        }
-        cursor = SkipBlanks(line, cursor, _state->encoding);
-        size_t at = line.compare(cursor, token.text.size(), token.text) == 0 ? cursor : line.find(token.text, cursor);
-        if (at == std::string::npos) at = cursor;
-        token.begin = at;
-        token.end = std::min(line.size(), at + token.text.size());
-        cursor = token.end;
-        tokens.push_back(std::move(token));
-    });
-    SetCharacterOffsets(line, _state->encoding, tokens);
-    return tokens;
+    return TokensOf(line, Line(task, line), IsTagged(task), _state->encoding);
 }
 
 std::vector<Token> Analyzer::Segment(const std::string& sentence) { return Analyze(Task::Seg, sentence); }
@@ -192,6 +202,14 @@ std::vector<Token> Analyzer::TagWords(const std::vector<std::string>& words) {
 std::vector<Token> Analyzer::Tokenize(const std::string& sentence) { return Analyze(Task::Tok, sentence); }
 
 std::vector<Token> Analyzer::TokenizeAndTag(const std::string& sentence) { return Analyze(Task::TokPos, sentence); }
+
+std::vector<Token> Analyzer::TagTokenized(const std::string& line) {
+    RequireSupport(_state->analyzer, *_models, Task::TokPos);
+    State& s = *_state;
+    s.line = line;
+    s.analyzer.TagTokens(s.line, s.result);
+    return TokensOf(line, s.result, true, s.encoding);
+}
 
 const char* Version() {
     static const std::string version = [] {

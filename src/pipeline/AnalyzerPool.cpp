@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pipeline/ImplAccess.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/UserDictionaryImpl.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Copies of one dictionary share its Impl, so an Analyzer that already
 // carries the words is left alone: attaching checks every tag again.
 void Carry(Analyzer& analyzer, const UserDictionary& words) {
-    if (&analyzer.UserWords().Internals() != &words.Internals()) analyzer.SetUserDictionary(words);
+    if (&detail::ImplAccess::Of(analyzer.UserWords()) != &detail::ImplAccess::Of(words)) analyzer.SetUserDictionary(words);
 }
 
 }  // namespace
@@ -46,13 +47,15 @@ void AnalyzerPool::GiveBack(std::unique_ptr<Analyzer> analyzer) {
 
 void AnalyzerPool::SetUserDictionary(const UserDictionary& words) {
     LoadError error;
-    if (!words.Internals().CheckTags(_models->Internals(), error)) throw LoadFailure(error);
+    if (!detail::ImplAccess::Of(words).CheckTags(detail::ImplAccess::Of(*_models), error)) {
+        throw LoadFailure(error);
+    }
     std::lock_guard<std::mutex> lock(_mutex);
     _userWords = words;
 }
 
 void AnalyzerPool::AddWord(const std::string& word, const std::string& tag) {
-    UserDictionary::Impl::CheckTag(_models->Internals(), word, tag);
+    UserDictionary::Impl::CheckTag(detail::ImplAccess::Of(*_models), word, tag);
     std::lock_guard<std::mutex> lock(_mutex);
     // Shared with lent Analyzers, the words are copied before the change.
     _userWords.Add(word, tag, _encoding);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "pipeline/SentenceAnalyzer.h"
 #include "util/GbkText.h"
 #include "util/LineLoop.h"
 
@@ -45,32 +44,24 @@ LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
     return loop;
 }
 
-// One worker's side of a run: its analyser and, for UTF-8, its conversions.
+// One worker's side of a run: its Analyzer, and what it found in the lines.
 class AnalyzerTask : public LineTask {
 public:
-    AnalyzerTask(const tarnel::ModelSet::Impl& models, const FileRunSettings& settings)
-        : _analyzer(models), _task(settings.task), _tokenized(settings.tokenized && settings.task == tarnel::Task::TokPos),
+    AnalyzerTask(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& settings)
+        : _analyzer(models, settings.encoding), _task(settings.task),
           _utf8(settings.encoding == tarnel::Encoding::Utf8),
           _english(settings.task == tarnel::Task::Tok || settings.task == tarnel::Task::TokPos) {
-        _analyzer.SetUserDictionary(settings.userWords);
+        if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
     }
 
     void Run(std::string& line, std::string& out) override {
-        if (_tokenized) {
-            _analyzer.TagTokens(line, out);
-        } else if (!_utf8) {
-            // English is read byte by byte: only Chinese gains from -e utf8.
-            if (!_english) NoteGbkLine(line);
-            _analyzer.Run(_task, line, out);
-        } else if (_english) {
-            // English is analysed byte by byte: UTF-8 needs no conversion.
+        if (_utf8) {
             if (!IsUtf8(line)) ++report.invalidLines;
-            _analyzer.Run(_task, line, out);
-        } else {
-            if (!_codec.ToGbk(line, _gbk)) ++report.invalidLines;
-            _analyzer.Run(_task, _gbk, _result);
-            _codec.FromGbk(_result, out);
+        } else if (!_english) {
+            // English is read byte by byte: only Chinese gains from -e utf8.
+            NoteGbkLine(line);
         }
+        out = _analyzer.Line(_task, line);
     }
 
     FileRunReport report;
@@ -82,25 +73,22 @@ private:
         if (IsUtf8(line)) ++report.utf8Lines;
     }
 
-    SentenceAnalyzer _analyzer;
+    tarnel::Analyzer _analyzer;
     tarnel::Task _task;
-    bool _tokenized;
     bool _utf8;
     bool _english;
-    GbkText _codec;
-    std::string _gbk;
-    std::string _result;
 };
 
 }  // namespace
 
-bool RunFile(const tarnel::ModelSet::Impl& models, const FileRunSettings& settings, FileRunReport& report) {
+bool RunFile(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& settings,
+             FileRunReport& report) {
     const LineLoopSettings loop = LoopSettingsOf(settings);
     std::vector<std::unique_ptr<AnalyzerTask>> workers;
     std::vector<LineTask*> tasks;
     const int threads = settings.threads < 1 ? 1 : settings.threads;
     for (int i = 0; i < threads; ++i) {
-        workers.emplace_back(new AnalyzerTask(models, settings));
+        workers.push_back(std::make_unique<AnalyzerTask>(models, settings));
         tasks.push_back(workers.back().get());
     }
     const bool done = RunLineLoop(loop, tasks);

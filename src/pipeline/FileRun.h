@@ -1,11 +1,12 @@
 #ifndef TARNEL_PIPELINE_FILERUN_H
 #define TARNEL_PIPELINE_FILERUN_H
 
+#include <memory>
 #include <string>
 
-#include "chinese/UserWordTrie.h"
-#include "pipeline/ModelSetImpl.h"
 #include "tarnel/Analyzer.h"
+#include "tarnel/ModelSet.h"
+#include "tarnel/UserDictionary.h"
 
 namespace tarnel::detail {
 
@@ -19,10 +20,8 @@ struct FileRunSettings {
     int threads = 1;
     // Sends the progress to standard error, to keep standard output for the output lines.
     bool progressToStandardError = false;
-    // tokpos only: the lines are already tokenized.
-    bool tokenized = false;
-    // Words that come out whole, shared by every worker; nullptr for none.
-    const UserWordTrie* userWords = nullptr;
+    // Words that come out whole, carried by every worker; nullptr for none.
+    const tarnel::UserDictionary* userWords = nullptr;
 };
 
 // What a run found in its input, for the warnings after it.
@@ -35,9 +34,12 @@ struct FileRunReport {
 };
 
 // Runs one task over a file with the task's own messages and progress, as
-// the command line does. False, after a message, when the input cannot be
-// opened or read or the output cannot be written.
-bool RunFile(const tarnel::ModelSet::Impl& models, const FileRunSettings& settings, FileRunReport& report);
+// the command line does, one tarnel::Analyzer per worker. False, after a
+// message, when the input cannot be opened or read or the output cannot be
+// written. Throws LoadFailure, as Analyzer::SetUserDictionary does, before
+// the input is opened.
+bool RunFile(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& settings,
+             FileRunReport& report);
 
 }  // namespace tarnel::detail
 

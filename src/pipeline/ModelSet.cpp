@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
 #include "pipeline/ModelManifest.h"
 #include "pipeline/ModelSetImpl.h"
@@ -67,7 +68,7 @@ std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& director
     const std::string dir = AsDirectory(directory);
     std::string loading;
     DiagnosticCapture capture(echo);
-    if (impl->Load(dir, parts, loading)) return std::make_shared<tarnel::ModelSet>(std::move(impl));
+    if (impl->Load(dir, parts, loading)) return ImplAccess::Make(std::move(impl));
     error = tarnel::LoadError();
     error.reason = WithoutProgress(capture.Text());
     error.file = capture.Fault().file.empty() ? FailedFile(error.reason, dir, loading) : capture.Fault().file;

@@ -9,6 +9,7 @@
 
 #include "ChineseFixtures.h"
 #include "pipeline/FileRun.h"
+#include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
 #include "pipeline/SentenceAnalyzer.h"
 
@@ -24,15 +25,15 @@ std::shared_ptr<const tarnel::ModelSet> LoadChinese(const std::string& dir, bool
     return tarnel::detail::LoadModelSet(dir + "/data", tarnel::ModelParts::Chinese(withPos), &std::cerr, error);
 }
 
-bool RunFileOf(const tarnel::ModelSet& models, Task task, const std::string& in, const std::string& out,
-               int threads = 1) {
+bool RunFileOf(const std::shared_ptr<const tarnel::ModelSet>& models, Task task, const std::string& in,
+               const std::string& out, int threads = 1) {
     tarnel::detail::FileRunSettings settings;
     settings.task = task;
     settings.inPath = in;
     settings.outPath = out;
     settings.threads = threads;
     tarnel::detail::FileRunReport report;
-    return tarnel::detail::RunFile(models.Internals(), settings, report);
+    return tarnel::detail::RunFile(models, settings, report);
 }
 
 // A data directory and the pipeline over it.
@@ -50,7 +51,7 @@ protected:
     }
 
     std::string Sentence(Task task, const std::string& line) {
-        tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
+        tarnel::detail::SentenceAnalyzer analyzer(tarnel::detail::ImplAccess::Of(*models));
         std::string in = line;
         std::string out = "unset";
         analyzer.Run(task, in, out);
@@ -72,7 +73,7 @@ protected:
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         Run run;
-        run.ok = RunFileOf(*models, task, in, out, threads);
+        run.ok = RunFileOf(models, task, in, out, threads);
         run.out = testing::internal::GetCapturedStdout();
         run.err = testing::internal::GetCapturedStderr();
         run.written = FileExists(out) ? ReadFile(out) : "<none>";
@@ -189,9 +190,9 @@ TEST_F(Pipeline, MissingInputAndUnwritableOutput) {
     const std::string block = kHashes + "\nOpen " + missing + " error.\n" + kHashes + "\n";
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(RunFileOf(*models, Task::SegPos, missing, out));
-    EXPECT_FALSE(RunFileOf(*models, Task::Pos, missing, out));
-    EXPECT_FALSE(RunFileOf(*models, Task::Seg, missing, out));
+    EXPECT_FALSE(RunFileOf(models, Task::SegPos, missing, out));
+    EXPECT_FALSE(RunFileOf(models, Task::Pos, missing, out));
+    EXPECT_FALSE(RunFileOf(models, Task::Seg, missing, out));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), block + block + "*****\nCannot open " + missing + "\n*****\n");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_FALSE(FileExists(out));
@@ -204,7 +205,7 @@ TEST_F(Pipeline, MissingInputAndUnwritableOutput) {
     std::string expected;
     for (Task task : {Task::SegPos, Task::Pos, Task::Seg}) {
         for (int threads : {1, 4}) {
-            EXPECT_FALSE(RunFileOf(*models, task, in, unwritable, threads));
+            EXPECT_FALSE(RunFileOf(models, task, in, unwritable, threads));
             expected += "Cannot write " + unwritable + "\n";
         }
     }
@@ -275,7 +276,7 @@ TEST(PipelineForms, TextAndBinaryModelsGiveTheSameOutput) {
         tarnel::LoadError error;
         std::shared_ptr<const tarnel::ModelSet> models = LoadChinese(dir.Path(), true, error);
         ASSERT_NE(models, nullptr);
-        EXPECT_TRUE(RunFileOf(*models, Task::SegPos, in, out));
+        EXPECT_TRUE(RunFileOf(models, Task::SegPos, in, out));
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
         outputs.push_back(ReadFile(out));

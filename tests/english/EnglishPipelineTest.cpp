@@ -8,6 +8,7 @@
 #include "english/EngTestData.h"
 #include "model/MeModel.h"
 #include "pipeline/FileRun.h"
+#include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
 #include "pipeline/SentenceAnalyzer.h"
 
@@ -44,7 +45,7 @@ protected:
         settings.outPath = out;
         settings.threads = threads;
         tarnel::detail::FileRunReport report;
-        return tarnel::detail::RunFile(models->Internals(), settings, report);
+        return tarnel::detail::RunFile(models, settings, report);
     }
 
     // Runs task on input; returns the output file.
@@ -58,7 +59,7 @@ protected:
     }
 
     std::string Sentence(Task task, const std::string& line) {
-        tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
+        tarnel::detail::SentenceAnalyzer analyzer(tarnel::detail::ImplAccess::Of(*models));
         std::string in = line;
         std::string out = "stale";
         analyzer.Run(task, in, out);
@@ -80,7 +81,7 @@ TEST_F(EnglishPipeline, TokenizingNeedsOnlyAbbtitle) {
     EXPECT_TRUE(ok);
     EXPECT_EQ("Processing:\n\n3 sentences in total.\n", progress);
 
-    tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
+    tarnel::detail::SentenceAnalyzer analyzer(tarnel::detail::ImplAccess::Of(*models));
     EXPECT_TRUE(analyzer.Supports(Task::Tok));
     EXPECT_FALSE(analyzer.Supports(Task::TokPos));
     EXPECT_FALSE(analyzer.Supports(Task::Seg));
@@ -130,7 +131,7 @@ TEST_F(EnglishPipeline, SentenceOperations) {
         EXPECT_EQ(c.tokens, Sentence(Task::Tok, c.input));
         EXPECT_EQ(c.tagged, Sentence(Task::TokPos, c.input));
     }
-    tarnel::detail::SentenceAnalyzer analyzer(models->Internals());
+    tarnel::detail::SentenceAnalyzer analyzer(tarnel::detail::ImplAccess::Of(*models));
     std::string tokens = " She 's  here . ";
     std::string tagged;
     analyzer.TagTokens(tokens, tagged);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "pipeline/ImplAccess.h"
 #include "robust/CerrCapture.h"
 #include "robust/TinyModels.h"
 
@@ -52,7 +53,7 @@ SentenceAnalyzer& FuzzWorkspace::Chinese() {
         tarnel::LoadError error;
         _chineseModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::Chinese(true), error);
         Require(_chineseModels != nullptr, "Chinese", error.reason);
-        _chinese.reset(new SentenceAnalyzer(_chineseModels->Internals()));
+        _chinese.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_chineseModels)));
     }
     return *_chinese;
 }
@@ -62,7 +63,7 @@ SentenceAnalyzer& FuzzWorkspace::English() {
         tarnel::LoadError error;
         _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true), error);
         Require(_englishModels != nullptr, "English", error.reason);
-        _english.reset(new SentenceAnalyzer(_englishModels->Internals()));
+        _english.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_englishModels)));
     }
     return *_english;
 }

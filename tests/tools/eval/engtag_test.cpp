@@ -36,22 +36,32 @@ protected:
     fs::path _dir;
 };
 
-// A two-tag model: "the" is DT and "dog" NN by their current-word features.
+// A two-tag model: "the" is DT and "dog" NN by their current-word features;
+// in data/ and, for -d, in en/.
 TEST_F(EngtagTest, TagsTokenizedText) {
-    WriteTestFile(_dir / "data/binaryEngPosModel", "tiny\n2\n2/the\n2/dog\n2\nDT\nNN\n1 0\n1 1\n2\n5\n5\n");
-    WriteTestFile(_dir / "data/EngDict", "0\n");
-    WriteTestFile(_dir / "data/abbtitle", "0\n0\n");
+    for (const char* models : {"data", "en"}) {
+        WriteTestFile(_dir / models / "binaryEngPosModel", "tiny\n2\n2/the\n2/dog\n2\nDT\nNN\n1 0\n1 1\n2\n5\n5\n");
+        WriteTestFile(_dir / models / "EngDict", "0\n");
+        WriteTestFile(_dir / models / "abbtitle", "0\n0\n");
+    }
     WriteTestFile(_dir / "in.txt", "the dog\n\ndog the\n");
-    ASSERT_EQ(RunEngtag(_dir, "in.txt out.txt"), 0) << ReadTestFile(_dir / "stderr.txt");
-    EXPECT_EQ(ReadTestFile(_dir / "out.txt"), "the/DT dog/NN \ndog/NN the/DT \n");
+    for (const char* args : {"in.txt out.txt", "-d en in.txt out.txt"}) {
+        ASSERT_EQ(RunEngtag(_dir, args), 0) << args << ": " << ReadTestFile(_dir / "stderr.txt");
+        EXPECT_EQ(ReadTestFile(_dir / "out.txt"), "the/DT dog/NN \ndog/NN the/DT \n") << args;
+        fs::remove(_dir / "out.txt");
+    }
 }
 
 TEST_F(EngtagTest, FailsWithoutModelsOrArguments) {
     WriteTestFile(_dir / "in.txt", "the dog\n");
     EXPECT_EQ(RunEngtag(_dir, "in.txt out.txt"), 1);
     EXPECT_NE(ReadTestFile(_dir / "stderr.txt").find("Initialize error\n"), std::string::npos);
-    EXPECT_EQ(RunEngtag(_dir, "in.txt"), 2);
-    EXPECT_EQ(ReadTestFile(_dir / "stderr.txt"), "usage: tarnel-engtag IN OUT\n");
+    EXPECT_EQ(RunEngtag(_dir, "-d nowhere in.txt out.txt"), 1);
+    EXPECT_NE(ReadTestFile(_dir / "stderr.txt").find("Initialize error\n"), std::string::npos);
+    for (const char* args : {"in.txt", "-d data in.txt", "-x data in.txt out.txt"}) {
+        EXPECT_EQ(RunEngtag(_dir, args), 2) << args;
+        EXPECT_EQ(ReadTestFile(_dir / "stderr.txt"), "usage: tarnel-engtag [-d DIR] IN OUT\n") << args;
+    }
 }
 
 }  // namespace
