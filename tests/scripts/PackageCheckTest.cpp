@@ -104,9 +104,11 @@ protected:
     }
 
     // Runs command in the source tree; sets output to both streams and returns the exit status.
+    // The scripts' settings are cleared first: a test run started by scripts/test.sh inherits them.
     int Run(const std::string& command, std::string& output) {
-        const std::string line = "cd '" TARNEL_SOURCE_DIR "' && PATH='" + (_dir / "bin").string() +
-                                 "':\"$PATH\" BUILD_DIR='" + (_dir / "build").string() + "' " + command + " 2>&1";
+        const std::string line = "unset CMAKE_ARGS TARNEL_PYTHON_TESTS TEST_JOBS; cd '" TARNEL_SOURCE_DIR "' && PATH='" +
+                                 (_dir / "bin").string() + "':\"$PATH\" BUILD_DIR='" + (_dir / "build").string() + "' " +
+                                 command + " 2>&1";
         FILE* pipe = popen(line.c_str(), "r");
         if (pipe == nullptr) return -1;
         output.clear();
