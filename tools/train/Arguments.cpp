@@ -10,14 +10,20 @@
 namespace tarnel::detail {
 
 bool Arguments::Parse(const std::vector<std::string>& words, const std::vector<std::string>& optionNames) {
+    const auto listed = [&optionNames](const std::string& name) {
+        return std::find(optionNames.begin(), optionNames.end(), name) != optionNames.end();
+    };
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
+        // A one-letter option such as -e counts only where it is listed: else
+        // the word stays what it always was, a file name.
+        const bool shortOption = word.size() == 2 && word[0] == '-' && word[1] != '-' && listed(word.substr(1));
+        if (!shortOption && (word.size() < 2 || word.compare(0, 2, "--") != 0)) {
             _positional.push_back(word);
             continue;
         }
-        const std::string name = word.substr(2);
-        if (std::find(optionNames.begin(), optionNames.end(), name) == optionNames.end()) {
+        const std::string name = word.substr(shortOption ? 1 : 2);
+        if (!listed(name)) {
             std::cerr << "Unknown option " << word << std::endl;
             return false;
         }

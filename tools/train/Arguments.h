@@ -11,7 +11,8 @@ namespace tarnel::detail {
 // Every problem is written as one line to standard error.
 class Arguments {
 public:
-    // Accepts only the listed option names (given without "--"); each takes one value.
+    // Accepts only the listed option names (given without "--", or "-" for a
+    // one-letter name); each takes one value.
     bool Parse(const std::vector<std::string>& words, const std::vector<std::string>& optionNames);
 
     bool Has(const std::string& name) const;

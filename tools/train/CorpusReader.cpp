@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include "Arguments.h"
+#include "util/TextSplit.h"
+
 namespace tarnel::detail {
 
 namespace {
@@ -9,21 +12,35 @@ namespace {
 // Only the first few problems of a file are shown; the count follows at the end.
 const size_t kMaxReports = 10;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 }  // namespace
 
-CorpusReader::CorpusReader(bool tagged) : _tagged(tagged) {}
+CorpusReader::CorpusReader(const CorpusFormat& format) : _format(format) {}
 
 bool CorpusReader::Open(const std::string& path) {
     _path = path;
     _lineNumber = 0;
     _skipped = 0;
     _in.open(path.c_str(), std::ios::in | std::ios::binary);
-    if (!_in) {
+    _utf8 = _format.encoding == CorpusEncoding::Utf8;
+    if (!_in || (_format.encoding == CorpusEncoding::Detect && !CheckUtf8File(path, _utf8))) {
         std::cerr << "Cannot open " << path << std::endl;
         return false;
     }
+    _convert = _utf8 && _format.chinese;
+    return true;
+}
+
+bool CorpusReader::EncodingOption(const Arguments& args, CorpusEncoding& encoding) {
+    encoding = CorpusEncoding::Detect;
+    if (!args.Has("e")) {
+        return true;
+    }
+    bool utf8 = false;
+    if (!ParseEncodingName(args.GetString("e", ""), utf8)) {
+        std::cerr << "-e takes utf8 or gbk, not \"" << args.GetString("e", "") << "\"" << std::endl;
+        return false;
+    }
+    encoding = utf8 ? CorpusEncoding::Utf8 : CorpusEncoding::Gbk;
     return true;
 }
 
@@ -63,26 +80,30 @@ bool CorpusReader::SplitTagged(const std::string& token, std::string& word, std:
     return true;
 }
 
+// The line in GBK; false, reported, when it holds a character that GBK
+// cannot hold or bytes that are not UTF-8.
+bool CorpusReader::ToGbk(std::string& line) {
+    if (!_codec.ToGbk(line, _converted)) {
+        Report("bytes that are not UTF-8");
+        return false;
+    }
+    if (_converted.find(GbkText::kStandIn) != std::string::npos) {
+        Report("a character that GBK cannot hold");
+        return false;
+    }
+    line.swap(_converted);
+    return true;
+}
+
 bool CorpusReader::SplitLine(const std::string& line, std::vector<std::string>& words,
                              std::vector<std::string>& tags) {
     words.clear();
     tags.clear();
     std::string word;
     std::string tag;
-    size_t pos = 0;
-    while (pos < line.size()) {
-        while (pos < line.size() && IsBlank(line[pos])) {
-            ++pos;
-        }
-        const size_t start = pos;
-        while (pos < line.size() && !IsBlank(line[pos])) {
-            ++pos;
-        }
-        if (start == pos) {
-            break;
-        }
-        const std::string token = line.substr(start, pos - start);
-        if (!_tagged) {
+    SplitBlanks(line, _utf8 && !_convert, _tokens);
+    for (const std::string& token : _tokens) {
+        if (!_format.tagged) {
             words.push_back(token);
             continue;
         }
@@ -108,6 +129,9 @@ bool CorpusReader::Next(std::vector<std::string>& words, std::vector<std::string
             Report("zero byte in the line");
             continue;
         }
+        if (_convert && !ToGbk(line)) {
+            continue;
+        }
         if (SplitLine(line, words, tags) && !words.empty()) {
             return true;
         }
@@ -119,12 +143,12 @@ bool CorpusReader::Next(std::vector<std::string>& words, std::vector<std::string
 }
 
 bool CorpusReader::ReadAll(
-    const std::vector<std::string>& paths, bool tagged,
+    const std::vector<std::string>& paths, const CorpusFormat& format,
     const std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)>& sink) {
     std::vector<std::string> words;
     std::vector<std::string> tags;
     for (const std::string& path : paths) {
-        CorpusReader reader(tagged);
+        CorpusReader reader(format);
         if (!reader.Open(path)) {
             return false;
         }

@@ -35,8 +35,8 @@ bool ReadFilter(const Arguments& args, const std::string& countOption, const std
            args.GetInt("max-tags", filter.maxTags, 0, filter.maxTags);
 }
 
-bool CheckCommon(const Arguments& args) {
-    if (!args.Require("out")) {
+bool CheckCommon(const Arguments& args, CorpusEncoding& encoding) {
+    if (!args.Require("out") || !CorpusReader::EncodingOption(args, encoding)) {
         return false;
     }
     if (args.Positional().empty()) {
@@ -64,9 +64,10 @@ int RunDict(const std::vector<std::string>& words) {
     LexiconFilter wordFilter;
     LexiconFilter charFilter;
     bool singleOnly = false;
+    CorpusEncoding encoding = CorpusEncoding::Detect;
     if (!args.Parse(words, {"out", "min-word-count", "min-char-count", "word-tag-share", "char-tag-share", "max-tags",
-                            "char-tags"}) ||
-        !CheckCommon(args) || !ReadFilter(args, "min-word-count", "word-tag-share", wordFilter) ||
+                            "char-tags", "e"}) ||
+        !CheckCommon(args, encoding) || !ReadFilter(args, "min-word-count", "word-tag-share", wordFilter) ||
         !ReadFilter(args, "min-char-count", "char-tag-share", charFilter) || !ReadCharSource(args, singleOnly)) {
         return kCommandUsage;
     }
@@ -74,7 +75,8 @@ int RunDict(const std::vector<std::string>& words) {
     TagLexicon charTags;
     std::vector<std::string> chars;
     const bool read = CorpusReader::ReadAll(
-        args.Positional(), true, [&](const std::vector<std::string>& sentence, const std::vector<std::string>& tags) {
+        args.Positional(), {true, true, encoding},
+        [&](const std::vector<std::string>& sentence, const std::vector<std::string>& tags) {
             for (size_t i = 0; i < sentence.size(); ++i) {
                 wordTags.Add(sentence[i], tags[i]);
                 SplitCharacters(sentence[i], chars);
@@ -98,13 +100,15 @@ int RunDict(const std::vector<std::string>& words) {
 int RunEngDict(const std::vector<std::string>& words) {
     Arguments args;
     LexiconFilter filter;
-    if (!args.Parse(words, {"out", "min-count", "min-tag-share", "max-tags"}) || !CheckCommon(args) ||
+    CorpusEncoding encoding = CorpusEncoding::Detect;
+    if (!args.Parse(words, {"out", "min-count", "min-tag-share", "max-tags", "e"}) || !CheckCommon(args, encoding) ||
         !ReadFilter(args, "min-count", "min-tag-share", filter)) {
         return kCommandUsage;
     }
     TagLexicon tokenTags;
     const bool read = CorpusReader::ReadAll(
-        args.Positional(), true, [&](const std::vector<std::string>& sentence, const std::vector<std::string>& tags) {
+        args.Positional(), {true, false, encoding},
+        [&](const std::vector<std::string>& sentence, const std::vector<std::string>& tags) {
             for (size_t i = 0; i < sentence.size(); ++i) {
                 tokenTags.Add(sentence[i], tags[i]);
             }

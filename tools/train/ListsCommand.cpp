@@ -332,7 +332,8 @@ bool WriteCharLists(const std::string& dir, const ClassLists& lists, const NameC
 
 int RunCharLists(const std::vector<std::string>& words) {
     Arguments args;
-    if (!args.Parse(words, {"out"}) || !args.Require("out")) {
+    CorpusEncoding encoding = CorpusEncoding::Detect;
+    if (!args.Parse(words, {"out", "e"}) || !args.Require("out") || !CorpusReader::EncodingOption(args, encoding)) {
         return kCommandUsage;
     }
     if (args.Positional().empty()) {
@@ -348,7 +349,7 @@ int RunCharLists(const std::vector<std::string>& words) {
     ignored.insert(lists.latin.begin(), lists.latin.end());
     NameCounts names(ignored);
     const bool read = CorpusReader::ReadAll(
-        args.Positional(), true,
+        args.Positional(), {true, true, encoding},
         [&names](const std::vector<std::string>& sentence, const std::vector<std::string>& tags) {
             names.AddSentence(sentence, tags);
         });

@@ -74,8 +74,8 @@ double LmDevFigures::Perplexity() const {
     return tokens > 0 ? std::pow(10.0, -log10Prob / static_cast<double>(tokens)) : 0.0;
 }
 
-bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::string>& devPaths, SegLmTokens& tokens,
-                       LmDevFigures& figures) {
+bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::string>& devPaths, CorpusEncoding encoding,
+                       SegLmTokens& tokens, LmDevFigures& figures) {
     Vocab vocab;
     Ngram lm(&vocab, 2);
     if (!lm.ReadFile(arpaPath.c_str())) {
@@ -90,7 +90,7 @@ bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::strin
         bigram[0] = word;
     };
     return CorpusReader::ReadAll(
-        devPaths, false, [&](const std::vector<std::string>& words, const std::vector<std::string>&) {
+        devPaths, {false, true, encoding}, [&](const std::vector<std::string>& words, const std::vector<std::string>&) {
             bigram[0] = vocab._bosIndex;
             for (const std::string& token : tokens.Of(words)) {
                 const int index = Index(vocab, token);
@@ -103,7 +103,9 @@ bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::strin
 
 int RunSegLm(const std::vector<std::string>& words) {
     Arguments args;
-    if (!args.Parse(words, {"lists", "out", "dev"}) || !args.Require("lists") || !args.Require("out")) {
+    CorpusEncoding encoding = CorpusEncoding::Detect;
+    if (!args.Parse(words, {"lists", "out", "dev", "e"}) || !args.Require("lists") || !args.Require("out") ||
+        !CorpusReader::EncodingOption(args, encoding)) {
         return kCommandUsage;
     }
     if (args.Positional().empty()) {
@@ -117,7 +119,7 @@ int RunSegLm(const std::vector<std::string>& words) {
     SegLmTokens tokens(&charType);
     NgramEstimator estimator;
     const bool read = CorpusReader::ReadAll(
-        args.Positional(), false, [&](const std::vector<std::string>& sentence, const std::vector<std::string>&) {
+        args.Positional(), {false, true, encoding}, [&](const std::vector<std::string>& sentence, const std::vector<std::string>&) {
             estimator.AddSentence(tokens.Of(sentence));
         });
     const std::string out = args.GetString("out", "");
@@ -128,7 +130,7 @@ int RunSegLm(const std::vector<std::string>& words) {
         return kCommandOk;
     }
     LmDevFigures figures;
-    if (!MeasureDevFigures(out, {args.GetString("dev", "")}, tokens, figures)) {
+    if (!MeasureDevFigures(out, {args.GetString("dev", "")}, encoding, tokens, figures)) {
         return kCommandFailed;
     }
     ReportDevFigures(figures);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "CorpusReader.h"
+
 namespace tarnel::detail {
 
 class CharType;
@@ -39,8 +41,8 @@ struct LmDevFigures {
 // Loads the ARPA file with the runtime reader (order 2) and scores every
 // sentence of the segmented dev files, "</s>" included; false when the model
 // or a dev file cannot be read.
-bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::string>& devPaths, SegLmTokens& tokens,
-                       LmDevFigures& figures);
+bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::string>& devPaths, CorpusEncoding encoding,
+                       SegLmTokens& tokens, LmDevFigures& figures);
 
 }  // namespace tarnel::detail
 

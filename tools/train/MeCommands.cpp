@@ -43,7 +43,7 @@ const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200, PosSco
 const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates};
 
 std::vector<std::string> OptionNames(const MeJob& job) {
-    std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads", "templates"};
+    std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads", "templates", "e"};
     if (job.chinese) {
         names.push_back("lists");
         names.push_back("binary-lists");
@@ -121,12 +121,12 @@ EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t template
     };
 }
 
-bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CharType* charType, uint32_t templates,
-                   EventSet& events) {
+bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CorpusEncoding encoding,
+                   CharType* charType, uint32_t templates, EventSet& events) {
     size_t rejected = 0;
     const EventBuilder build = MakeBuilder(job, charType, templates, rejected);
     const bool read = CorpusReader::ReadAll(
-        paths, job.tagged,
+        paths, {job.tagged, job.chinese, encoding},
         [&](const std::vector<std::string>& words, const std::vector<std::string>& tags) { build(words, tags, events); });
     if (rejected > 0) {
         std::cerr << rejected << " sentences skipped: a character spans two words" << std::endl;
@@ -147,8 +147,10 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
     MeTrainerOptions options;
     int cutoff = 1;
     uint32_t templates = 0;
+    CorpusEncoding encoding = CorpusEncoding::Detect;
     if (!args.Parse(words, OptionNames(job)) || !args.Require("out") ||
-        !ReadTrainerOptions(args, job, options, cutoff) || !ReadTemplates(args, job, templates)) {
+        !ReadTrainerOptions(args, job, options, cutoff) || !ReadTemplates(args, job, templates) ||
+        !CorpusReader::EncodingOption(args, encoding)) {
         return kCommandUsage;
     }
     if (args.Positional().empty()) {
@@ -160,7 +162,7 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
         return kCommandFailed;
     }
     EventSet events;
-    if (!CollectEvents(args.Positional(), job, &charType, templates, events)) {
+    if (!CollectEvents(args.Positional(), job, encoding, &charType, templates, events)) {
         return kCommandFailed;
     }
     if (cutoff > 1) {

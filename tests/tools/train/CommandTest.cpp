@@ -51,6 +51,24 @@ TEST(CommandTest, DictListsCharactersThenWordsWithTheirTags) {
     }
 }
 
+// The engine reads Chinese in GBK: a UTF-8 corpus gives the dictionary of its
+// GBK form, unless -e gbk says to take its bytes as they are.
+TEST(CommandTest, DictOfAUtf8CorpusIsTheDictOfItsGbkForm) {
+    TempDir dir;
+    WriteFile(dir.Path("gbk.pos"), DictCorpus());
+    WriteFile(dir.Path("utf8.pos"), "中国/ns 人民/n 的/u 中国/ns\n中国/n 好/a\n");
+    std::string messages;
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.Path("Dict.gbk"), dir.Path("gbk.pos")}, messages), kCommandOk);
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.Path("Dict.utf8"), dir.Path("utf8.pos")}, messages), kCommandOk);
+    EXPECT_EQ(ReadFile(dir.Path("Dict.utf8")), ReadFile(dir.Path("Dict.gbk")));
+    ASSERT_EQ(RunQuietly(RunDict, {"-e", "utf8", "--out", dir.Path("Dict.utf8"), dir.Path("utf8.pos")}, messages),
+              kCommandOk);
+    EXPECT_EQ(ReadFile(dir.Path("Dict.utf8")), ReadFile(dir.Path("Dict.gbk")));
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.Path("Dict.raw"), "-e", "gbk", dir.Path("utf8.pos")}, messages),
+              kCommandOk);
+    EXPECT_NE(ReadFile(dir.Path("Dict.raw")).find("中国 3 ns n\n"), std::string::npos);
+}
+
 TEST(CommandTest, EngDictListsTokensCaseSensitively) {
     TempDir dir;
     WriteFile(dir.Path("a.pos"), "The/DT run/NN ./.\nthe/DT run/VBP ./.\n");
@@ -106,6 +124,9 @@ TEST(CommandTest, BadCommandLinesAndFilesFailWithAMessage) {
          "--char-tags is \"words\" or \"single\", not \"all\"\n"},
         {RunDict, {"--out", out, "--word-tag-share", "2", corpus}, kCommandUsage,
          "--word-tag-share needs a number from 0 to 1, not \"2\"\n"},
+        {RunDict, {"--out", out, "-e", "UTF-8", corpus}, kCommandUsage, "-e takes utf8 or gbk, not \"UTF-8\"\n"},
+        {RunSegMe, {"--out", out, "--lists", "x", corpus, "-e"}, kCommandUsage, "Option -e needs a value\n"},
+        {RunEngMe, {"--out", out, "-x"}, kCommandFailed, "Cannot open -x\n"},
         {RunEngDict, {"--out", dir.Path("no/such/dir"), corpus}, kCommandFailed,
          corpus + ": 1 sentences\nCannot write " + dir.Path("no/such/dir") + "\n"},
     };

@@ -5,6 +5,7 @@
 
 #include "CorpusReader.h"
 #include "TrainTestFiles.h"
+#include "util/GbkText.h"
 
 namespace tarnel::detail {
 namespace {
@@ -35,8 +36,9 @@ TEST(CorpusReaderTest, TaggedTokenSplitsAtTheLastSlash) {
     }
 }
 
-std::vector<std::string> ReadAllSentences(const std::string& path, bool tagged, size_t& skipped) {
-    CorpusReader reader(tagged);
+std::vector<std::string> ReadAllSentences(const std::string& path, const CorpusFormat& format, size_t& skipped) {
+    const bool tagged = format.tagged;
+    CorpusReader reader(format);
     EXPECT_TRUE(reader.Open(path));
     std::vector<std::string> sentences;
     std::vector<std::string> words;
@@ -58,11 +60,12 @@ TEST(CorpusReaderTest, BlankAndMalformedLinesAreSkipped) {
     TrainTest::WriteFile(path, "a/n  b/v\r\n\n \t \nbad token/x\nc/d");
     size_t skipped = 0;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReadAllSentences(path, true, skipped), std::vector<std::string>({"a|n b|v ", "c|d "}));
+    EXPECT_EQ(ReadAllSentences(path, {true, true, CorpusEncoding::Detect}, skipped),
+              std::vector<std::string>({"a|n b|v ", "c|d "}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               path + ":4: token \"bad\" is not word/TAG, line skipped\n");
     EXPECT_EQ(skipped, 1u);
-    EXPECT_EQ(ReadAllSentences(path, false, skipped),
+    EXPECT_EQ(ReadAllSentences(path, {false, true, CorpusEncoding::Detect}, skipped),
               std::vector<std::string>({"a/n b/v ", "bad token/x ", "c/d "}));
     EXPECT_EQ(skipped, 0u);
 }
@@ -74,18 +77,73 @@ TEST(CorpusReaderTest, OverlongLinesAndZeroBytesAreSkipped) {
                                    std::string("zero\0byte\n", 10) + "last\n");
     size_t skipped = 0;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReadAllSentences(path, false, skipped), std::vector<std::string>({"short line ", "last "}));
+    EXPECT_EQ(ReadAllSentences(path, {false, true, CorpusEncoding::Detect}, skipped),
+              std::vector<std::string>({"short line ", "last "}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               path + ":1: line longer than 1048576 bytes, line skipped\n" + path +
                   ":3: zero byte in the line, line skipped\n");
     EXPECT_EQ(skipped, 2u);
 }
 
-TEST(CorpusReaderTest, MissingFileIsReported) {
-    CorpusReader reader(true);
+std::string Gbk(const std::string& utf8) {
+    GbkText codec;
+    std::string gbk;
+    EXPECT_TRUE(codec.ToGbk(utf8, gbk));
+    return gbk;
+}
+
+std::vector<std::string> ReadSentences(const std::string& text, const CorpusFormat& format, std::string& messages) {
+    TrainTest::TempDir dir;
+    const std::string path = dir.Path("corpus");
+    TrainTest::WriteFile(path, text);
+    size_t skipped = 0;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(reader.Open("/nonexistent/corpus.pos"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open /nonexistent/corpus.pos\n");
+    const std::vector<std::string> sentences = ReadAllSentences(path, format, skipped);
+    messages = testing::internal::GetCapturedStderr();
+    return sentences;
+}
+
+// 衡 is E8 A1 A1 in UTF-8: its A1 A1 is no ideographic space, at an odd byte
+// (丁衡) or an even one (a衡). A Chinese UTF-8 corpus reads as its GBK form does.
+TEST(CorpusReaderTest, ChineseReadsAlikeInUtf8AndGbk) {
+    const std::string corpus = "他 丁衡 高\n平衡　均衡 a衡\n\n衡阳/ns　说/v 　 a/x\n";
+    const std::vector<std::string> seg = {"他 丁衡 高 ", "平衡 均衡 a衡 ", "衡阳/ns 说/v a/x "};
+    const std::vector<std::string> pos = {"衡阳|ns 说|v a|x "};
+    std::vector<std::string> segGbk;
+    for (const std::string& sentence : seg) segGbk.push_back(Gbk(sentence));
+    std::string messages;
+    for (const CorpusEncoding encoding : {CorpusEncoding::Detect, CorpusEncoding::Utf8}) {
+        EXPECT_EQ(ReadSentences(corpus, {false, true, encoding}, messages), segGbk);
+        EXPECT_EQ(messages, "");
+    }
+    for (const CorpusEncoding encoding : {CorpusEncoding::Detect, CorpusEncoding::Gbk}) {
+        EXPECT_EQ(ReadSentences(Gbk(corpus), {false, true, encoding}, messages), segGbk);
+    }
+    EXPECT_EQ(ReadSentences(corpus, {true, true, CorpusEncoding::Detect}, messages), std::vector<std::string>{Gbk(pos[0])});
+    EXPECT_EQ(ReadSentences(corpus, {false, false, CorpusEncoding::Detect}, messages), seg);
+}
+
+TEST(CorpusReaderTest, ConvertedLinesThatGbkCannotHoldAreSkipped) {
+    std::string messages;
+    const std::vector<std::string> read =
+        ReadSentences("中国 😀\n中国\n", {false, true, CorpusEncoding::Detect}, messages);
+    EXPECT_EQ(read, std::vector<std::string>{Gbk("中国 ")});
+    EXPECT_NE(messages.find(":1: a character that GBK cannot hold, line skipped\n"), std::string::npos) << messages;
+    // English keeps its UTF-8 bytes, as the engine reads them.
+    EXPECT_EQ(ReadSentences("café 😀\n", {false, false, CorpusEncoding::Detect}, messages),
+              std::vector<std::string>{"café 😀 "});
+    // Told UTF-8, a GBK line is no UTF-8.
+    EXPECT_EQ(ReadSentences(Gbk("中国\n"), {false, true, CorpusEncoding::Utf8}, messages), std::vector<std::string>{});
+    EXPECT_NE(messages.find(":1: bytes that are not UTF-8, line skipped\n"), std::string::npos) << messages;
+}
+
+TEST(CorpusReaderTest, MissingFileIsReported) {
+    for (const CorpusEncoding encoding : {CorpusEncoding::Detect, CorpusEncoding::Gbk}) {
+        CorpusReader reader({true, true, encoding});
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(reader.Open("/nonexistent/corpus.pos"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open /nonexistent/corpus.pos\n");
+    }
 }
 
 }  // namespace

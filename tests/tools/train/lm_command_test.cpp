@@ -119,7 +119,7 @@ TEST_F(LmCommandTest, WritesTheModelAndReportsDevPerplexity) {
 
     LmDevFigures figures;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(MeasureDevFigures(arpa, {dev}, tokens, figures));
+    ASSERT_TRUE(MeasureDevFigures(arpa, {dev}, CorpusEncoding::Detect, tokens, figures));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), dev + ": 1 sentences\n");  // no loader warning
     EXPECT_NEAR(figures.log10Prob, log10Prob, 1e-5);
 }
