@@ -9,37 +9,42 @@
 
 namespace tarnel::detail {
 
+// The model and dictionary are loaded here and only read once they are in place.
 bool PosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
     Diag() << "Postagger Initializing ... " << std::flush;
-    if (!_tags->Model().LoadModel(modelPath)) return false;
-    if (_tags->Model().GetTagSize() < 1) {
+    std::shared_ptr<TagModel> tags = std::make_shared<TagModel>();
+    if (!tags->Model().LoadModel(modelPath)) return false;
+    if (tags->Model().GetTagSize() < 1) {
         Diag() << "\nThe POS model " << modelPath << " has no tags." << std::endl;
         return false;
     }
-    if (!LoadDict(dictPath)) return false;
-    CachePrevTagFeatures();
+    std::shared_ptr<TagRows> charRows = std::make_shared<TagRows>();
+    if (!LoadDict(dictPath, *tags, *charRows)) return false;
+    CachePrevTagFeatures(*tags);
     _extra = 0;
     for (int number = 13; number <= 19; ++number) {
-        if (_tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
+        if (tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
     }
+    _tags = std::move(tags);
+    _charRows = std::move(charRows);
     _words.Clear();
     Diag() << "done" << std::endl;
     return true;
 }
 
-bool PosScore::LoadDict(const std::string& path) {
+bool PosScore::LoadDict(const std::string& path, TagModel& tags, TagRows& charRows) {
     std::ifstream in(path.c_str());
     if (!in) {
         Diag() << "\nOpen " << path << " error." << std::endl;
         return false;
     }
-    return LoadSection(in, path, *_charRows) && LoadSection(in, path, _tags->WordRows());
+    return LoadSection(in, path, tags.Model(), charRows) && LoadSection(in, path, tags.Model(), tags.WordRows());
 }
 
 // A section is a count line and that many lines of: key, a skipped field and
 // tag names. A line that yields no known tag is left out, so its key falls
 // back to the rules for unlisted words.
-bool PosScore::LoadSection(std::istream& in, const std::string& path, TagRows& rows) {
+bool PosScore::LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows) {
     std::vector<std::string> fields;
     std::vector<int> row;
     SectionFault fault;
@@ -47,7 +52,7 @@ bool PosScore::LoadSection(std::istream& in, const std::string& path, TagRows& r
         in,
         [&](const std::string& line) {
             SplitWhiteSpace(line, fields);
-            ResolveTags(fields, row);
+            ResolveTags(model, fields, row);
             if (row.empty()) return true;
             return rows.Add(fields[0], row) != NameTable::kFull;
         },
@@ -63,11 +68,11 @@ bool PosScore::LoadSection(std::istream& in, const std::string& path, TagRows& r
     return read;
 }
 
-void PosScore::ResolveTags(const std::vector<std::string>& fields, std::vector<int>& row) {
+void PosScore::ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row) {
     row.clear();
     for (size_t f = 2; f < fields.size(); ++f) {
         std::string name = fields[f];
-        int tag = _tags->Model().GetTagId(name);
+        int tag = model.GetTagId(name);
         if (tag >= 0) row.push_back(tag);
     }
 }

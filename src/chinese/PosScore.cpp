@@ -204,8 +204,8 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     info.tail = ends.last;
 }
 
-void PosScore::CachePrevTagFeatures() {
-    _tags->CachePrevTagFeatures(PrevTagFeature(true, ""), PrevTagFeature(false, ""),
+void PosScore::CachePrevTagFeatures(TagModel& tags) {
+    tags.CachePrevTagFeatures(PrevTagFeature(true, ""), PrevTagFeature(false, ""),
                                 [](const std::string& name) { return PrevTagFeature(false, name); });
 }
 

@@ -62,7 +62,6 @@ public:
     int GetPosSize() const;
 
     bool Initialize(const std::string& modelPath, const std::string& dictPath);
-    bool LoadDict(const std::string& path);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     // The id of a tag name, or -1 without a message.
     int FindTag(const std::string& name) const;
@@ -77,9 +76,11 @@ private:
                         const std::string& last);
     // The word's features; its head and tail are its first and last characters.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
-    bool LoadSection(std::istream& in, const std::string& path, TagRows& rows);
-    void ResolveTags(const std::vector<std::string>& fields, std::vector<int>& row);
-    void CachePrevTagFeatures();
+    // The loading steps, into the model and dictionary being loaded.
+    static bool LoadDict(const std::string& path, TagModel& tags, TagRows& charRows);
+    static bool LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows);
+    static void ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row);
+    static void CachePrevTagFeatures(TagModel& tags);
     // "0/B_0" when the previous tag is -1 (the sentence start).
     int PrevTagFeatureOf(int prevTag) const {
         return prevTag == -1 ? _tags->StartFeature() : _tags->PrevTagFeature(prevTag);
@@ -88,8 +89,8 @@ private:
 
     // Loaded once and then only read, shared by the scorers of all threads:
     // the model with the word section of the dictionary, and its character section.
-    std::shared_ptr<TagModel> _tags;
-    std::shared_ptr<TagRows> _charRows;
+    std::shared_ptr<const TagModel> _tags;
+    std::shared_ptr<const TagRows> _charRows;
     const CharType* _charType;
     // The extra templates the model knows, found once at load.
     TemplateSet _extra = 0;

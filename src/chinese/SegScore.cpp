@@ -46,30 +46,53 @@ const SegScore::PairPrefix SegScore::kPrefix6 = {"6/", PackPrefix("6/", 2), 2};
 const SegScore::PairPrefix SegScore::kPrefix11 = {"11/", PackPrefix("11/", 3), 3};
 const SegScore::PairPrefix SegScore::kPrefix12 = {"12/", PackPrefix("12/", 3), 3};
 
-SegScore::SegScore(const CharType* charType)
-    : _unkIndex(0), _vocab(new Vocab), _ngram(new Ngram(_vocab.get(), 2)), _meModel(new MeModel),
-      _charType(charType) {}
+SegScore::SegScore(const CharType* charType) : _unkIndex(0), _meModel(std::make_shared<MeModel>()), _charType(charType) {
+    std::shared_ptr<Vocab> vocab = std::make_shared<Vocab>();
+    _ngram = std::make_shared<Ngram>(vocab.get(), 2);
+    _vocab = std::move(vocab);
+}
 
 SegScore::SegScore(const SegScore& loaded, const CharType* charType)
     : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
-      _charType(charType), _extra(loaded._extra), _extraCount(loaded._extraCount) {}
+      _tags(loaded._tags), _charType(charType), _extra(loaded._extra), _extraCount(loaded._extraCount) {}
 
 SegScore::~SegScore() = default;
 
+// The models are loaded here and only read once they are in place.
 bool SegScore::Initialize(const std::string& lmPath, const std::string& mePath) {
     Diag() << "Segmentor Initializing ... " << std::flush;
-    if (!_ngram->LoadFile(lmPath.c_str())) return false;
-    _unkIndex = _vocab->_unkIndex;
-    if (!_meModel->LoadModel(mePath)) return false;
+    std::shared_ptr<Vocab> vocab = std::make_shared<Vocab>();
+    std::shared_ptr<Ngram> ngram = std::make_shared<Ngram>(vocab.get(), 2);
+    if (!ngram->LoadFile(lmPath.c_str())) return false;
+    _unkIndex = vocab->_unkIndex;
+    std::shared_ptr<MeModel> meModel = std::make_shared<MeModel>();
+    if (!meModel->LoadModel(mePath)) return false;
     _extra = 0;
     _extraCount = 0;
     for (int number = 11; number <= 12; ++number) {
-        if (!_meModel->KnowsTemplate(number)) continue;
+        if (!meModel->KnowsTemplate(number)) continue;
         _extra |= TemplateSet(1) << number;
         ++_extraCount;
     }
+    _vocab = std::move(vocab);
+    _ngram = std::move(ngram);
+    _meModel = std::move(meModel);
     Diag() << "done" << std::endl;
-    return true;
+    return FindTags();
+}
+
+bool SegScore::FindTags() {
+    static const char* const kNames[4] = {"B", "E", "M", "S"};
+    int* const fields[4] = {&_tags.b, &_tags.e, &_tags.m, &_tags.s};
+    bool complete = true;
+    for (int i = 0; i < 4; ++i) {
+        *fields[i] = GetTagIndex(kNames[i]);
+        if (*fields[i] < 0) {
+            Diag() << "The segmentation model has no tag named: " << kNames[i] << std::endl;
+            complete = false;
+        }
+    }
+    return complete;
 }
 
 void SegScore::BuildFeatures(const CharType* charType, const std::string& prev, const std::string& cur,

@@ -30,6 +30,8 @@ public:
     SegScore(const SegScore&) = delete;
     SegScore& operator=(const SegScore&) = delete;
 
+    // Loads both models; false, naming each, when the ME model lacks one of
+    // the tags B, E, M and S.
     bool Initialize(const std::string& lmPath, const std::string& mePath);
 
     // Bit n set: template n of the extra ones, 11 (C-2 C-1) and 12 (C1 C2),
@@ -58,6 +60,14 @@ public:
     int GetWordIndex(const std::string& token) const;
     int GetTagIndex(const std::string& tag) const;
     int GetTagCount() const;
+    // The ids of the segmentation tags, found at load; -1 for one the model lacks.
+    struct SegTags {
+        int b = -1;
+        int e = -1;
+        int m = -1;
+        int s = -1;
+    };
+    const SegTags& Tags() const { return _tags; }
     int GetSenBIndex() const;
     int GetSenEIndex() const;
 
@@ -93,10 +103,15 @@ private:
     int CodeFeature(int number, const int* codes, int count);
     int LookUpCode(int number, const int* codes, int count);
 
+    // False, naming each, when the ME model lacks a segmentation tag.
+    bool FindTags();
+
+    // Loaded once and then only read, shared by the scorers of all threads.
     int _unkIndex;
-    std::shared_ptr<Vocab> _vocab;
-    std::shared_ptr<Ngram> _ngram;
-    std::shared_ptr<MeModel> _meModel;
+    std::shared_ptr<const Vocab> _vocab;
+    std::shared_ptr<const Ngram> _ngram;
+    std::shared_ptr<const MeModel> _meModel;
+    SegTags _tags;
     const CharType* _charType;
     // The extra templates the model knows, found once at load, and how many.
     TemplateSet _extra = 0;

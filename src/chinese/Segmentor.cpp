@@ -1,10 +1,8 @@
 #include "chinese/Segmentor.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "chinese/ChineseText.h"
-#include "util/Diagnostics.h"
 
 namespace tarnel::detail {
 
@@ -37,24 +35,15 @@ Segmentor::Segmentor(SegScore* segScore, const CharType* charType, double alpha)
       _segScore(segScore) {}
 
 bool Segmentor::Initialize() {
-    if (!FindTags()) return false;
+    const SegScore::SegTags& tags = _segScore->Tags();
+    _tagB = tags.b;
+    _tagE = tags.e;
+    _tagM = tags.m;
+    _tagS = tags.s;
+    _tagCount = _segScore->GetTagCount();
+    if (_tagB < 0 || _tagE < 0 || _tagM < 0 || _tagS < 0) return false;
     FillStepTable();
     return true;
-}
-
-bool Segmentor::FindTags() {
-    static const char* const kNames[4] = {"B", "E", "M", "S"};
-    int* const fields[4] = {&_tagB, &_tagE, &_tagM, &_tagS};
-    _tagCount = _segScore->GetTagCount();
-    bool complete = true;
-    for (int i = 0; i < 4; ++i) {
-        *fields[i] = _segScore->GetTagIndex(kNames[i]);
-        if (*fields[i] < 0) {
-            Diag() << "The segmentation model has no tag named: " << kNames[i] << std::endl;
-            complete = false;
-        }
-    }
-    return complete;
 }
 
 void Segmentor::SetUserDictionary(const UserWordTrie* words) {

@@ -33,7 +33,7 @@ public:
     Segmentor(const Segmentor&) = delete;
     Segmentor& operator=(const Segmentor&) = delete;
 
-    // False, naming the tag, when the model lacks one of B, E, M, S.
+    // False when the model lacks one of B, E, M, S (its load named it).
     bool Initialize();
     // Words that come out whole wherever they occur; nullptr (or an empty
     // dictionary) for none. Not owned.
@@ -64,8 +64,6 @@ private:
         int words[4];
     };
 
-    // The ids of B, E, M and S; false, naming the tag, when one is missing.
-    bool FindTags();
     const CharInfo& InfoOf(const std::string& ch);
     void NoteSentence(const std::vector<std::string>& chars);
     void MarkUserWords(const std::vector<std::string>& chars);

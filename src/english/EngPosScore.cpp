@@ -106,38 +106,41 @@ EngPosScore::EngPosScore(const EngPosScore& loaded)
 
 EngPosScore::~EngPosScore() = default;
 
+// The model and dictionary are loaded here and only read once they are in place.
 bool EngPosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
     Diag() << "English Postagger Initializing ... " << std::flush;
-    if (!_tags->Model().LoadModel(modelPath)) return false;
-    if (_tags->Model().GetTagSize() < 1) {
+    std::shared_ptr<TagModel> tags = std::make_shared<TagModel>();
+    if (!tags->Model().LoadModel(modelPath)) return false;
+    if (tags->Model().GetTagSize() < 1) {
         Diag() << "\nThe model " << modelPath << " has no tags." << std::endl;
         return false;
     }
-    CachePrevTagFeatures();
+    CachePrevTagFeatures(*tags);
     _extra = 0;
     for (int number = 18; number <= 26; ++number) {
-        if (_tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
+        if (tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
     }
     _words.Clear();
-    if (!LoadDict(dictPath)) return false;
+    if (!LoadDict(dictPath, *tags)) return false;
+    _tags = std::move(tags);
     Diag() << "done" << std::endl;
     return true;
 }
 
-void EngPosScore::CachePrevTagFeatures() {
-    _tags->CachePrevTagFeatures(PrevTagFeature("B_0"), PrevTagFeature(""), PrevTagFeature);
+void EngPosScore::CachePrevTagFeatures(TagModel& tags) {
+    tags.CachePrevTagFeatures(PrevTagFeature("B_0"), PrevTagFeature(""), PrevTagFeature);
 }
 
-bool EngPosScore::LoadDict(const std::string& path) {
+bool EngPosScore::LoadDict(const std::string& path, TagModel& tags) {
     std::ifstream in(path.c_str());
     if (!in) {
         Diag() << "\nOpen " << path << " error." << std::endl;
         return false;
     }
     std::vector<std::string> fields;
-    std::vector<int> tags;
+    std::vector<int> row;
     std::string error;
-    if (!ReadCountedLines(in, [&](std::string& line) { AddDictLine(line, fields, tags); }, error)) {
+    if (!ReadCountedLines(in, [&](std::string& line) { AddDictLine(line, fields, row, tags); }, error)) {
         Diag() << "\n" << path << ": " << error << std::endl;
         return false;
     }
@@ -146,15 +149,16 @@ bool EngPosScore::LoadDict(const std::string& path) {
 
 // The first line of a token owns its row. Unknown tag names are left out,
 // so a row holds only ids the model can score.
-void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& tags) {
+void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
+                              TagModel& tags) {
     SplitWhiteSpace(line, fields);
     if (fields.empty()) return;
-    tags.clear();
+    row.clear();
     for (size_t f = 2; f < fields.size(); ++f) {
-        const int tag = _tags->Model().GetTagId(fields[f]);
-        if (tag != -1) tags.push_back(tag);
+        const int tag = tags.Model().GetTagId(fields[f]);
+        if (tag != -1) row.push_back(tag);
     }
-    _tags->WordRows().Add(fields[0], tags);
+    tags.WordRows().Add(fields[0], row);
 }
 
 bool EngPosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {

@@ -29,7 +29,6 @@ public:
     EngPosScore& operator=(const EngPosScore&) = delete;
 
     bool Initialize(const std::string& modelPath, const std::string& dictPath);
-    bool LoadDict(const std::string& path);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
     // Score of the context's last tag, one candidate at a time (the reference
@@ -65,16 +64,19 @@ private:
                         const std::string& before, const std::string& after, const std::string& shapes);
     // The word's features; its head is its shape.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
-    void CachePrevTagFeatures();
+    // The loading steps, into the model being loaded.
+    static void CachePrevTagFeatures(TagModel& tags);
+    static bool LoadDict(const std::string& path, TagModel& tags);
+    static void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
+                            TagModel& tags);
     // The previous-tag text is "B_0" when the context's second tag is -1,
     // else the name of its first tag ("" for -1 or an id outside the model).
     int PrevTagFeatureOf(int first, bool secondStartsSentence) const {
         return secondStartsSentence ? _tags->StartFeature() : _tags->PrevTagFeature(first);
     }
-    void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& tags);
 
     // Loaded once and then only read, shared by the scorers of all threads.
-    std::shared_ptr<TagModel> _tags;
+    std::shared_ptr<const TagModel> _tags;
     // The extra templates the model knows, found once at load.
     TemplateSet _extra = 0;
     // Scratch texts of GenerateFeatures, kept to reuse their storage.

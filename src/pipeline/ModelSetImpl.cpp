@@ -1,8 +1,5 @@
 #include "pipeline/ModelSetImpl.h"
 
-#include "chinese/PosTagger.h"
-#include "chinese/Segmentor.h"
-#include "pipeline/EngineSettings.h"
 #include "pipeline/ModelManifest.h"
 #include "util/Diagnostics.h"
 
@@ -28,9 +25,6 @@ bool ModelSet::Impl::LoadChinese(std::string& failedFile) {
     segScore.reset(new tarnel::detail::SegScore(charType.get()));
     failedFile = ModelPath(directory, ModelFile::SegModel);
     if (!segScore->Initialize(ModelPath(directory, ModelFile::SegLm), failedFile)) return false;
-    // The tag check of the segmenter is the model's, done once here.
-    tarnel::detail::Segmentor segmentor(segScore.get(), charType.get(), tarnel::detail::kSegLmWeight);
-    if (!segmentor.Initialize()) return false;
     if (parts.chinesePos) {
         posScore.reset(new tarnel::detail::PosScore(charType.get()));
         failedFile = ModelPath(directory, ModelFile::PosModel);

@@ -69,7 +69,7 @@ TEST(SegLattice, AlternativesCarryTokenIndexAndMeScore) {
     EXPECT_EQ(node.alts[0].word, seg.score.GetWordIndex("unknown"));
 }
 
-TEST(SegLattice, InitializeNamesAMissingTag) {
+TEST(SegLattice, LoadNamesAMissingTag) {
     LoadedSegmenter seg;
     TempDir dir;
     WriteMeModel(dir.File("model"), {"B", "E", "S"}, {});
@@ -79,7 +79,7 @@ TEST(SegLattice, InitializeNamesAMissingTag) {
     std::string lm = dir.File("lm");
     std::string model = dir.File("model");
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(score.Initialize(lm, model));
+    EXPECT_FALSE(score.Initialize(lm, model));
     EXPECT_FALSE(segmentor.Initialize());
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("The segmentation model has no tag named: M\n"), std::string::npos) << err;

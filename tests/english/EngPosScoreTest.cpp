@@ -254,9 +254,12 @@ TEST_F(EngPosScoreTest, RejectsBrokenFiles) {
         EXPECT_EQ(std::string::npos, stderrText.find("done")) << stderrText;
     }
     const std::string missing = dir.Data() + "none";
+    EngPosScore fresh;
+    dir.WriteData("model", EngTest::TaggerModelText());
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(scorer.LoadDict(missing));
-    EXPECT_EQ("\nOpen " + missing + " error.\n", testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(fresh.Initialize(dir.Data() + "model", missing));
+    EXPECT_EQ("English Postagger Initializing ... \nOpen " + missing + " error.\n",
+              testing::internal::GetCapturedStderr());
 }
 
 }  // namespace
