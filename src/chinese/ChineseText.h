@@ -9,18 +9,23 @@
 
 namespace tarnel::detail {
 
-// Splits text into one- and two-byte characters: a byte with its high bit set
-// takes the next byte with it (a lone lead byte at the end stays alone). The
-// strings already in chars are reused, so a warm vector does not allocate.
-inline void SplitCharacters(const std::string& text, std::vector<std::string>& chars) {
+// Splits text[begin, end) into one- and two-byte characters: a byte with its
+// high bit set takes the next byte with it (a lone lead byte at the end stays
+// alone). The strings already in chars are reused, so a warm vector does not
+// allocate.
+inline void SplitCharacters(const std::string& text, size_t begin, size_t end, std::vector<std::string>& chars) {
     size_t count = 0;
-    for (size_t pos = 0; pos < text.size(); ++count) {
-        size_t width = (static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < text.size()) ? 2 : 1;
+    for (size_t pos = begin; pos < end; ++count) {
+        size_t width = (static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < end) ? 2 : 1;
         if (count == chars.size()) chars.emplace_back();
         chars[count].assign(text, pos, width);
         pos += width;
     }
     chars.resize(count);
+}
+
+inline void SplitCharacters(const std::string& text, std::vector<std::string>& chars) {
+    SplitCharacters(text, 0, text.size(), chars);
 }
 
 // Slots of a per-character table: one for every one-byte and every

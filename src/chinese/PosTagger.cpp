@@ -1,7 +1,5 @@
 #include "chinese/PosTagger.h"
 
-
-#include "util/TextSplit.h"
 #include "util/StrFun.h"
 
 namespace tarnel::detail {
@@ -21,24 +19,23 @@ void PosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>&
     _search.Viterbi(words, tags);
 }
 
-void PosTagger::TagSentence(std::string& input, std::string& output) {
-    TrimLine(input);
-    output.clear();
-    SplitWhiteSpace(input, _words);
-    TagWords(_words, output);
+void PosTagger::TagSpans(const std::string& text, std::vector<Span>& words) {
+    // Without a tag to offer the search has no state.
+    if (_posSize < 1) words.clear();
+    if (words.empty()) return;
+    _words.resize(words.size());
+    for (size_t k = 0; k < words.size(); ++k) _words[k].assign(text, words[k].begin, words[k].end - words[k].begin);
+    Viterbi(_words, _tags);
+    for (size_t k = 0; k < words.size(); ++k) words[k].tag = _tags[k];
 }
 
-void PosTagger::TagWords(const std::vector<std::string>& words, std::string& output) {
+void PosTagger::TagSentence(std::string& input, std::string& output) {
+    std::vector<Span> words;
     output.clear();
-    // Without a tag to offer (no model loaded) the search has no state.
-    if (words.empty() || _posSize < 1) return;
-    Viterbi(words, _tags);
-    for (size_t k = 0; k < _tags.size(); ++k) {
-        output += words[k];
-        output += '/';
-        output += _posScore->GetPos(_tags[k]);
-        output += ' ';
-    }
+    SplitSpans(input, words);
+    TagSpans(input, words);
+    AppendTagged(input, words, [this](int tag) -> const std::string& { return TagName(tag); }, output);
+    TrimLine(input);
 }
 
 }  // namespace tarnel::detail

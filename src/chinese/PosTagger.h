@@ -6,6 +6,7 @@
 
 #include "chinese/PosScore.h"
 #include "model/TagSearch.h"
+#include "util/Span.h"
 
 namespace tarnel::detail {
 
@@ -24,10 +25,15 @@ public:
     const std::vector<PosNode>& Lattice() const { return _search.Lattice(); }
     void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
 
-    // Trims input in place; output is "" for a line without words.
+    // Sets the tag of every word, given as spans of text; without a tag to
+    // offer (no model loaded) the words are dropped.
+    void TagSpans(const std::string& text, std::vector<Span>& words);
+    // The name of a tag TagSpans set.
+    const std::string& TagName(int tag) const { return _posScore->GetPos(tag); }
+
+    // Trims input in place; output is "word/tag " for every white-space
+    // separated word, "" for a line without words.
     void TagSentence(std::string& input, std::string& output);
-    // "word/tag " for every word; "" for none.
-    void TagWords(const std::vector<std::string>& words, std::string& output);
 
 private:
     int _posSize;

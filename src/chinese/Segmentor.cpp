@@ -99,7 +99,6 @@ void Segmentor::ReleaseHugeScratch() {
     if (_chars.size() <= kKeptChars) return;
     Release(_chars);
     Release(_pathTags);
-    std::string().swap(_work);
 }
 
 // An occurrence of a user word takes B, M..., E (S for one character); the

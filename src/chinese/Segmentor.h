@@ -8,6 +8,7 @@
 #include "chinese/SegRecords.h"
 #include "chinese/SegScore.h"
 #include "chinese/UserWordTrie.h"
+#include "util/Span.h"
 
 namespace tarnel::detail {
 
@@ -48,10 +49,13 @@ public:
     void RenewLattice(const std::vector<std::string>& chars);
     const std::vector<SegNode>& Lattice() const { return _lattice; }
 
-    // out = "" for a line that is empty after trimming.
+    // The words of line, white space at both ends left out, as spans of
+    // line; none when no path exists or a tag is invalid. A space (or the
+    // ideographic space) always ends a word, even one the search kept
+    // inside a word.
+    void SegmentSpans(const std::string& line, std::vector<Span>& words);
+    // Trims line in place; out = "word " per word of SegmentSpans.
     void SegSentence(std::string& line, std::string& out);
-    // The words SegSentence writes, as words; none when no path exists.
-    void SegmentWords(std::string& line, std::vector<std::string>& words);
 
 private:
     // What the lattice takes from one character: its class, the rules'
@@ -112,9 +116,6 @@ private:
     static const size_t kEdge = kMaxAlts;
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, double lmScore) const;
-    void SegmentTrimmed(const std::string& line, std::string& out);
-    // Leaves out untouched when no complete path exists or a tag is invalid.
-    void Viterbi(const std::vector<std::string>& chars, std::string& out);
     // The best path's tags of chars into _pathTags; false when no complete path exists.
     bool BestTags(const std::vector<std::string>& chars);
     void AddTrace(int tag, int prev);
@@ -128,9 +129,9 @@ private:
     static void Release(std::vector<T>& room) {
         std::vector<T>().swap(room);
     }
-    // The characters into _work, a space before each word; false at an invalid tag.
-    bool JoinTagged(const std::vector<std::string>& chars, const std::vector<int>& tags);
-    void WriteSegmented(const std::vector<std::string>& chars, const std::vector<int>& tags, std::string& out);
+    // The words of _chars, whose first byte is at offset begin, by the tags of
+    // their path; false at an invalid tag.
+    bool SpanTagged(size_t begin, const std::vector<int>& tags, std::vector<Span>& words);
 
     int _tagB;
     int _tagE;
@@ -178,7 +179,6 @@ private:
     std::vector<signed char> _tracePrevs;
     std::vector<unsigned char> _stageSizes;
     std::vector<int> _pathTags;
-    std::string _work;
 };
 
 inline size_t Segmentor::TagSlot(int tag) const {

@@ -72,10 +72,6 @@ void Segmentor::ListStepsFrom(size_t i) {
     ListSteps(i, last);
 }
 
-void Segmentor::Viterbi(const std::vector<std::string>& chars, std::string& out) {
-    if (BestTags(chars)) WriteSegmented(chars, _pathTags, out);
-}
-
 bool Segmentor::BestTags(const std::vector<std::string>& chars) {
     const size_t n = chars.size();
     if (_ring.empty()) _ring.resize(kRingNodes);

@@ -4,6 +4,7 @@
 #include "chinese/Segmentor.h"
 #include "util/Diagnostics.h"
 #include "util/StrFun.h"
+#include "util/TextSplit.h"
 
 namespace tarnel::detail {
 
@@ -11,68 +12,68 @@ namespace {
 
 const char* const kFullWidthSpace = "\xA1\xA1";
 
+// The blanks that TrimLine removes.
+bool IsLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 }  // namespace
 
-bool Segmentor::JoinTagged(const std::vector<std::string>& chars, const std::vector<int>& tags) {
-    _work.clear();
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const bool blank = chars[i] == kFullWidthSpace;
+bool Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags,
+                           std::vector<Span>& words) {
+    size_t pos = begin;
+    size_t start = pos;
+    bool open = false;
+    auto close = [&](size_t end) {
+        if (open) words.push_back(Span{start, end, Span::kNoTag});
+        open = false;
+    };
+    for (size_t i = 0; i < _chars.size(); ++i) {
+        const std::string& ch = _chars[i];
         const int tag = tags[i];
         if (tag == _tagB || tag == _tagS) {
-            _work += ' ';
+            close(pos);
         } else if (tag != _tagE && tag != _tagM) {
             Diag() << "The segmentation tag is error!" << std::endl;
+            words.clear();
             return false;
         }
-        if (blank) {
-            _work += ' ';
+        if (ch == kFullWidthSpace) {
+            close(pos);
         } else {
-            _work += chars[i];
+            // A white-space byte ends a word wherever it stands, even as the
+            // second byte of a character.
+            for (size_t k = 0; k < ch.size(); ++k) {
+                if (IsStreamSpace(ch[k])) {
+                    close(pos + k);
+                } else if (!open) {
+                    start = pos + k;
+                    open = true;
+                }
+            }
         }
+        pos += ch.size();
     }
+    close(pos);
     return true;
 }
 
-// A space always ends a word, even one the search kept inside a word.
-void Segmentor::WriteSegmented(const std::vector<std::string>& chars, const std::vector<int>& tags,
-                               std::string& out) {
-    if (!JoinTagged(chars, tags)) return;
-    out.clear();
-    ForEachToken(_work, _work.size(), [&](size_t start, size_t length) {
-        out.append(_work, start, length);
-        out += ' ';
-    });
-}
-
-void Segmentor::SegmentWords(std::string& line, std::vector<std::string>& words) {
-    size_t count = 0;
-    TrimLine(line);
-    SplitCharacters(line, _chars);
-    if (!_chars.empty()) {
-        if (BestTags(_chars) && JoinTagged(_chars, _pathTags)) {
-            ForEachToken(_work, _work.size(), [&](size_t start, size_t length) {
-                if (count == words.size()) words.emplace_back();
-                words[count++].assign(_work, start, length);
-            });
-        }
-    }
-    words.resize(count);
-    ReleaseHugeScratch();
-}
-
-void Segmentor::SegmentTrimmed(const std::string& line, std::string& out) {
-    SplitCharacters(line, _chars);
-    if (_chars.empty()) {
-        out.clear();
-        return;
-    }
-    Viterbi(_chars, out);
+void Segmentor::SegmentSpans(const std::string& line, std::vector<Span>& words) {
+    words.clear();
+    size_t begin = 0;
+    size_t end = line.size();
+    while (begin < end && IsLineBlank(line[begin])) ++begin;
+    while (end > begin && IsLineBlank(line[end - 1])) --end;
+    SplitCharacters(line, begin, end, _chars);
+    if (_chars.empty()) return;
+    if (BestTags(_chars)) SpanTagged(begin, _pathTags, words);
     ReleaseHugeScratch();
 }
 
 void Segmentor::SegSentence(std::string& line, std::string& out) {
+    std::vector<Span> words;
+    out.clear();
+    SegmentSpans(line, words);
+    AppendWords(line, words, out);
     TrimLine(line);
-    SegmentTrimmed(line, out);
 }
 
 }  // namespace tarnel::detail

@@ -20,22 +20,30 @@ void EngPosTagger::Viterbi(const std::vector<std::string>& words, std::vector<in
     _search.Viterbi(words, tags);
 }
 
-void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alreadyTokenized) {
+void EngPosTagger::TagSpans(const std::string& input, bool alreadyTokenized, std::vector<Span>& words) {
     if (alreadyTokenized) {
-        SplitWhiteSpace(input, _words);
+        SplitSpans(input, words);
     } else {
-        _engToken->TokenizeSentence(input, _tokenized);
-        SplitWhiteSpace(_tokenized, _words);
+        _engToken->TokenSpans(input, words);
+        // The tokenizer's empty pieces are no words.
+        size_t kept = 0;
+        for (const Span& span : words) {
+            if (span.begin != span.end) words[kept++] = span;
+        }
+        words.resize(kept);
     }
-    output.clear();
-    if (_words.empty()) return;
+    if (words.empty()) return;
+    _words.resize(words.size());
+    for (size_t k = 0; k < words.size(); ++k) _words[k].assign(input, words[k].begin, words[k].end - words[k].begin);
     Viterbi(_words, _tags);
-    for (size_t k = 0; k < _tags.size(); ++k) {
-        output += _words[k];
-        output += '/';
-        output += _engPosScore->GetPos(_tags[k]);
-        output += ' ';
-    }
+    for (size_t k = 0; k < words.size(); ++k) words[k].tag = _tags[k];
+}
+
+void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alreadyTokenized) {
+    std::vector<Span> words;
+    output.clear();
+    TagSpans(input, alreadyTokenized, words);
+    AppendTagged(input, words, [this](int tag) -> const std::string& { return TagName(tag); }, output);
 }
 
 }  // namespace tarnel::detail

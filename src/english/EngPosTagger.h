@@ -7,6 +7,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngToken.h"
 #include "model/TagSearch.h"
+#include "util/Span.h"
 
 namespace tarnel::detail {
 
@@ -22,7 +23,12 @@ public:
     bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
     void RenewLattice(const std::vector<std::string>& words);
     void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
-    // A text without tokens gives "".
+    // The tagged words of input as spans of it: its tokens, or with
+    // alreadyTokenized its white-space-separated pieces.
+    void TagSpans(const std::string& input, bool alreadyTokenized, std::vector<Span>& words);
+    // The name of a tag TagSpans set.
+    const std::string& TagName(int tag) const { return _engPosScore->GetPos(tag); }
+    // "word/tag " per word; a text without tokens gives "".
     void TagSentence(std::string& input, std::string& output, bool alreadyTokenized);
 
 private:
@@ -30,7 +36,6 @@ private:
     EngPosScore* _engPosScore;
     EngToken* _engToken;
     // Per-sentence buffers, kept to reuse their storage.
-    std::string _tokenized;
     std::vector<std::string> _words;
     std::vector<int> _tags;
 };

@@ -14,10 +14,11 @@ namespace {
 const char kBackQuote = '`';
 const char kApostrophe = '\'';
 
-bool IsContractionTail(const std::string& word, std::string::size_type pos) {
+// Whether text[pos, end) is one of the tails split from the word before them.
+bool IsContractionTail(const std::string& text, size_t pos, size_t end) {
     static const char* const kTails[] = {"'ll", "'re", "'ve", "'s", "'m", "'d", "''"};
     for (const char* tail : kTails) {
-        if (word.compare(pos, std::string::npos, tail) == 0) return true;
+        if (text.compare(pos, end - pos, tail) == 0) return true;
     }
     return false;
 }
@@ -47,89 +48,126 @@ void EngToken::AddSeparator(const std::string& entry) {
 
 bool EngToken::IsSeparatorByte(char c) const { return _separatorBytes[static_cast<unsigned char>(c)]; }
 
-void EngToken::TokenizeSentence(std::string& input, std::string& output) {
-    output.clear();
-    TrimLine(input);
-    if (input.empty()) return;
-    std::string spaced;
-    SpaceSeparators(input, spaced);
-    SplitWhiteSpace(spaced, _tokens);
-    for (size_t k = 0; k < _tokens.size(); ++k) AppendToken(_tokens[k], k + 1 == _tokens.size(), output);
-    TrimLine(output);
-}
-
-// A pair of back-quotes becomes one token, a single back-quote stays on the
-// text after it, and every other separator byte stands alone.
-void EngToken::SpaceSeparators(const std::string& input, std::string& spaced) const {
-    spaced.reserve(input.size() + input.size() / 2);
+// A pair of back-quotes is one token, a single back-quote starts one, and
+// every other separator byte stands alone.
+void EngToken::TokenSpans(const std::string& input, std::vector<Span>& tokens) {
+    tokens.clear();
+    size_t start = 0;
+    bool open = false;
+    bool pending = false;
+    size_t pendingBegin = 0;
+    size_t pendingEnd = 0;
+    // The last token is known only once the line ends.
+    auto close = [&](size_t end) {
+        if (!open) return;
+        open = false;
+        if (pending) SplitToken(input, pendingBegin, pendingEnd, false, tokens);
+        pending = true;
+        pendingBegin = start;
+        pendingEnd = end;
+    };
+    auto extend = [&](size_t pos) {
+        if (open) return;
+        start = pos;
+        open = true;
+    };
     char previous = '\0';
-    for (const char c : input) {
-        if (!IsSeparatorByte(c)) {
-            spaced += c;
+    size_t pos = 0;
+    for (; pos < input.size() && input[pos] != '\0'; ++pos) {
+        const char c = input[pos];
+        if (IsStreamSpace(c)) {
+            close(pos);
+        } else if (!IsSeparatorByte(c)) {
+            extend(pos);
         } else if (c == kBackQuote && previous == kBackQuote) {
-            spaced += c;
-            spaced += ' ';
+            extend(pos);
+            close(pos + 1);
         } else if (c == kBackQuote) {
-            spaced += ' ';
-            spaced += c;
+            close(pos);
+            extend(pos);
         } else {
-            spaced += ' ';
-            spaced += c;
-            spaced += ' ';
+            close(pos);
+            extend(pos);
+            close(pos + 1);
         }
         previous = c;
     }
+    close(pos);
+    if (pending) SplitToken(input, pendingBegin, pendingEnd, true, tokens);
+}
+
+void EngToken::TokenizeSentence(std::string& input, std::string& output) {
+    std::vector<Span> tokens;
+    output.clear();
+    TokenSpans(input, tokens);
+    AppendJoined(input, tokens, output);
+    TrimLine(input);
 }
 
 // A final period is split off unless it closes an abbreviation or a
 // capitalised initial in mid-sentence; the last token always loses it.
-void EngToken::AppendToken(const std::string& token, bool isLast, std::string& output) const {
-    if (_separators.count(token) != 0 || token == "." || token == ",") {
-        output += token;
-        output += ' ';
+void EngToken::SplitToken(const std::string& text, size_t begin, size_t end, bool isLast, std::vector<Span>& pieces) {
+    _token.assign(text, begin, end - begin);
+    const char last = _token.back();
+    const bool mark = last == '.' || last == ',';
+    if (_separators.count(_token) != 0 || (mark && _token.size() == 1)) {
+        pieces.push_back(Span{begin, end, Span::kNoTag});
         return;
     }
-    const char last = token.back();
-    if (last != '.' && last != ',') {
-        output += SplitContractions(token);
-        output += ' ';
+    if (!mark) {
+        SplitContractions(text, begin, end, pieces);
         return;
     }
-    std::string rest = token.substr(0, token.size() - 1);
-    if (last == '.' && !isLast && (_abbreviations.count(rest) != 0 || (rest >= "A" && rest <= "Z"))) {
-        output += token;
-        output += ' ';
+    _token.pop_back();
+    if (last == '.' && !isLast && (_abbreviations.count(_token) != 0 || (_token >= "A" && _token <= "Z"))) {
+        pieces.push_back(Span{begin, end, Span::kNoTag});
         return;
     }
-    AppendSplit(rest, last == '.' ? "." : ",", output);
+    SplitContractions(text, begin, end - 1, pieces);
+    pieces.push_back(Span{end - 1, end, Span::kNoTag});
 }
 
-void EngToken::AppendSplit(const std::string& rest, const char* mark, std::string& output) const {
-    output += SplitContractions(rest);
-    output += ' ';
-    output += mark;
-    output += ' ';
-}
-
-std::string EngToken::SplitContractions(const std::string& word) const {
-    if (word.empty()) return "";
-    if (word == "wanna") return "wan na";
-    if (word == "cannot") return "can not";
-    const std::string::size_type p = word.find(kApostrophe);
-    if (p == std::string::npos) return word;
-    const std::string::size_type n = word.size();
+void EngToken::SplitContractions(const std::string& text, size_t begin, size_t end,
+                                 std::vector<Span>& pieces) const {
+    auto piece = [&](size_t from, size_t to) { pieces.push_back(Span{from, to, Span::kNoTag}); };
+    const size_t n = end - begin;
+    if (text.compare(begin, n, "wanna") == 0 || text.compare(begin, n, "cannot") == 0) {
+        piece(begin, begin + 3);
+        piece(begin + 3, end);
+        return;
+    }
+    const size_t found = n == 0 ? std::string::npos : text.find(kApostrophe, begin);
+    if (found == std::string::npos || found >= end) {
+        piece(begin, end);
+        return;
+    }
+    const size_t p = found - begin;
     if (p == 0) {
-        if (word.rfind(kApostrophe) != n - 1) return "' " + word.substr(1);
-        if (n == 1) return word;
-        return "' " + word.substr(1, n - 2) + " '";
+        if (text[end - 1] != kApostrophe) {
+            piece(begin, begin + 1);
+            piece(begin + 1, end);
+        } else if (n == 1) {
+            piece(begin, end);
+        } else {
+            piece(begin, begin + 1);
+            piece(begin + 1, end - 1);
+            piece(end - 1, end);
+        }
+        return;
     }
-    if (p == n - 1) return word.substr(0, n - 1) + " '";
-    if (IsContractionTail(word, p)) return word.substr(0, p) + " " + word.substr(p);
-    if (word.compare(p, std::string::npos, "'t") == 0) {
-        if (word[p - 1] == 'n') return word.substr(0, p - 1) + " n't";
-        return word.substr(0, p) + " 't";
+    if (p == n - 1) {
+        piece(begin, end - 1);
+        piece(end - 1, end);
+        return;
     }
-    return word;
+    size_t cut = end;
+    if (IsContractionTail(text, found, end)) {
+        cut = found;
+    } else if (n - p == 2 && text[found + 1] == 't') {
+        cut = text[found - 1] == 'n' ? found - 1 : found;
+    }
+    piece(begin, cut);
+    if (cut < end) piece(cut, end);
 }
 
 }  // namespace tarnel::detail

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "util/Span.h"
+
 namespace tarnel::detail {
 
 // English tokenizer: sets separators apart, splits sentence-final periods and
@@ -18,24 +20,27 @@ public:
 
     // Adds the separator and abbreviation lists of the file at path.
     bool LoadLists(const std::string& path);
+    // The tokens of input, up to its first zero byte, as spans of input. A
+    // split can leave an empty piece ("n't" gives "" and "n't", "''" gives
+    // "'", "" and "'"): the tokenized line shows it as a double space.
+    void TokenSpans(const std::string& input, std::vector<Span>& tokens);
     // Trims input in place; output becomes its tokens joined by single spaces.
     void TokenizeSentence(std::string& input, std::string& output);
-    // The apostrophe and fixed-word splits of one token.
-    std::string SplitContractions(const std::string& word) const;
+    // The apostrophe and fixed-word splits of the word text[begin, end), appended.
+    void SplitContractions(const std::string& text, size_t begin, size_t end, std::vector<Span>& pieces) const;
 
 private:
     void AddSeparator(const std::string& entry);
     bool IsSeparatorByte(char c) const;
-    void SpaceSeparators(const std::string& input, std::string& spaced) const;
-    void AppendToken(const std::string& token, bool isLast, std::string& output) const;
-    void AppendSplit(const std::string& rest, const char* mark, std::string& output) const;
+    // The pieces of the white-space and separator token text[begin, end).
+    void SplitToken(const std::string& text, size_t begin, size_t end, bool isLast, std::vector<Span>& pieces);
 
     std::set<std::string> _abbreviations;
     std::set<std::string> _separators;
     // The one-byte entries of _separators, indexed by unsigned byte value.
     std::array<bool, 256> _separatorBytes;
-    // Tokens of the current line, kept to reuse their storage.
-    std::vector<std::string> _tokens;
+    // The token being split, kept to reuse its storage.
+    std::string _token;
 };
 
 }  // namespace tarnel::detail

@@ -9,7 +9,8 @@
 #include "tarnel/tarnel.h"
 #include "model/Common.h"
 #include "util/GbkText.h"
-#include "util/TextSplit.h"
+#include "util/Span.h"
+#include "util/TextPositions.h"
 
 namespace tarnel {
 
@@ -35,81 +36,6 @@ const char* NameOf(Task task) {
     return "?";
 }
 
-// The bytes between words that the engine drops: white space, and the
-// ideographic space in either encoding.
-size_t SkipBlanks(const std::string& text, size_t pos, Encoding encoding) {
-    while (pos < text.size()) {
-        if (tarnel::detail::IsStreamSpace(text[pos])) {
-            ++pos;
-        } else if (encoding == Encoding::Gbk && text.compare(pos, 2, "\xA1\xA1") == 0) {
-            pos += 2;
-        } else if (encoding == Encoding::Utf8 && text.compare(pos, 3, "\xE3\x80\x80") == 0) {
-            pos += 3;
-        } else {
-            break;
-        }
-    }
-    return pos;
-}
-
-// The length of the character at text[pos]: a UTF-8 sequence (a byte that
-// is not one counts alone), or a GBK one- or two-byte character.
-size_t CharacterLength(const std::string& text, size_t pos, Encoding encoding) {
-    if (encoding == Encoding::Utf8) {
-        const size_t length = tarnel::detail::Utf8SequenceLength(text, pos);
-        return length == 0 ? 1 : length;
-    }
-    const unsigned char lead = static_cast<unsigned char>(text[pos]);
-    return lead >= 0x81 && lead <= 0xFE && pos + 1 < text.size() ? 2 : 1;
-}
-
-// Character offsets for the byte offsets of tokens, in one pass (tokens come in order).
-void SetCharacterOffsets(const std::string& text, Encoding encoding, std::vector<Token>& tokens) {
-    size_t byte = 0;
-    size_t chars = 0;
-    auto advanceTo = [&](size_t target) {
-        while (byte < target && byte < text.size()) {
-            byte += CharacterLength(text, byte, encoding);
-            ++chars;
-        }
-        return chars;
-    };
-    for (Token& token : tokens) {
-        if (token.begin < byte) {
-            byte = 0;
-            chars = 0;
-        }
-        token.charBegin = advanceTo(token.begin);
-        token.charEnd = advanceTo(token.end);
-    }
-}
-
-// The tokens of out, the output line for line, with their offsets in line.
-std::vector<Token> TokensOf(const std::string& line, const std::string& out, bool tagged, Encoding encoding) {
-    std::vector<Token> tokens;
-    size_t cursor = 0;
-    tarnel::detail::ForEachToken(out, out.size(), [&](size_t start, size_t length) {
-        Token token;
-        token.text.assign(out, start, length);
-        if (tagged) {
-            const size_t slash = token.text.rfind('/');
-            if (slash != std::string::npos) {
-                token.tag = token.text.substr(slash + 1);
-                token.text.resize(slash);
-            }
-        }
-        cursor = SkipBlanks(line, cursor, encoding);
-        size_t at = line.compare(cursor, token.text.size(), token.text) == 0 ? cursor : line.find(token.text, cursor);
-        if (at == std::string::npos) at = cursor;
-        token.begin = at;
-        token.end = std::min(line.size(), at + token.text.size());
-        cursor = token.end;
-        tokens.push_back(std::move(token));
-    });
-    SetCharacterOffsets(line, encoding, tokens);
-    return tokens;
-}
-
 void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const ModelSet& models, Task task) {
     if (!analyzer.Supports(task)) {
         throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + NameOf(task));
@@ -125,14 +51,61 @@ public:
     // After every change of userWords: an Add may have moved its words.
     void AttachUserWords() { analyzer.SetUserDictionary(&detail::ImplAccess::Of(userWords).words); }
 
+    // English is analysed byte by byte, so UTF-8 needs no conversion there.
+    bool ConvertsToGbk(Task task) const { return encoding == Encoding::Utf8 && IsChineseTask(task); }
+
+    // The text the engine reads for line: line itself, or its GBK form.
+    const std::string& EngineText(Task task, const std::string& line) {
+        if (!ConvertsToGbk(task)) return line;
+        codec.ToGbk(line, gbk);
+        return gbk;
+    }
+
+    // The tokens of the spans that the engine found in text, read for line.
+    std::vector<Token> Tokens(Task task, const std::string& line, const std::string& text);
+
     tarnel::detail::SentenceAnalyzer analyzer;
     Encoding encoding;
     UserDictionary userWords;
     tarnel::detail::GbkText codec;
-    std::string line;
     std::string gbk;
     std::string result;
+    std::vector<tarnel::detail::Span> spans;
+
+private:
+    tarnel::detail::TextPositions::Kind PositionKind(Task task) const {
+        using Kind = tarnel::detail::TextPositions::Kind;
+        if (ConvertsToGbk(task)) return Kind::Utf8AsGbk;
+        return encoding == Encoding::Utf8 ? Kind::Utf8 : Kind::Gbk;
+    }
+
+    // A tag's name in the caller's encoding.
+    std::string TagText(Task task, int tag) {
+        const std::string& name = analyzer.TagName(task, tag);
+        if (!ConvertsToGbk(task) || !tarnel::detail::HasHighByte(name)) return name;
+        std::string converted;
+        codec.FromGbk(name, converted);
+        return converted;
+    }
 };
+
+std::vector<Token> Analyzer::State::Tokens(Task task, const std::string& line, const std::string& text) {
+    tarnel::detail::TextPositions positions(text, line, PositionKind(task));
+    const bool tagged = IsTagged(task);
+    std::vector<Token> tokens;
+    tokens.reserve(spans.size());
+    for (const tarnel::detail::Span& span : spans) {
+        // The tokenizer's empty pieces are no tokens.
+        if (span.begin == span.end) continue;
+        Token token;
+        positions.Find(span.begin, token.begin, token.charBegin);
+        positions.Find(span.end, token.end, token.charEnd);
+        token.text.assign(line, token.begin, token.end - token.begin);
+        if (tagged) token.tag = TagText(task, span.tag);
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
 
 Analyzer::Analyzer(std::shared_ptr<const ModelSet> models, Encoding encoding) : _models(std::move(models)) {
     if (!_models) throw std::invalid_argument("tarnel::Analyzer needs a loaded model set");
@@ -148,16 +121,10 @@ const ModelSet& Analyzer::Models() const { return *_models; }
 Encoding Analyzer::TextEncoding() const { return _state->encoding; }
 
 std::string Analyzer::Line(Task task, const std::string& line) {
-    RequireSupport(_state->analyzer, *_models, task);
     State& s = *_state;
-    // English is analysed byte by byte, so UTF-8 needs no conversion there.
-    if (s.encoding == Encoding::Gbk || !IsChineseTask(task)) {
-        s.line = line;
-        s.analyzer.Run(task, s.line, s.result);
-        return s.result;
-    }
-    s.codec.ToGbk(line, s.gbk);
-    s.analyzer.Run(task, s.gbk, s.result);
+    RequireSupport(s.analyzer, *_models, task);
+    s.analyzer.Run(task, s.EngineText(task, line), s.result);
+    if (!s.ConvertsToGbk(task)) return s.result;
     std::string out;
     s.codec.FromGbk(s.result, out);
     return out;
@@ -181,7 +148,11 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
 const UserDictionary& Analyzer::UserWords() const { return _state->userWords; }
 
 std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
-    return TokensOf(line, Line(task, line), IsTagged(task), _state->encoding);
+    State& s = *_state;
+    RequireSupport(s.analyzer, *_models, task);
+    const std::string& text = s.EngineText(task, line);
+    s.analyzer.Analyze(task, text, s.spans);
+    return s.Tokens(task, line, text);
 }
 
 std::vector<Token> Analyzer::Segment(const std::string& sentence) { return Analyze(Task::Seg, sentence); }
@@ -204,11 +175,10 @@ std::vector<Token> Analyzer::Tokenize(const std::string& sentence) { return Anal
 std::vector<Token> Analyzer::TokenizeAndTag(const std::string& sentence) { return Analyze(Task::TokPos, sentence); }
 
 std::vector<Token> Analyzer::TagTokenized(const std::string& line) {
-    RequireSupport(_state->analyzer, *_models, Task::TokPos);
     State& s = *_state;
-    s.line = line;
-    s.analyzer.TagTokens(s.line, s.result);
-    return TokensOf(line, s.result, true, s.encoding);
+    RequireSupport(s.analyzer, *_models, Task::TokPos);
+    s.analyzer.AnalyzeTokens(line, s.spans);
+    return s.Tokens(Task::TokPos, line, line);
 }
 
 const char* Version() {

@@ -1,20 +1,22 @@
 #include "pipeline/SentenceAnalyzer.h"
 
+#include <cstring>
+
 #include "pipeline/EngineSettings.h"
-#include "util/StrFun.h"
 
 namespace tarnel::detail {
 
 namespace {
 
-// The tagger has always read the segmented words as a C string: up to the
+// The tagger has always read the segmented words as C strings: up to the
 // first zero byte.
-void CutAtZeroByte(std::vector<std::string>& words) {
+void CutAtZeroByte(const std::string& text, std::vector<Span>& words) {
     for (size_t k = 0; k < words.size(); ++k) {
-        const size_t zero = words[k].find('\0');
-        if (zero == std::string::npos) continue;
-        words[k].resize(zero);
-        words.resize(zero == 0 ? k : k + 1);
+        const char* const begin = text.data() + words[k].begin;
+        const void* zero = std::memchr(begin, '\0', words[k].end - words[k].begin);
+        if (zero == nullptr) continue;
+        words[k].end = words[k].begin + static_cast<size_t>(static_cast<const char*>(zero) - begin);
+        words.resize(words[k].end == words[k].begin ? k : k + 1);
         return;
     }
 }
@@ -55,33 +57,62 @@ bool SentenceAnalyzer::Supports(tarnel::Task task) const {
     return false;
 }
 
-void SentenceAnalyzer::Run(tarnel::Task task, std::string& line, std::string& out) {
-    out.clear();
-    TrimLine(line);
-    if (line.empty()) return;
+void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::vector<Span>& spans) {
     switch (task) {
         case tarnel::Task::Seg:
-            _segmentor->SegSentence(line, out);
+            _segmentor->SegmentSpans(text, spans);
             break;
         case tarnel::Task::SegPos:
-            SegmentAndTag(line, out);
+            SegmentAndTag(text, spans);
             break;
         case tarnel::Task::Pos:
-            _posTagger->TagSentence(line, out);
+            SplitSpans(text, spans);
+            _posTagger->TagSpans(text, spans);
             break;
         case tarnel::Task::Tok:
-            _engToken->TokenizeSentence(line, out);
+            _engToken->TokenSpans(text, spans);
             break;
         case tarnel::Task::TokPos:
-            _engPosTagger->TagSentence(line, out, false);
+            _engPosTagger->TagSpans(text, false, spans);
             break;
     }
 }
 
-void SentenceAnalyzer::TagTokens(std::string& line, std::string& out) {
+void SentenceAnalyzer::AnalyzeTokens(const std::string& text, std::vector<Span>& spans) {
+    _engPosTagger->TagSpans(text, true, spans);
+}
+
+const std::string& SentenceAnalyzer::TagName(tarnel::Task task, int tag) const {
+    return task == tarnel::Task::TokPos ? _engPosTagger->TagName(tag) : _posTagger->TagName(tag);
+}
+
+void SentenceAnalyzer::Format(tarnel::Task task, const std::string& text, const std::vector<Span>& spans,
+                              std::string& out) const {
+    switch (task) {
+        case tarnel::Task::Seg:
+            AppendWords(text, spans, out);
+            break;
+        case tarnel::Task::Tok:
+            AppendJoined(text, spans, out);
+            break;
+        case tarnel::Task::SegPos:
+        case tarnel::Task::Pos:
+        case tarnel::Task::TokPos:
+            AppendTagged(text, spans, [&](int tag) -> const std::string& { return TagName(task, tag); }, out);
+            break;
+    }
+}
+
+void SentenceAnalyzer::Run(tarnel::Task task, const std::string& line, std::string& out) {
     out.clear();
-    TrimLine(line);
-    if (!line.empty()) _engPosTagger->TagSentence(line, out, true);
+    Analyze(task, line, _spans);
+    Format(task, line, _spans, out);
+}
+
+void SentenceAnalyzer::TagTokens(const std::string& line, std::string& out) {
+    out.clear();
+    AnalyzeTokens(line, _spans);
+    Format(tarnel::Task::TokPos, line, _spans, out);
 }
 
 void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
@@ -89,10 +120,10 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
     if (_posScore) _posScore->SetUserDictionary(words);
 }
 
-void SentenceAnalyzer::SegmentAndTag(std::string& line, std::string& out) {
-    _segmentor->SegmentWords(line, _words);
-    CutAtZeroByte(_words);
-    _posTagger->TagWords(_words, out);
+void SentenceAnalyzer::SegmentAndTag(const std::string& text, std::vector<Span>& spans) {
+    _segmentor->SegmentSpans(text, spans);
+    CutAtZeroByte(text, spans);
+    _posTagger->TagSpans(text, spans);
 }
 
 }  // namespace tarnel::detail

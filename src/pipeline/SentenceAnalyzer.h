@@ -14,6 +14,7 @@
 #include "english/EngToken.h"
 #include "pipeline/ModelSetImpl.h"
 #include "tarnel/Analyzer.h"
+#include "util/Span.h"
 
 namespace tarnel::detail {
 
@@ -27,15 +28,26 @@ public:
 
     // Whether the set holds what task needs.
     bool Supports(tarnel::Task task) const;
-    // out = the output line of task for line; line is trimmed in place.
-    void Run(tarnel::Task task, std::string& line, std::string& out);
-    // tokpos on a line that is already tokenized (tokens between white space).
-    void TagTokens(std::string& line, std::string& out);
+    // The words or tokens of task in text, white space at both ends left
+    // out, as spans of text; tagged for the tagging tasks. Tok's spans keep
+    // the tokenizer's empty pieces.
+    void Analyze(tarnel::Task task, const std::string& text, std::vector<Span>& spans);
+    // tokpos's spans for a text already tokenized (tokens between white space).
+    void AnalyzeTokens(const std::string& text, std::vector<Span>& spans);
+    // The name of a tag that Analyze set for task.
+    const std::string& TagName(tarnel::Task task, int tag) const;
+    // The output line of task for the spans of text that Analyze gave, appended to out.
+    void Format(tarnel::Task task, const std::string& text, const std::vector<Span>& spans, std::string& out) const;
+
+    // out = the output line of task for line.
+    void Run(tarnel::Task task, const std::string& line, std::string& out);
+    // tokpos's output line for a line that is already tokenized.
+    void TagTokens(const std::string& line, std::string& out);
     // Words that come out whole and keep their tags; nullptr for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
 
 private:
-    void SegmentAndTag(std::string& line, std::string& out);
+    void SegmentAndTag(const std::string& text, std::vector<Span>& spans);
 
     std::unique_ptr<SegScore> _segScore;
     std::unique_ptr<Segmentor> _segmentor;
@@ -44,7 +56,7 @@ private:
     std::unique_ptr<EngToken> _engToken;
     std::unique_ptr<EngPosScore> _engPosScore;
     std::unique_ptr<EngPosTagger> _engPosTagger;
-    std::vector<std::string> _words;
+    std::vector<Span> _spans;
 };
 
 }  // namespace tarnel::detail

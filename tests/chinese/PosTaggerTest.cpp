@@ -95,23 +95,24 @@ TEST(PosTagger, UninitializedTaggerGivesEmptyLines) {
     EXPECT_EQ(out, "");
 }
 
-// segpos hands the segmenter's words over as they are.
-TEST(PosTagger, TagWordsGivesWhatTagSentenceGives) {
+// segpos hands the segmenter's words over as spans of its line.
+TEST(PosTagger, TagSpansGivesWhatTagSentenceGives) {
     TaggerFixture f;
+    auto name = [&](int tag) -> const std::string& { return f.tagger.TagName(tag); };
     for (const std::string& line : {std::string("a b"), kAi + " a  b", std::string("x")}) {
         std::string in = line;
         std::string fromLine;
         f.tagger.TagSentence(in, fromLine);
-        std::vector<std::string> words;
-        tarnel::detail::SplitWhiteSpace(line, words);
-        std::string fromWords = "unset";
-        f.tagger.TagWords(words, fromWords);
-        EXPECT_EQ(fromWords, fromLine) << line;
+        std::vector<tarnel::detail::Span> words;
+        tarnel::detail::SplitSpans(line, words);
+        f.tagger.TagSpans(line, words);
+        std::string fromSpans;
+        tarnel::detail::AppendTagged(line, words, name, fromSpans);
+        EXPECT_EQ(fromSpans, fromLine) << line;
     }
-    std::vector<std::string> none;
-    std::string out = "unset";
-    f.tagger.TagWords(none, out);
-    EXPECT_EQ(out, "");
+    std::vector<tarnel::detail::Span> none;
+    f.tagger.TagSpans("", none);
+    EXPECT_TRUE(none.empty());
 }
 
 // More tags than the beam holds, with random weights on the previous tag

@@ -180,12 +180,12 @@ TEST(UserWords, EveryOccurrenceOfRandomWordsIsOneWord) {
         const std::string sentence = pick(1 + random() % 12);
         seg.segmentor.SetUserDictionary(&words);
         std::string line = sentence;
-        std::vector<std::string> out;
-        seg.segmentor.SegmentWords(line, out);
+        std::vector<tarnel::detail::Span> out;
+        seg.segmentor.SegmentSpans(line, out);
         std::string joined;
         std::vector<size_t> ends;
-        for (const std::string& word : out) {
-            joined += word;
+        for (const tarnel::detail::Span& word : out) {
+            joined.append(line, word.begin, word.end - word.begin);
             ends.push_back(joined.size());
         }
         ASSERT_EQ(joined, sentence) << round;

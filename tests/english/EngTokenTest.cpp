@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "english/EngTestData.h"
 #include "english/EngToken.h"
@@ -71,8 +72,16 @@ TEST_F(EngTokenTest, SplitContractionsSplitsOneToken) {
         {"o'clock", "o'clock"},
     };
     for (const TokenCase& c : cases) {
-        std::string word = c.input;
-        EXPECT_EQ(c.expected, tokenizer.SplitContractions(word)) << "word: " << c.input;
+        // The word inside a line, so that the pieces' offsets are tested too.
+        const std::string line = std::string("x ") + c.input + " y";
+        std::vector<tarnel::detail::Span> pieces;
+        tokenizer.SplitContractions(line, 2, line.size() - 2, pieces);
+        std::string joined;
+        for (const tarnel::detail::Span& piece : pieces) {
+            if (&piece != &pieces.front()) joined += ' ';
+            joined.append(line, piece.begin, piece.end - piece.begin);
+        }
+        EXPECT_EQ(c.expected, joined) << "word: " << c.input;
     }
 }
 

@@ -1,0 +1,40 @@
+#ifndef TARNEL_UTIL_SPAN_H
+#define TARNEL_UTIL_SPAN_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tarnel::detail {
+
+// A word or token the engine found: bytes [begin, end) of the text it was
+// given, and the index of its tag (kNoTag before tagging).
+struct Span {
+    static const int kNoTag = -1;
+    size_t begin;
+    size_t end;
+    int tag;
+};
+
+// The white-space-separated pieces of text before its first zero byte (the
+// split that stream extraction of a C string gives).
+void SplitSpans(const std::string& text, std::vector<Span>& spans);
+
+// The output formats of lines, appended to out: "word " per span; the spans
+// joined by single spaces (empty ones between others show as a double
+// space, those at either end are left out); "word/tag " per span, tagName(tag) naming a tag.
+void AppendWords(const std::string& text, const std::vector<Span>& spans, std::string& out);
+void AppendJoined(const std::string& text, const std::vector<Span>& spans, std::string& out);
+template <class TagName>
+void AppendTagged(const std::string& text, const std::vector<Span>& spans, TagName tagName, std::string& out) {
+    for (const Span& span : spans) {
+        out.append(text, span.begin, span.end - span.begin);
+        out += '/';
+        out += tagName(span.tag);
+        out += ' ';
+    }
+}
+
+}  // namespace tarnel::detail
+
+#endif
