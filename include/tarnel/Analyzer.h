@@ -21,6 +21,13 @@ enum class Task { Seg, SegPos, Pos, Tok, TokPos };
 // comes out unchanged.
 enum class Encoding { Gbk, Utf8 };
 
+// How finely the Chinese segmentation cuts. Word gives the segmentation's
+// words. Search, for search indexes (a query for 北京 must find 北京市),
+// gives each word preceded by the words of the model set's lexicon (those of
+// two or more characters in its POS dictionary) that lie inside it, ordered
+// by position, each with its own offsets and, when tagged, its dictionary tag.
+enum class Granularity { Word, Search };
+
 // A word or token of a result. begin and end are byte offsets into the
 // string the caller passed: text is input[begin, end) for every task but
 // the English splits that insert no bytes (e.g. "cannot" gives "can" and
@@ -56,6 +63,11 @@ public:
     std::vector<Token> Segment(const std::string& sentence);
     // Chinese segmentation and POS tagging.
     std::vector<Token> SegmentAndTag(const std::string& sentence);
+    // The two above at a granularity. The set's dictionary is read on the
+    // first Search call (even with an empty sentence) of any Analyzer of the
+    // set; LoadFailure, naming it, when it cannot be.
+    std::vector<Token> Segment(const std::string& sentence, Granularity granularity);
+    std::vector<Token> SegmentAndTag(const std::string& sentence, Granularity granularity);
     // POS tags of words already segmented (white space between words).
     std::vector<Token> TagSegmented(const std::string& line);
     // POS tags of the given words; offsets are into the words joined by single spaces.

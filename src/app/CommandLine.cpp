@@ -57,6 +57,7 @@ struct Arguments {
     std::string modelDir;
     std::string threads;
     std::string userDict;
+    std::string granularity;
 };
 
 enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
@@ -82,6 +83,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
                              : option == "-d" ? &args.modelDir
                              : option == "-j" ? &args.threads
                              : option == "-u" ? &args.userDict
+                             : option == "-g" ? &args.granularity
                                               : nullptr;
         if (value == nullptr) {
             if (option == "-v") {
@@ -153,6 +155,21 @@ bool ParseThreads(const std::string& text, int& threads) {
     return true;
 }
 
+// "word" (or nothing) and "search"; only seg and segpos have a granularity.
+bool ParseGranularity(const std::string& name, tarnel::Task task, tarnel::Granularity& granularity) {
+    const bool search = name == "search";
+    granularity = search ? tarnel::Granularity::Search : tarnel::Granularity::Word;
+    if (!search && !name.empty() && name != "word") {
+        std::cerr << "Unknown granularity: " << name << " (use word or search)" << std::endl;
+        return false;
+    }
+    if (search && task != tarnel::Task::Seg && task != tarnel::Task::SegPos) {
+        std::cerr << "The search granularity (-g search) serves only seg and segpos." << std::endl;
+        return false;
+    }
+    return true;
+}
+
 // Writing the output over the input would empty the input before it is read.
 bool SameFile(const std::string& input, const std::string& output) {
     if (input == "-" || output == "-") return false;
@@ -196,6 +213,19 @@ void PrintDataFolderHint() {
               << " such as -d " << tarnel::ModelSet::InstalledDirectory() << " for the installed models." << std::endl;
 }
 
+// The search granularity reads the set's dictionary on its first call: a
+// failure stops the run before any output. False after a message.
+bool CheckSubWords(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& run) {
+    if (run.granularity != tarnel::Granularity::Search) return true;
+    try {
+        tarnel::Analyzer(models, run.encoding).Segment("", run.granularity);
+    } catch (const tarnel::LoadFailure& failure) {
+        std::cerr << "Search lexicon error: " << failure.Error().Describe() << std::endl;
+        return false;
+    }
+    return true;
+}
+
 RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std::string& userDict) {
     tarnel::LoadError error;
     std::shared_ptr<const tarnel::ModelSet> models =
@@ -214,6 +244,7 @@ RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std:
         if (!LoadUserWords(userDict, run.encoding, userWords)) return RunOutcome::InitializeFailed;
         run.userWords = &userWords;
     }
+    if (!CheckSubWords(models, run)) return RunOutcome::InitializeFailed;
     FileRunReport report;
     bool done = false;
     try {
@@ -233,7 +264,10 @@ int Run(const Arguments& args) {
     run.inPath = args.input;
     run.outPath = args.output;
     run.progressToStandardError = args.output == "-";
-    if (!ParseEncoding(args.encoding, run.encoding) || !ParseThreads(args.threads, run.threads)) return kExitFailure;
+    if (!ParseEncoding(args.encoding, run.encoding) || !ParseThreads(args.threads, run.threads) ||
+        !ParseGranularity(args.granularity, run.task, run.granularity)) {
+        return kExitFailure;
+    }
     if (!args.userDict.empty() && !IsChineseTask(run.task)) {
         std::cerr << "A user dictionary (-u) serves only seg, segpos and pos." << std::endl;
         return kExitFailure;

@@ -50,7 +50,8 @@ public:
     AnalyzerTask(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& settings)
         : _analyzer(models, settings.encoding), _task(settings.task),
           _utf8(settings.encoding == tarnel::Encoding::Utf8),
-          _english(settings.task == tarnel::Task::Tok || settings.task == tarnel::Task::TokPos) {
+          _english(settings.task == tarnel::Task::Tok || settings.task == tarnel::Task::TokPos),
+          _granularity(settings.granularity) {
         if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
     }
 
@@ -61,12 +62,25 @@ public:
             // English is read byte by byte: only Chinese gains from -e utf8.
             NoteGbkLine(line);
         }
-        out = _analyzer.Line(_task, line);
+        out = _granularity == tarnel::Granularity::Search ? SearchLine(line) : _analyzer.Line(_task, line);
     }
 
     FileRunReport report;
 
 private:
+    // The output line of seg or segpos with every word's sub-words before it.
+    std::string SearchLine(const std::string& line) {
+        const bool tagged = _task == tarnel::Task::SegPos;
+        std::string out;
+        for (const tarnel::Token& token : tagged ? _analyzer.SegmentAndTag(line, _granularity)
+                                                 : _analyzer.Segment(line, _granularity)) {
+            out += token.text;
+            if (tagged) out.append("/").append(token.tag);
+            out += ' ';
+        }
+        return out;
+    }
+
     void NoteGbkLine(const std::string& line) {
         if (!HasHighByte(line)) return;
         ++report.highByteLines;
@@ -77,6 +91,7 @@ private:
     tarnel::Task _task;
     bool _utf8;
     bool _english;
+    tarnel::Granularity _granularity;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ struct FileRunSettings {
     bool progressToStandardError = false;
     // Words that come out whole, carried by every worker; nullptr for none.
     const tarnel::UserDictionary* userWords = nullptr;
+    // seg and segpos: Search gives each word's sub-words before it.
+    tarnel::Granularity granularity = tarnel::Granularity::Word;
 };
 
 // What a run found in its input, for the warnings after it.

@@ -2,6 +2,7 @@
 #define TARNEL_PIPELINE_MODELSETIMPL_H
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "chinese/CharType.h"
@@ -9,6 +10,7 @@
 #include "chinese/SegScore.h"
 #include "english/EngPosScore.h"
 #include "english/EngToken.h"
+#include "pipeline/SubWordLexicon.h"
 #include "tarnel/ModelSet.h"
 
 namespace tarnel {
@@ -29,7 +31,20 @@ public:
     std::unique_ptr<tarnel::detail::EngToken> engToken;
     std::unique_ptr<tarnel::detail::EngPosScore> engPosScore;
 
+    // The lexicon of the search granularity in encoding, read from the
+    // set's dictionary when first asked for (by any thread). nullptr, with
+    // error filled, when the dictionary cannot be read.
+    const tarnel::detail::SubWordLexicon* SubWords(Encoding encoding, LoadError& error) const;
+
 private:
+    struct SubWordLexicons {
+        std::once_flag once;
+        std::unique_ptr<tarnel::detail::SubWordLexicon> gbk;
+        std::unique_ptr<tarnel::detail::SubWordLexicon> utf8;
+        LoadError error;
+    };
+    mutable SubWordLexicons _subWords;
+
     bool LoadChinese(std::string& failedFile);
     bool LoadEnglish(std::string& failedFile);
 };
