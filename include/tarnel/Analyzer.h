@@ -43,6 +43,9 @@ struct Token {
     // in GBK its one- and two-byte characters.
     size_t charBegin = 0;
     size_t charEnd = 0;
+    // Granularity::Search: a word of the lexicon inside the next token that
+    // is not one (its word).
+    bool subWord = false;
 };
 
 // The per-thread side of the engine: search state and scratch room over one

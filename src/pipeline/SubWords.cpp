@@ -41,6 +41,7 @@ void AddSubWords(const SubWordLexicon& lexicon, const std::vector<tarnel::Token>
             sub.end = word.begin + span.end;
             sub.charBegin = word.charBegin + span.charBegin;
             sub.charEnd = word.charBegin + span.charEnd;
+            sub.subWord = true;
             out.push_back(std::move(sub));
         }
         out.push_back(word);

@@ -111,7 +111,9 @@ TEST(SubWords, TokensGetTheirSubWordsFirst) {
     EXPECT_EQ(tokens[2].end, 12u);
     EXPECT_EQ(tokens[2].charBegin, 2u);
     EXPECT_EQ(tokens[2].charEnd, 4u);
+    EXPECT_TRUE(tokens[2].subWord);
     EXPECT_EQ(tokens[3].text, "北京市");
+    EXPECT_FALSE(tokens[3].subWord);
     tarnel::detail::AddSubWords(lexicon, words, false, tokens);
     EXPECT_EQ(tokens[2].tag, "");
 
