@@ -33,16 +33,20 @@ protected:
     }
     void TearDown() override { fs::remove_all(_dir); }
 
-    fs::path _dir;
-};
-
-// A two-tag model: "the" is DT and "dog" NN by their current-word features;
-// in data/ and, for -d, in en/.
-TEST_F(EngtagTest, TagsTokenizedText) {
-    for (const char* models : {"data", "en"}) {
+    // A two-tag model: "the" is DT and "dog" NN by their current-word features.
+    void WriteModels(const std::string& models) {
         WriteTestFile(_dir / models / "binaryEngPosModel", "tiny\n2\n2/the\n2/dog\n2\nDT\nNN\n1 0\n1 1\n2\n5\n5\n");
         WriteTestFile(_dir / models / "EngDict", "0\n");
         WriteTestFile(_dir / models / "abbtitle", "0\n0\n");
+    }
+
+    fs::path _dir;
+};
+
+// The models in data/ and, for -d, in en/.
+TEST_F(EngtagTest, TagsTokenizedText) {
+    for (const char* models : {"data", "en"}) {
+        WriteModels(models);
     }
     WriteTestFile(_dir / "in.txt", "the dog\n\ndog the\n");
     for (const char* args : {"in.txt out.txt", "-d en in.txt out.txt"}) {
@@ -52,15 +56,34 @@ TEST_F(EngtagTest, TagsTokenizedText) {
     }
 }
 
+// U+3000 in UTF-8 and A1 A1 in GBK part tokens as white space does.
+TEST_F(EngtagTest, SplitsAtTheIdeographicSpaceOfTheEncoding) {
+    WriteModels("data");
+    const struct {
+        const char* args;
+        std::string input;
+    } cases[] = {
+        {"in.txt out.txt", "the\xE3\x80\x80" "dog\n"},
+        {"in.txt out.txt", "the\xA1\xA1" "dog\n"},
+        {"-e utf8 in.txt out.txt", "the\xE3\x80\x80\xE3\x80\x80" "dog\n"},
+        {"-e gbk -d data in.txt out.txt", "\xA1\xA1the \xA1\xA1\tdog\n"},
+    };
+    for (const auto& c : cases) {
+        WriteTestFile(_dir / "in.txt", c.input);
+        ASSERT_EQ(RunEngtag(_dir, c.args), 0) << c.args << ": " << ReadTestFile(_dir / "stderr.txt");
+        EXPECT_EQ(ReadTestFile(_dir / "out.txt"), "the/DT dog/NN \n") << c.args;
+    }
+}
+
 TEST_F(EngtagTest, FailsWithoutModelsOrArguments) {
     WriteTestFile(_dir / "in.txt", "the dog\n");
     EXPECT_EQ(RunEngtag(_dir, "in.txt out.txt"), 1);
     EXPECT_NE(ReadTestFile(_dir / "stderr.txt").find("Initialize error\n"), std::string::npos);
     EXPECT_EQ(RunEngtag(_dir, "-d nowhere in.txt out.txt"), 1);
     EXPECT_NE(ReadTestFile(_dir / "stderr.txt").find("Initialize error\n"), std::string::npos);
-    for (const char* args : {"in.txt", "-d data in.txt", "-x data in.txt out.txt"}) {
+    for (const char* args : {"in.txt", "-d data in.txt", "-x data in.txt out.txt", "-e UTF-8 in.txt out.txt"}) {
         EXPECT_EQ(RunEngtag(_dir, args), 2) << args;
-        EXPECT_EQ(ReadTestFile(_dir / "stderr.txt"), "usage: tarnel-engtag [-d DIR] IN OUT\n") << args;
+        EXPECT_EQ(ReadTestFile(_dir / "stderr.txt"), "usage: tarnel-engtag [-d DIR] [-e utf8|gbk] IN OUT\n") << args;
     }
 }
 
