@@ -57,6 +57,12 @@ size_t Utf8SequenceLength(const std::string& text, size_t pos) {
     return length;
 }
 
+size_t DroppedByGbkLength(const std::string& text, size_t pos) {
+    const bool tag = pos + 4 <= text.size() && Byte(text, pos) == 0xF3 && Byte(text, pos + 1) == 0xA0 &&
+                     (Byte(text, pos + 2) == 0x80 || Byte(text, pos + 2) == 0x81) && IsContinuation(Byte(text, pos + 3));
+    return tag ? 4 : 0;
+}
+
 bool IsGbk(const std::string& text) {
     for (size_t pos = 0; pos < text.size(); ++pos) {
         const unsigned char lead = Byte(text, pos);

@@ -31,6 +31,10 @@ inline size_t CharacterLength(const std::string& text, size_t pos, bool utf8) {
 bool CheckUtf8File(const std::string& path, bool& utf8);
 // Reads an encoding option's value, "utf8" or "gbk"; false for anything else.
 bool ParseEncodingName(const std::string& name, bool& utf8);
+// The length of the UTF-8 sequence at text[pos] when it is one of the tag
+// characters (U+E0000 to U+E007F), which iconv's GBK conversion drops
+// without a trace; otherwise 0.
+size_t DroppedByGbkLength(const std::string& text, size_t pos);
 // True when text is made of ASCII bytes and GBK two-byte characters (a
 // lead byte 81-FE and a trail byte 40-FE other than 7F).
 bool IsGbk(const std::string& text);

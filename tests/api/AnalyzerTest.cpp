@@ -126,6 +126,40 @@ TEST(Analyzer, Utf8TextKeepsEveryCharacter) {
     EXPECT_TRUE(emojiAlone);
 }
 
+std::string OffsetsOf(const std::vector<tarnel::Token>& tokens) {
+    std::string text;
+    for (const tarnel::Token& token : tokens) {
+        text += std::to_string(token.begin) + "-" + std::to_string(token.end) + ":" + std::to_string(token.charBegin) +
+                "-" + std::to_string(token.charEnd) + " ";
+    }
+    return text;
+}
+
+// Offsets come from where the engine found each word, not from looking for
+// its text: a word that begins with an ideographic space the engine keeps,
+// or one whose text occurs earlier, or splits of one token.
+TEST(Analyzer, OffsetsAreWhereTheEngineFoundTheWords) {
+    tarnel::Analyzer gbk(Shipped());
+    tarnel::Analyzer utf8(Shipped(), tarnel::Encoding::Utf8);
+    const struct {
+        tarnel::Analyzer* analyzer;
+        tarnel::Task task;
+        std::string input;
+        const char* expected;
+    } cases[] = {
+        {&utf8, tarnel::Task::Tok, "x \xE3\x80\x80y", "0-1:0-1 2-6:2-4 "},
+        {&utf8, tarnel::Task::TokPos, "\xE3\x80\x80. \xE3\x80\x80.", "0-3:0-1 3-4:1-2 5-8:3-4 8-9:4-5 "},
+        {&gbk, tarnel::Task::Pos, "\xA1\xA1 a \xA1\xA1", "0-2:0-1 3-4:2-3 5-7:4-5 "},
+        {&gbk, tarnel::Task::Tok, "cannot ''", "0-3:0-3 3-6:3-6 7-8:7-8 8-9:8-9 "},
+        {&utf8, tarnel::Task::Seg, "\xF3\xA0\x80\x81中 国", "0-7:0-2 8-11:3-4 "},
+    };
+    for (const auto& c : cases) {
+        const std::vector<tarnel::Token> tokens = c.analyzer->Analyze(c.task, c.input);
+        ExpectOffsets(c.input, tokens);
+        EXPECT_EQ(OffsetsOf(tokens), c.expected) << c.input;
+    }
+}
+
 TEST(ModelSet, LoadFailuresAreValues) {
     testing::internal::CaptureStderr();
     tarnel::LoadError error;

@@ -45,6 +45,47 @@ TEST(GbkText, PutsTheKeptCharactersBackIntoAResult) {
     EXPECT_EQ(back, "中/n 😀/w 国\xFF€/n ");
 }
 
+std::string Utf8Of(unsigned codePoint) {
+    std::string text;
+    auto put = [&](unsigned bits) { text += static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | codePoint >> 6);
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | codePoint >> 12);
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | codePoint >> 18);
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+    return text;
+}
+
+// The offsets of a UTF-8 line follow from its GBK form only while every
+// code point becomes one GBK character: ASCII as itself, anything else as
+// two bytes, and none at all for the tag characters that iconv drops.
+TEST(GbkText, GivesOneCharacterPerCodePointButTheDroppedOnes) {
+    tarnel::detail::GbkText text;
+    std::string gbk;
+    size_t wrong = 0;
+    for (unsigned codePoint = 1; codePoint < 0x110000; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint < 0xE000) continue;
+        const std::string utf8 = Utf8Of(codePoint);
+        text.ToGbk(utf8 + "a", gbk);
+        const size_t dropped = tarnel::detail::DroppedByGbkLength(utf8, 0);
+        const size_t expected = dropped != 0 ? 1 : codePoint < 0x80 ? 2 : 3;
+        if (gbk.size() != expected || gbk.back() != 'a' || (dropped != 0) != (codePoint >= 0xE0000 && codePoint < 0xE0080)) {
+            ADD_FAILURE() << std::hex << "U+" << codePoint << " gives " << gbk.size() - 1 << " bytes";
+            if (++wrong == 5) break;
+        }
+    }
+}
+
 TEST(GbkText, Utf8Checks) {
     EXPECT_TRUE(tarnel::detail::IsUtf8(""));
     EXPECT_TRUE(tarnel::detail::IsUtf8("plain"));
