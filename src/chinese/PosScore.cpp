@@ -157,7 +157,7 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     _pairs.LookUp(_tags->Model());
 
     features.clear();
-    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size() + 1);
+    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size());
     auto add = [&features](const Feature& f) {
         if (f.first != -1) features.push_back(f);
     };
@@ -216,10 +216,6 @@ void PosScore::StaticSums(const FeatureList& features, std::vector<double>& sums
 void PosScore::PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature,
                          std::vector<double>& sums) const {
     _tags->PrevTagSums(staticSums, prevTagFeature, sums);
-}
-
-double PosScore::GetScore(FeatureList& features, const std::deque<int>& context) {
-    return _tags->GetScore(features, PrevTagFeatureOf(context.front()), context.back());
 }
 
 const std::string& PosScore::GetPos(int tagId) const { return _tags->GetPos(tagId); }

@@ -47,12 +47,9 @@ public:
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
     void GenerateFeatures(const std::deque<std::string>& window, FeatureList& features);
-    // Score of context.back() after context.front(), one candidate at a time
-    // (the reference the tests hold the search to); features is unchanged on return.
-    double GetScore(FeatureList& features, const std::deque<int>& context);
-    // For the search: the previous-tag feature GetScore adds for a context
-    // (-1 for none), the per-tag sums of a node's features, and those with
-    // the previous-tag feature added: the sums of GetScore's distribution.
+    // For the search: the previous-tag feature of a context (-1 for none),
+    // the per-tag sums of a node's features, and those with the previous-tag
+    // feature added, whose distribution scores the context's last tag.
     int PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }
     void StaticSums(const FeatureList& features, std::vector<double>& sums) const;
     void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;

@@ -13,8 +13,6 @@ bool PosTagger::Initialize() {
     return true;
 }
 
-void PosTagger::RenewLattice(const std::vector<std::string>& words) { _search.RenewLattice(words); }
-
 void PosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
     _search.Viterbi(words, tags);
 }

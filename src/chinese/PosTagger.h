@@ -21,8 +21,6 @@ public:
     // Call once the scorer's model is loaded.
     bool Initialize();
 
-    void RenewLattice(const std::vector<std::string>& words);
-    const std::vector<PosNode>& Lattice() const { return _search.Lattice(); }
     void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
 
     // Sets the tag of every word, given as spans of text; without a tag to

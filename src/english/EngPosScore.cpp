@@ -233,7 +233,7 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
     const WordFeatures& second = _words.Get(words.w1, fill);
 
     features.clear();
-    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size() + 1);
+    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size());
     auto add = [&features](const Feature& f) {
         if (f.first != -1) features.push_back(f);
     };
@@ -282,11 +282,6 @@ void EngPosScore::StaticSums(const std::vector<std::pair<int, double>>& features
 void EngPosScore::PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature,
                             std::vector<double>& sums) const {
     _tags->PrevTagSums(staticSums, prevTagFeature, sums);
-}
-
-double EngPosScore::GetScore(std::vector<std::pair<int, double>>& features, const std::deque<int>& context) {
-    const int prevFeature = PrevTagFeatureOf(context.at(0), context.size() > 1 && context[1] == -1);
-    return _tags->GetScore(features, prevFeature, context.at(context.size() - 1));
 }
 
 const std::string& EngPosScore::GetPos(int tagId) const { return _tags->GetPos(tagId); }

@@ -31,12 +31,9 @@ public:
     bool Initialize(const std::string& modelPath, const std::string& dictPath);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
-    // Score of the context's last tag, one candidate at a time (the reference
-    // the tests hold the search to); features is unchanged on return.
-    double GetScore(std::vector<std::pair<int, double>>& features, const std::deque<int>& context);
-    // For the search: the previous-tag feature GetScore adds for a context
-    // (-1 for none), the per-tag sums of a node's features, and those with
-    // the previous-tag feature added: the sums of GetScore's distribution.
+    // For the search: the previous-tag feature of a context (-1 for none),
+    // the per-tag sums of a node's features, and those with the previous-tag
+    // feature added, whose distribution scores the context's last tag.
     int PrevTagFeatureId(const int* context, size_t size) const {
         return PrevTagFeatureOf(context[0], size > 1 && context[1] == -1);
     }

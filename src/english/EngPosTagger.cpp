@@ -14,8 +14,6 @@ bool EngPosTagger::Initialize(EngToken* tokenizer, EngPosScore* scorer) {
     return true;
 }
 
-void EngPosTagger::RenewLattice(const std::vector<std::string>& words) { _search.RenewLattice(words); }
-
 void EngPosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
     _search.Viterbi(words, tags);
 }

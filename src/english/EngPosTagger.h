@@ -21,7 +21,6 @@ public:
 
     // Borrows both; the scorer's model must be loaded.
     bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
-    void RenewLattice(const std::vector<std::string>& words);
     void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
     // The tagged words of input as spans of it: its tokens, or with
     // alreadyTokenized its white-space-separated pieces.

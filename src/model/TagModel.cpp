@@ -22,15 +22,4 @@ void TagModel::PrevTagSums(const std::vector<double>& staticSums, int prevTagFea
     _model.AddWeights(prevTagFeature, 1.0, sums);
 }
 
-double TagModel::GetScore(const FeatureList& features, int prevTagFeature, int tag) const {
-    if (tag < 0 || tag >= GetPosSize()) return 0.0;
-    std::vector<double> staticSums;
-    std::vector<double> sums;
-    StaticSums(features, staticSums);
-    PrevTagSums(staticSums, prevTagFeature, sums);
-    TagDistribution distribution;
-    distribution.Assign(sums);
-    return distribution.LogProb(tag);
-}
-
 }  // namespace tarnel::detail

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "model/MeModel.h"
-#include "model/TagDistribution.h"
 #include "model/TagRows.h"
 
 namespace tarnel::detail {
@@ -40,11 +39,8 @@ public:
     // last, so one node's sums serve the distribution of every previous tag.
     void StaticSums(const FeatureList& features, std::vector<double>& sums) const;
     // staticSums with the weights of prevTagFeature (-1 for none) added:
-    // the sums whose distribution GetScore reads.
+    // the sums whose distribution scores a tag after the previous one.
     void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
-    // The log probability of tag given features and prevTagFeature, one
-    // candidate at a time.
-    double GetScore(const FeatureList& features, int prevTagFeature, int tag) const;
     const std::string& GetPos(int tagId) const { return _model.GetTag(tagId); }
     int GetPosSize() const { return _model.GetTagSize(); }
 

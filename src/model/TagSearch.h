@@ -15,15 +15,14 @@
 namespace tarnel::detail {
 
 // The POS beam search over one sentence, shared by the Chinese and English
-// taggers. Scorer offers GenerateFeatures, GetPossiblePos and GetScore, and
-// for the search itself PrevTagFeatureId(context, size), the feature that
-// GetScore adds for a context, StaticSums(features, sums), the per-tag sums
-// of a node's features, and PrevTagSums(staticSums, feature, sums), those
-// with the previous-tag feature's weights added, whose distribution
-// GetScore reads one tag of. A candidate's score is then
-// GetScore's number, but one distribution serves every candidate that
-// shares the node and the previous-tag feature, and one node's sums every
-// distribution.
+// taggers. Scorer offers GenerateFeatures, GetPossiblePos,
+// PrevTagFeatureId(context, size), the previous-tag feature of a context,
+// StaticSums(features, sums), the per-tag sums of a node's features, and
+// PrevTagSums(staticSums, feature, sums), those with the previous-tag
+// feature's weights added, whose distribution scores the context's last
+// tag. A candidate's score is that distribution's number for its tag; one
+// distribution serves every candidate that shares the node and the
+// previous-tag feature, and one node's sums every distribution.
 template <class Scorer>
 class TagSearch {
 public:
@@ -35,18 +34,10 @@ public:
 
     void SetScorer(Scorer* scorer) { _scorer = scorer; }
     void SetPosSize(int posSize) { _posSize = posSize; }
-    const std::vector<PosNode>& Lattice() const { return _lattice; }
 
-    // One node per word with its static features and candidate tags; a word
-    // without candidates offers every tag of the model. For inspection:
-    // Viterbi builds the same nodes one at a time.
-    void RenewLattice(const std::vector<std::string>& words) {
-        StartWindow(words);
-        _lattice.resize(words.size());
-        for (size_t i = 0; i < words.size(); ++i) NextNode(words, i, _lattice[i]);
-    }
-
-    // The best tags of words. A node is built when the search reaches it and
+    // The best tags of words. A node holds a word's static features and
+    // candidate tags; a word without candidates offers every tag of the
+    // model. A node is built when the search reaches it and
     // only the two stages in use hold nodes and whole states; every stage
     // keeps its back-pointers as a tag and a previous state, so a long
     // sentence costs a few bytes per word and surviving state.
@@ -233,7 +224,7 @@ private:
         for (int t = 0; t < _posSize; ++t) tags.push_back(t);
     }
 
-    // GetScore of the state's context at this node.
+    // The score of the state's tag after its context at this node.
     double ScoreOf(PosNode& node, const State& s) { return LogProbOf(ScoredOf(node, s), s.alt->tag); }
 
     double LogProbOf(Scored& scored, int tag) {
@@ -356,7 +347,6 @@ private:
 
     int _order;
     int _posSize;
-    std::vector<PosNode> _lattice;
     PosNode _nodes[2];
     Scorer* _scorer;
     // Scratch reused from sentence to sentence.

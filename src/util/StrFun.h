@@ -4,20 +4,12 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
-#include <sstream>
 #include <string>
 
 namespace tarnel::detail {
 
 // Strips " \t\r\n" at both ends, in place; inner characters stay.
 void TrimLine(std::string& line);
-
-template <class T>
-std::string toString(const T& value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 // Hash of every string-keyed map: h = 5h + (signed byte), up to the first zero byte.
 struct string_hash {

@@ -7,6 +7,7 @@
 
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
+#include "model/TagSearchOracle.h"
 #include "util/TextSplit.h"
 
 using namespace ChineseTest;
@@ -122,18 +123,10 @@ TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
     f.score.GenerateFeatures(window, features);
     ASSERT_EQ(features.size(), 1u);
     EXPECT_EQ(features[0].second, 2.0);
-    // GetScore appends the previous-tag feature without reallocating.
-    EXPECT_GT(features.capacity(), features.size());
 
-    const PosScore::FeatureList before = features;
-    std::deque<int> atStart = {-1, 0};
-    std::deque<int> afterNoun = {0, 0};
-    std::deque<int> afterVerb = {1, 0};
-    const double start = f.score.GetScore(features, atStart);
-    EXPECT_EQ(features, before);
-    const double noun = f.score.GetScore(features, afterNoun);
-    const double verb = f.score.GetScore(features, afterVerb);
-    EXPECT_EQ(features, before);
+    const double start = TagSearchTest::CandidateScore(f.score, features, {-1, 0});
+    const double noun = TagSearchTest::CandidateScore(f.score, features, {0, 0});
+    const double verb = TagSearchTest::CandidateScore(f.score, features, {1, 0});
     // "0/B_0" favours n, "0/n" favours v, "0/v" is unknown.
     EXPECT_GT(start, verb);
     EXPECT_LT(noun, verb);

@@ -67,22 +67,23 @@ TEST(PosTagger, TrimsTheInputInPlace) {
     EXPECT_EQ(input, "a   b");
 }
 
-TEST(PosTagger, LatticeOffersDictionaryTagsOrAllTags) {
+// A listed word keeps to its dictionary tags; one without candidates is
+// offered every tag, as the oracle offers them.
+TEST(PosTagger, SearchKeepsToDictionaryTagsOrOffersAllTags) {
     TaggerFixture f;
     std::vector<std::string> words = {kAi, "zz", kZhong + kGuo};
-    f.tagger.RenewLattice(words);
-    const std::vector<tarnel::detail::PosNode>& lattice = f.tagger.Lattice();
-    ASSERT_EQ(lattice.size(), 3u);
-    ASSERT_EQ(lattice[0].alts.size(), 1u);
-    EXPECT_EQ(lattice[0].alts[0].tag, 1);
-    EXPECT_EQ(lattice[1].alts.size(), 3u);
-    ASSERT_EQ(lattice[2].alts.size(), 1u);
-    EXPECT_EQ(lattice[2].alts[0].tag, 0);
+    std::vector<int> candidates;
+    ASSERT_TRUE(f.score.GetPossiblePos(kAi, candidates));
+    EXPECT_EQ(candidates, std::vector<int>({1}));
+    EXPECT_FALSE(f.score.GetPossiblePos("zz", candidates));
+    ASSERT_TRUE(f.score.GetPossiblePos(kZhong + kGuo, candidates));
+    EXPECT_EQ(candidates, std::vector<int>({0}));
     std::vector<int> tags;
     f.tagger.Viterbi(words, tags);
     ASSERT_EQ(tags.size(), 3u);
     EXPECT_EQ(tags[0], 1);
     EXPECT_EQ(tags[2], 0);
+    EXPECT_EQ(tags, TagSearchTest::TagSearchOracle<tarnel::detail::PosScore>(f.score, 2).Tags(words));
 }
 
 TEST(PosTagger, UninitializedTaggerGivesEmptyLines) {

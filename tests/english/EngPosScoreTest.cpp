@@ -9,6 +9,7 @@
 
 #include "english/EngPosScore.h"
 #include "english/EngTestData.h"
+#include "model/TagSearchOracle.h"
 
 using tarnel::detail::EngPosScore;
 
@@ -115,7 +116,6 @@ TEST_F(EngPosScoreTest, ScoresWithThePreviousTagFeature) {
     std::deque<std::string> window = {"B_0", "w", "E_0"};
     scorer.GenerateFeatures(window, features);
     ASSERT_EQ(1u, features.size());
-    const std::vector<std::pair<int, double>> before = features;
     const struct {
         std::deque<int> context;
         int tag;
@@ -127,9 +127,7 @@ TEST_F(EngPosScoreTest, ScoresWithThePreviousTagFeature) {
         {{B, A}, A, 0.5},
     };
     for (const auto& c : cases) {
-        std::deque<int> context = c.context;
-        EXPECT_NEAR(std::log10(c.probability), scorer.GetScore(features, context), 1e-9);
-        EXPECT_EQ(before, features);
+        EXPECT_NEAR(std::log10(c.probability), TagSearchTest::CandidateScore(scorer, features, c.context), 1e-9);
     }
     int tag = A;
     EXPECT_EQ("A", scorer.GetPos(tag));

@@ -36,11 +36,6 @@ TEST(TrimLine, StripsOnlyTheFourBlanksAtBothEnds) {
     }
 }
 
-TEST(ToString, Integers) {
-    EXPECT_EQ(toString(-12), "-12");
-    EXPECT_EQ(toString(0), "0");
-}
-
 TEST(Common, HeaderLengthMatchesMarker) {
     EXPECT_EQ(g_Model_Header, "#bin,model");
     EXPECT_EQ(g_Header_Len, 10);

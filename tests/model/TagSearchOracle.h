@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/TagDistribution.h"
 #include "model/TagSearch.h"
 
 namespace TagSearchTest {
@@ -30,9 +31,26 @@ inline bool CheckMerge(const std::deque<int>& a, const std::deque<int>& b) {
     return a.size() < 2 || std::equal(a.begin() + 1, a.end(), b.begin() + 1);
 }
 
+// The log probability of context's last tag, one candidate at a time: the
+// per-tag sums of the node's features with the weights of the context's
+// previous-tag feature added last, and their distribution. A tag outside
+// the model gives 0.
+template <class Scorer>
+double CandidateScore(const Scorer& scorer, const std::vector<std::pair<int, double>>& features,
+                      const std::deque<int>& context) {
+    const std::vector<int> tags(context.begin(), context.end());
+    std::vector<double> staticSums;
+    std::vector<double> sums;
+    scorer.StaticSums(features, staticSums);
+    scorer.PrevTagSums(staticSums, scorer.PrevTagFeatureId(tags.data(), tags.size()), sums);
+    tarnel::detail::TagDistribution distribution;
+    distribution.Assign(sums);
+    return distribution.LogProb(tags.back());
+}
+
 // The general POS search that TagSearch stands for: every state holds its
-// context as a deque, every candidate is scored on its own by the scorer's
-// GetScore, and the states of a stage are recombined pair by pair over the
+// context as a deque, every candidate is scored on its own by
+// CandidateScore, and the states of a stage are recombined pair by pair over the
 // whole stage with CheckMerge and CheckEqual.
 template <class Scorer>
 class TagSearchOracle {
@@ -88,7 +106,7 @@ private:
             State state{from.context, prev, 0.0};
             state.context.push_back(tag);
             if (static_cast<int>(state.context.size()) > _order) state.context.pop_front();
-            const double score = _scorer.GetScore(features, state.context);
+            const double score = CandidateScore(_scorer, features, state.context);
             state.score = prev < 0 ? score : score + from.score;
             cur.push_back(state);
         }
