@@ -3,6 +3,14 @@
 # the shipped models under share/tarnel/.
 include(CMakePackageConfigHelpers)
 
+# An install always holds the tools. A build configured without them (as
+# scripts/demo.sh configures build-release) stops the install rather than
+# install a part.
+if(NOT TARNEL_TOOLS)
+  install(CODE "message(FATAL_ERROR \"${CMAKE_BINARY_DIR} was configured with -DTARNEL_TOOLS=OFF, so the tools \
+are not built. Configure it again with -DTARNEL_TOOLS=ON, build it, and install.\")")
+endif()
+
 install(TARGETS tarnel ${TARNEL_TOOL_EXES} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tarnel_core EXPORT tarnelTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -13,10 +21,13 @@ install(EXPORT tarnelTargets NAMESPACE tarnel:: DESTINATION ${CMAKE_INSTALL_LIBD
 configure_package_config_file(cmake/tarnelConfig.cmake.in ${CMAKE_BINARY_DIR}/tarnelConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tarnel)
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/tarnelConfigVersion.cmake
-  VERSION 2.3 COMPATIBILITY SameMajorVersion)
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/tarnelConfig.cmake ${CMAKE_BINARY_DIR}/tarnelConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tarnel)
 
+# The pkg-config file finds the tree from its own place in it.
+file(RELATIVE_PATH TARNEL_PREFIX_FROM_PC ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" TARNEL_PREFIX_FROM_PC "${TARNEL_PREFIX_FROM_PC}")
 configure_file(cmake/tarnel.pc.in ${CMAKE_BINARY_DIR}/tarnel.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/tarnel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 

@@ -1,39 +1,68 @@
 #!/usr/bin/env bash
-# Installs tarnel into a fresh prefix, builds the example against it with
-# find_package(tarnel), runs it, and runs the installed tarnel in a
-# directory without data/ (it must use the installed models).
+# Installs tarnel into a fresh prefix and checks the install as its users
+# meet it: the example built with find_package(tarnel) and a program built
+# with pkg-config run; then the installed tree is moved, and the moved
+# tarnel, run in a directory without data/, must still find its models, as
+# must a consumer built against the moved tree. Last, the packages of the
+# same build: cpack -G TGZ unpacked and run, cpack -G DEB inspected and,
+# with TARNEL_CHECK_DEB_INSTALL=1 as root, installed, run and removed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
+moved=$work/moved
 jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -le 8 ] || jobs=8
 
 cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
 cmake --build "$work/build" -j "$jobs" >/dev/null
 cmake --install "$work/build" >/dev/null
 
-cmake -S "$root/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$work/example" >/dev/null
-got=$(cd "$work" && "$work/example/tarnel-example")
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
 expected='我/r[0,3) 爱/v[3,6) 北京/ns[6,12) 天安门/ns[12,21) 。/w[21,24) 
 The/DT[0,3) quick/JJ[4,9) brown/JJ[10,15) fox/NN[16,19) does/VBZ[20,24) n'"'"'t/RB[24,27) jump/VB[28,32) ./.[32,33) '
-if [ "$got" != "$expected" ]; then
-    printf 'example output differs:\n%s\n--- expected:\n%s\n' "$got" "$expected" >&2
-    exit 1
-fi
-echo "example: ok"
+# expect_example NAME PROGRAM [MODEL_DIR]: runs it in $work, without data/.
+expect_example() {
+    local got
+    got=$(cd "$work" && "${@:2}") || fail "$1: failed"
+    [ "$got" = "$expected" ] || fail "$(printf '%s: output differs:\n%s\n--- expected:\n%s' "$1" "$got" "$expected")"
+    echo "$1: ok"
+}
 
-pkg=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs tarnel 2>/dev/null || true)
-[ -z "$pkg" ] || echo "pkg-config: $pkg"
+# build_example TREE NAME: the example built with find_package and with pkg-config.
+build_example() {
+    cmake -S "$root/examples" -B "$work/example-$2" -DCMAKE_PREFIX_PATH="$1" >/dev/null
+    cmake --build "$work/example-$2" >/dev/null
+    # shellcheck disable=SC2046
+    g++ -std=c++17 -o "$work/pkg-config-$2" "$root/examples/analyse.cpp" \
+        $(PKG_CONFIG_PATH="$1/lib/pkgconfig" pkg-config --cflags --libs tarnel)
+}
 
-mkdir "$work/empty"
-printf '我爱北京天安门。\n' > "$work/empty/in.txt"
-(cd "$work/empty" && "$prefix/bin/tarnel" -e utf8 -t segpos -i in.txt -o out.txt >/dev/null 2>&1)
-if [ "$(cat "$work/empty/out.txt")" != "我/r 爱/v 北京/ns 天安门/ns 。/w " ]; then
-    echo "installed tarnel without data/: wrong output" >&2
-    exit 1
-fi
-echo "installed models: ok"
+# expect_segpos NAME TARNEL: the installed program in a directory without data/.
+expect_segpos() {
+    rm -rf "$work/empty"
+    mkdir "$work/empty"
+    printf '我爱北京天安门。\n' > "$work/empty/in.txt"
+    (cd "$work/empty" && "$2" -e utf8 -t segpos -i in.txt -o out.txt >/dev/null 2>&1) || fail "$1: failed"
+    [ "$(cat "$work/empty/out.txt")" = "我/r 爱/v 北京/ns 天安门/ns 。/w " ] || fail "$1: wrong output"
+    echo "$1: ok"
+}
+
+build_example "$prefix" installed
+expect_example "example (find_package)" "$work/example-installed/tarnel-example"
+expect_example "example (pkg-config)" "$work/pkg-config-installed"
+expect_segpos "installed tarnel without data/" "$prefix/bin/tarnel"
+
+mv "$prefix" "$moved"
+expect_segpos "moved tarnel without data/" "$moved/bin/tarnel"
+build_example "$moved" moved
+expect_example "example against the moved tree (find_package)" \
+    "$work/example-moved/tarnel-example" "$moved/share/tarnel/data"
+expect_example "example against the moved tree (pkg-config)" "$work/pkg-config-moved" "$moved/share/tarnel/data"

@@ -48,7 +48,10 @@ public:
     // The directory a program uses when none is named: "data/" below the
     // working directory when it exists, else the installed models.
     static std::string DefaultDirectory();
-    // Where `cmake --install` put the shipped models.
+    // Where `cmake --install` put the shipped models: share/tarnel/data/
+    // beside the folder of the program (or shared object) that holds the
+    // library, so that an installed tree can be moved or unpacked anywhere;
+    // else the folder that the configured prefix names.
     static std::string InstalledDirectory();
 
     ~ModelSet();

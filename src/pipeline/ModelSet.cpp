@@ -1,8 +1,13 @@
 #include "tarnel/ModelSet.h"
 
+#include <limits.h>
+#include <link.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
 
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
@@ -12,6 +17,10 @@
 
 #ifndef TARNEL_INSTALLED_MODELS
 #define TARNEL_INSTALLED_MODELS "/usr/local/share/tarnel/data/"
+#endif
+// The installed models seen from the folder of the installed programs.
+#ifndef TARNEL_MODELS_FROM_PROGRAMS
+#define TARNEL_MODELS_FROM_PROGRAMS "../share/tarnel/data/"
 #endif
 
 namespace tarnel::detail {
@@ -53,6 +62,56 @@ std::string WithoutProgress(std::string text) {
     }
     while (!text.empty() && (text.front() == '\n' || text.front() == ' ')) text.erase(0, 1);
     return text;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The absolute path without links and "..", empty when path does not exist.
+std::string Resolved(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) == nullptr ? "" : resolved;
+}
+
+struct LoadedObject {
+    std::uintptr_t address;
+    std::string path;
+};
+
+// Finds the loaded object (the program or a shared object) whose segments hold address.
+int FindObject(struct dl_phdr_info* info, size_t, void* data) {
+    LoadedObject& object = *static_cast<LoadedObject*>(data);
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+        if (segment.p_type == PT_LOAD && object.address >= start && object.address < start + segment.p_memsz) {
+            object.path = info->dlpi_name;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The folder of the program or shared object that this code is part of,
+// ending in '/'; empty when it cannot be told.
+std::string OwnFolder() {
+    static const char marker = 0;
+    LoadedObject object{reinterpret_cast<std::uintptr_t>(&marker), ""};
+    if (dl_iterate_phdr(FindObject, &object) == 0) return "";
+    // The program itself has no name in the list.
+    const std::string path = Resolved(object.path.empty() ? "/proc/self/exe" : object.path);
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// The models of an installed tree beside the folder of this code, wherever
+// the tree was moved; empty when there are none.
+std::string ModelsBesideOwnFolder() {
+    const std::string own = OwnFolder();
+    if (own.empty()) return "";
+    const std::string models = Resolved(own + TARNEL_MODELS_FROM_PROGRAMS);
+    return IsDirectory(models) ? AsDirectory(models) : "";
 }
 
 }  // namespace
@@ -121,12 +180,14 @@ std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, con
 }
 
 std::string ModelSet::DefaultDirectory() {
-    struct stat info;
-    if (stat("data", &info) == 0 && S_ISDIR(info.st_mode)) return "data/";
+    if (detail::IsDirectory("data")) return "data/";
     return InstalledDirectory();
 }
 
-std::string ModelSet::InstalledDirectory() { return TARNEL_INSTALLED_MODELS; }
+std::string ModelSet::InstalledDirectory() {
+    const std::string beside = detail::ModelsBesideOwnFolder();
+    return beside.empty() ? TARNEL_INSTALLED_MODELS : beside;
+}
 
 ModelSet::ModelSet(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
