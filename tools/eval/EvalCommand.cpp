@@ -111,7 +111,7 @@ int EvalCommand::Segmentation(const std::string& prefix, bool tagged, bool wideS
     SegmentationScorer scorer(format);
     TrainingWords known;
     if (!_trainWords.empty()) {
-        if (!known.Load(_trainWords)) {
+        if (!known.Load(_trainWords, _utf8)) {
             return kFailed;
         }
         scorer.SetKnownWords(&known);

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "util/TextSplit.h"
+
 namespace tarnel::detail {
 
 namespace {
@@ -15,7 +17,7 @@ bool HasTag(const std::string& token) {
 
 }  // namespace
 
-bool TrainingWords::Load(const std::string& path) {
+bool TrainingWords::Load(const std::string& path, bool utf8) {
     std::ifstream in(path.c_str(), std::ios::binary);
     if (!in) {
         std::cerr << "Cannot open " << path << std::endl;
@@ -34,7 +36,9 @@ bool TrainingWords::Load(const std::string& path) {
     }
     _words.clear();
     for (const std::string& entry : tokens) {
-        _words.insert(allTagged ? entry.substr(0, entry.rfind('/')) : entry);
+        const size_t end = allTagged ? entry.rfind('/') : entry.size();
+        ForEachPieceBetweenWideSpaces(entry, 0, end, utf8,
+                                      [&](size_t begin, size_t length) { _words.insert(entry.substr(begin, length)); });
     }
     return true;
 }

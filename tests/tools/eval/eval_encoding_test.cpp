@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "EvalCommand.h"
 #include "EvalTestText.h"
+#include "tarnel/tarnel.h"
 #include "util/GbkText.h"
 
 namespace tarnel::detail {
@@ -96,7 +98,7 @@ TEST(EvalEncodingTest, UnicodeAndGbkFilesScoreAlike) {
 TEST(EvalEncodingTest, MixedFilesScoreAlikeInBothEncodings) {
     const std::string gold = "他 丁衡 高 说\n平衡　均衡 权衡 抗衡\nI ca n't go .\n\n2024 年 ，衡阳 a 桡\n";
     const std::string system = "他 丁 衡高 说\n平衡 均衡 权衡抗衡\nI can't go .\n\n2024 年 ， 衡阳 a桡\n";
-    const std::string train = "平衡 丁 高 他\n";
+    const std::string train = "平衡 丁　高 他\n";
     const std::string figures =
         "seg_precision 0.5625\nseg_recall 0.5000\nseg_f1 0.5294\noov_recall 0.4667\noov_words 15\n";
     const Result utf8 = RunEval({"seg", "--gold", WriteEvalFile("gold.utf8", gold), "--sys",
@@ -109,6 +111,37 @@ TEST(EvalEncodingTest, MixedFilesScoreAlikeInBothEncodings) {
     EXPECT_EQ(gbk.status, EvalCommand::kOk) << gbk.err;
     EXPECT_EQ(gbk.out, figures);
     EXPECT_EQ(gbk.err, "Encoding: GBK (" + gbkGold + " is not UTF-8)\n");
+}
+
+// tarnel's own output scored against People's Daily text, in UTF-8 and in
+// GBK. The gold keeps the name 丁衡高 whole where tarnel gives 丁 衡高: in UTF-8
+// the old byte-pair split took the A1 A1 of 丁衡 for a space and refused the line.
+TEST(EvalEncodingTest, ScoresTheShippedSegmenterInBothEncodings) {
+    const std::string gold =
+        "丁衡高 、 千 奋勇 （ 蒙古族 ） 、 马 思忠 （ 回族 ）\n要 在 平衡 中 求 发展 ， 均衡 地 权衡 利弊\n";
+    const std::shared_ptr<const ModelSet> models = ModelSet::Load(TARNEL_SOURCE_DIR "/data/", ModelParts::Chinese(false));
+    Analyzer utf8(models, Encoding::Utf8);
+    Analyzer gbk(models, Encoding::Gbk);
+    std::string utf8Output;
+    std::string gbkOutput;
+    std::istringstream lines(gold);
+    for (std::string line; std::getline(lines, line);) {
+        std::string text;
+        for (const char c : line) {
+            if (c != ' ') text += c;
+        }
+        utf8Output += utf8.Line(Task::Seg, text) + "\n";
+        gbkOutput += gbk.Line(Task::Seg, ToGbk(text)) + "\n";
+    }
+    EXPECT_EQ(gbkOutput, ToGbk(utf8Output));
+    const Result fromUtf8 =
+        RunEval({"seg", "--gold", WriteEvalFile("gold.utf8", gold), "--sys", WriteEvalFile("sys.utf8", utf8Output)});
+    EXPECT_EQ(fromUtf8.status, EvalCommand::kOk) << fromUtf8.err;
+    EXPECT_NE(fromUtf8.out, "");
+    const Result fromGbk = RunEval(
+        {"seg", "--gold", WriteEvalFile("gold.gbk", ToGbk(gold)), "--sys", WriteEvalFile("sys.gbk", gbkOutput)});
+    EXPECT_EQ(fromGbk.status, EvalCommand::kOk) << fromGbk.err;
+    EXPECT_EQ(fromGbk.out, fromUtf8.out);
 }
 
 TEST(EvalEncodingTest, OptionChoosesTheEncoding) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "EvalTestText.h"
 #include "SegmentationScorer.h"
@@ -61,7 +62,7 @@ TEST(EvalScorerTest, DifferentTextIsRejected) {
 
 TEST(EvalScorerTest, OutOfVocabularyRecallCountsUnknownGoldWords) {
     TrainingWords known;
-    ASSERT_TRUE(known.Load(WriteEvalFile("train.seg", ZHONG GUO " " REN MIN "\n" YIN "\n")));
+    ASSERT_TRUE(known.Load(WriteEvalFile("train.seg", ZHONG GUO " " REN MIN "\n" YIN "\n"), false));
     SegmentationScorer scorer({false, true, false});
     scorer.SetKnownWords(&known);
     ASSERT_TRUE(scorer.ScoreLine(ZHONG GUO " " YIN HANG " " HUA, ZHONG GUO " " YIN " " HANG " " HUA));
@@ -71,20 +72,40 @@ TEST(EvalScorerTest, OutOfVocabularyRecallCountsUnknownGoldWords) {
 
 TEST(EvalScorerTest, TrainingWordsOfTaggedAndPlainFiles) {
     TrainingWords tagged;
-    ASSERT_TRUE(tagged.Load(WriteEvalFile("train.pos", ZHONG GUO "/ns " REN MIN "/n\n1/2/m\n")));
+    ASSERT_TRUE(tagged.Load(WriteEvalFile("train.pos", ZHONG GUO "/ns " REN MIN "/n\n1/2/m\n"), false));
     EXPECT_TRUE(tagged.Contains(ZHONG GUO));
     EXPECT_TRUE(tagged.Contains("1/2"));
     EXPECT_FALSE(tagged.Contains(ZHONG GUO "/ns"));
 
     TrainingWords plain;
-    ASSERT_TRUE(plain.Load(WriteEvalFile("plain.seg", "km/h " ZHONG GUO "\n")));
+    ASSERT_TRUE(plain.Load(WriteEvalFile("plain.seg", "km/h " ZHONG GUO "\n"), false));
     EXPECT_TRUE(plain.Contains("km/h"));
     EXPECT_TRUE(plain.Contains(ZHONG GUO));
     EXPECT_EQ(plain.Size(), 2u);
 
+    // Split at the ideographic space of the encoding, as the scored words are.
+    const struct {
+        const char* text;
+        bool utf8;
+        std::vector<std::string> words;
+    } wideCases[] = {
+        {"平衡　均衡/a 衡/n\n", true, {"平衡", "均衡", "衡"}},
+        {"丁衡　高 衡\n", true, {"丁衡", "高", "衡"}},
+        {ZHONG GUO WIDE_SPACE REN MIN "/n " YIN "/n\n", false, {ZHONG GUO, REN MIN, YIN}},
+        {ZHONG GUO WIDE_SPACE WIDE_SPACE REN MIN "\n", false, {ZHONG GUO, REN MIN}},
+    };
+    for (const auto& c : wideCases) {
+        TrainingWords wide;
+        ASSERT_TRUE(wide.Load(WriteEvalFile("wide", c.text), c.utf8));
+        EXPECT_EQ(wide.Size(), c.words.size()) << c.text;
+        for (const std::string& word : c.words) {
+            EXPECT_TRUE(wide.Contains(word)) << c.text << ": " << word;
+        }
+    }
+
     TrainingWords missing;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(missing.Load(testing::TempDir() + "no-such-training-file"));
+    EXPECT_FALSE(missing.Load(testing::TempDir() + "no-such-training-file", false));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot open "), std::string::npos);
 }
 
