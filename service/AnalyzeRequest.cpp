@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Utf8.h"
+#include "tarnel/Text.h"
 
 namespace tarnel::detail {
 
@@ -11,7 +11,25 @@ namespace {
 const int kBadRequest = 400;
 const int kTooLarge = 413;
 
-const char* const kTaskNames = "seg, segpos, pos, tok or tokpos";
+// "seg, segpos, pos, tok or tokpos".
+std::string TaskNames() {
+    std::string names;
+    const size_t count = sizeof(tarnel::kTasks) / sizeof(tarnel::kTasks[0]);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) names += i + 1 == count ? " or " : ", ";
+        names += tarnel::TaskName(tarnel::kTasks[i]);
+    }
+    return names;
+}
+
+// The lines of text as the library splits a text.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const tarnel::LineSpan& line : tarnel::SplitLines(text)) {
+        lines.push_back(text.substr(line.begin, line.end - line.begin));
+    }
+    return lines;
+}
 
 bool Fail(int status, const std::string& message, AnalyzeRequest::Problem& problem) {
     problem.status = status;
@@ -35,8 +53,8 @@ bool ReadTask(const nlohmann::json& object, tarnel::Task& task, AnalyzeRequest::
     const auto field = object.find("task");
     if (field == object.end()) return Fail(kBadRequest, "missing field \"task\"", problem);
     if (!field->is_string()) return Fail(kBadRequest, "field \"task\" must be a string", problem);
-    if (!AnalyzeRequest::TaskByName(field->get_ref<const std::string&>(), task)) {
-        return Fail(kBadRequest, std::string("unknown task; the tasks are ") + kTaskNames, problem);
+    if (!tarnel::TaskByName(field->get_ref<const std::string&>(), task)) {
+        return Fail(kBadRequest, "unknown task; the tasks are " + TaskNames(), problem);
     }
     return true;
 }
@@ -49,7 +67,7 @@ bool ReadLines(const nlohmann::json& object, std::vector<std::string>& lines, An
     }
     if (text != object.end()) {
         if (!text->is_string()) return Fail(kBadRequest, "field \"text\" must be a string", problem);
-        lines = AnalyzeRequest::SplitLines(text->get_ref<const std::string&>());
+        lines = LinesOf(text->get_ref<const std::string&>());
         return true;
     }
     if (list == object.end()) return Fail(kBadRequest, "missing field \"text\" or \"lines\"", problem);
@@ -65,7 +83,7 @@ bool ReadLines(const nlohmann::json& object, std::vector<std::string>& lines, An
 // this service's contract: every line is checked again as it will be analysed.
 bool CheckLines(const std::vector<std::string>& lines, size_t maxLineBytes, AnalyzeRequest::Problem& problem) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!Utf8::IsValid(lines[i])) {
+        if (!tarnel::IsUtf8(lines[i])) {
             return Fail(kBadRequest, "line " + std::to_string(i + 1) + " is not valid UTF-8", problem);
         }
         if (lines[i].find('\n') != std::string::npos) {
@@ -84,7 +102,7 @@ bool CheckLines(const std::vector<std::string>& lines, size_t maxLineBytes, Anal
 }  // namespace
 
 bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, AnalyzeRequest& request, Problem& problem) {
-    if (!Utf8::IsValid(body)) return Fail(kBadRequest, "the body is not valid UTF-8", problem);
+    if (!tarnel::IsUtf8(body)) return Fail(kBadRequest, "the body is not valid UTF-8", problem);
     nlohmann::json object;
     try {
         object = nlohmann::json::parse(body);
@@ -101,37 +119,6 @@ bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, Analyze
     }
     request = std::move(parsed);
     return true;
-}
-
-bool AnalyzeRequest::Tagged() const {
-    return _task == tarnel::Task::SegPos || _task == tarnel::Task::Pos || _task == tarnel::Task::TokPos;
-}
-
-bool AnalyzeRequest::TaskByName(const std::string& name, tarnel::Task& task) {
-    static const std::pair<const char*, tarnel::Task> kTasks[] = {
-        {"seg", tarnel::Task::Seg}, {"segpos", tarnel::Task::SegPos}, {"pos", tarnel::Task::Pos},
-        {"tok", tarnel::Task::Tok}, {"tokpos", tarnel::Task::TokPos}};
-    for (const auto& entry : kTasks) {
-        if (name == entry.first) {
-            task = entry.second;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<std::string> AnalyzeRequest::SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        const size_t next = end == std::string::npos ? text.size() : end + 1;
-        if (end == std::string::npos) end = text.size();
-        if (end > start && text[end - 1] == '\r' && next != end) --end;
-        lines.push_back(text.substr(start, end - start));
-        start = next;
-    }
-    return lines;
 }
 
 }  // namespace tarnel::detail

@@ -12,8 +12,8 @@ namespace tarnel::detail {
 // The body of POST /v1/analyze, read and checked:
 //   {"task": "seg"|"segpos"|"pos"|"tok"|"tokpos", "text": "..."}
 //   {"task": ..., "lines": ["...", ...]}
-// A text is split into lines at each "\n" (a "\r" before it is dropped, and
-// a final newline starts no further line). Nothing in a request names a file.
+// A text is split into lines as tarnel::SplitLines splits it. Nothing in a
+// request names a file.
 class AnalyzeRequest {
 public:
     // A request that failed to parse: the HTTP status and a message for the client.
@@ -27,14 +27,7 @@ public:
     static bool Parse(const std::string& body, size_t maxLineBytes, AnalyzeRequest& request, Problem& problem);
 
     tarnel::Task TaskToRun() const { return _task; }
-    // Whether the task's tokens carry a tag.
-    bool Tagged() const;
     const std::vector<std::string>& Lines() const { return _lines; }
-
-    // The task named by name ("seg", "segpos", ...); false when there is none.
-    static bool TaskByName(const std::string& name, tarnel::Task& task);
-    // Splits text into lines as described above.
-    static std::vector<std::string> SplitLines(const std::string& text);
 
 private:
     tarnel::Task _task = tarnel::Task::Seg;

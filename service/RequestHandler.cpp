@@ -10,7 +10,6 @@
 
 #include "AnalyzeRequest.h"
 #include "Page.h"
-#include "Utf8.h"
 
 namespace tarnel::detail {
 
@@ -49,12 +48,12 @@ HttpReply JsonReply(int status, const nlohmann::json& value) {
 // Ordered, so that every token reads text, tag, start, end.
 using OrderedJson = nlohmann::ordered_json;
 
-OrderedJson TokenJson(const tarnel::Token& token, const std::vector<size_t>& codePoints, bool tagged) {
+OrderedJson TokenJson(const tarnel::Token& token, bool tagged) {
     OrderedJson object;
     object["text"] = token.text;
     if (tagged) object["tag"] = token.tag;
-    object["start"] = codePoints[std::min(token.begin, codePoints.size() - 1)];
-    object["end"] = codePoints[std::min(token.end, codePoints.size() - 1)];
+    object["start"] = token.charBegin;
+    object["end"] = token.charEnd;
     return object;
 }
 
@@ -101,10 +100,9 @@ std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
     tarnel::AnalyzerPool::Lease analyzer = _analyzers.Borrow();
     OrderedJson sentences = OrderedJson::array();
     for (const std::string& line : request.Lines()) {
-        const std::vector<size_t> codePoints = Utf8::CodePointOffsets(line);
         OrderedJson tokens = OrderedJson::array();
         for (const tarnel::Token& token : analyzer->Analyze(request.TaskToRun(), line)) {
-            tokens.push_back(TokenJson(token, codePoints, request.Tagged()));
+            tokens.push_back(TokenJson(token, tarnel::IsTagged(request.TaskToRun())));
         }
         OrderedJson sentence = OrderedJson::object();
         sentence["tokens"] = std::move(tokens);

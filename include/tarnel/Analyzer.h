@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "tarnel/ModelSet.h"
+#include "tarnel/Task.h"
+#include "tarnel/Text.h"
 
 namespace tarnel {
 
 class UserDictionary;
-
-// The five tasks of the command line.
-enum class Task { Seg, SegPos, Pos, Tok, TokPos };
 
 // The text encoding of an Analyzer's input and output. GBK is the engine's
 // own; with UTF-8 every line is converted, and a character without a GBK
@@ -46,6 +45,17 @@ struct Token {
     // Granularity::Search: a word of the lexicon inside the next token that
     // is not one (its word).
     bool subWord = false;
+};
+
+// One line of a text that Analyzer::AnalyzeText split (see SplitLines):
+// its bytes in the text, without the line break, the same span in
+// characters, and its tokens, whose offsets are into the whole text too.
+struct TextLine {
+    size_t begin = 0;
+    size_t end = 0;
+    size_t charBegin = 0;
+    size_t charEnd = 0;
+    std::vector<Token> tokens;
 };
 
 // The per-thread side of the engine: search state and scratch room over one
@@ -83,6 +93,9 @@ public:
     std::vector<Token> TagTokenized(const std::string& line);
     // One of the above by task.
     std::vector<Token> Analyze(Task task, const std::string& line);
+    // A text of many lines, split as SplitLines does and each line analysed
+    // as Analyze does.
+    std::vector<TextLine> AnalyzeText(Task task, const std::string& text);
 
     // The command line's output line for one input line, without its
     // newline: "word " per word for seg, "word/tag " for the tagging tasks,

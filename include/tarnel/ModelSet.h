@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tarnel/LoadError.h"
+#include "tarnel/Task.h"
 
 namespace tarnel {
 
@@ -23,6 +24,8 @@ struct ModelParts {
 
     static ModelParts Chinese(bool withPos = true);
     static ModelParts English(bool withPos = true);
+    // What task needs.
+    static ModelParts For(Task task);
     static ModelParts All();
 };
 

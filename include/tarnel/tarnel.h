@@ -7,6 +7,9 @@
 #include "tarnel/AnalyzerPool.h"
 #include "tarnel/LoadError.h"
 #include "tarnel/ModelSet.h"
+#include "tarnel/OrderedPool.h"
+#include "tarnel/Task.h"
+#include "tarnel/Text.h"
 #include "tarnel/UserDictionary.h"
 
 namespace tarnel {

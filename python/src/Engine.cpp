@@ -40,13 +40,13 @@ std::shared_ptr<const tarnel::ModelSet> Engine::Load(const std::string& director
 
 py::list Engine::Analyze(Mode mode, py::handle text, const char* function) {
     const std::string utf8 = StrToUtf8(text, function, "text");
-    Analysis analysis;
+    std::vector<tarnel::TextLine> lines;
     {
         tarnel::AnalyzerPool::Lease analyzer = _pool.Borrow();
         py::gil_scoped_release release;
-        analysis = AnalyzeText(*analyzer, mode, utf8);
+        lines = analyzer->AnalyzeText(mode.task, utf8);
     }
-    return ToPython(mode.output, text, utf8, analysis);
+    return ToPython(mode.output, text, utf8, lines);
 }
 
 py::list Engine::TagWords(py::handle words) {
@@ -54,13 +54,13 @@ py::list Engine::TagWords(py::handle words) {
     if (utf8.empty()) {
         return py::list();
     }
-    Analysis analysis;
+    std::vector<tarnel::Token> tokens;
     {
         tarnel::AnalyzerPool::Lease analyzer = _pool.Borrow();
         py::gil_scoped_release release;
-        analysis.tokens = (*analyzer).TagWords(utf8);
+        tokens = analyzer->TagWords(utf8);
     }
-    return ToPython(Output::Pairs, py::handle(), std::string(), analysis);
+    return ToPython(Output::Pairs, tokens);
 }
 
 std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads) {

@@ -8,7 +8,7 @@
 
 #include "tarnel/AnalyzerPool.h"
 #include "Pipe.h"
-#include "TextAnalysis.h"
+#include "Mode.h"
 #include "tarnel/ModelSet.h"
 
 namespace tarnel_python {

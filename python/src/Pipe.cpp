@@ -9,7 +9,9 @@ namespace {
 
 // Enough texts per batch that handing them out costs little next to the
 // analysis, few enough that the first result comes soon.
-constexpr size_t kTextsPerThread = 64;
+constexpr size_t kTextsPerBatch = 64;
+// Batches out per thread: one being analysed, one waiting.
+constexpr size_t kBatchesPerThread = 2;
 
 // Marks the iterator busy for one call: a second thread calling next() on
 // it meanwhile (while the GIL is released) gets an error instead of a race.
@@ -31,11 +33,14 @@ private:
 
 Pipe::Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words, Mode mode,
            py::iterator texts, size_t threads)
-    : _mode(mode), _texts(std::move(texts)), _batchSize(kTextsPerThread * threads), _runner(models, words, threads) {}
+    : _mode(mode),
+      _texts(std::move(texts)),
+      _batchesInFlight(kBatchesPerThread * threads),
+      _pool(models, tarnel::Encoding::Utf8, words, threads) {}
 
 py::object Pipe::Next() {
     RunningGuard guard(_running);
-    while (!_current || _position == _current->texts.size()) {
+    while (_position == _current.texts.size()) {
         if (!NextBatch()) {
             if (_textsError) {
                 std::exception_ptr error = _textsError;
@@ -47,25 +52,21 @@ py::object Pipe::Next() {
     }
     const size_t index = _position++;
     const py::object source = _currentSources[index];
-    return ToPython(_mode.output, source, _current->texts[index], _current->results[index]);
+    return ToPython(_mode.output, source, _current.texts[index], _current.results[index]);
 }
 
 bool Pipe::NextBatch() {
-    _current.reset();
+    _current = tarnel::OrderedPool::Batch();
+    _position = 0;
     TopUp();
     if (_inFlight.empty()) {
         return false;
     }
-    _current = std::move(_inFlight.front().first);
-    _currentSources = std::move(_inFlight.front().second);
+    _currentSources = std::move(_inFlight.front());
     _inFlight.pop_front();
-    _position = 0;
     {
         py::gil_scoped_release release;
-        _runner.Wait(*_current);
-    }
-    if (_current->error) {
-        std::rethrow_exception(_current->error);
+        _current = _pool.Take();
     }
     // The workers go on with the next texts while this batch is handed out.
     TopUp();
@@ -73,23 +74,23 @@ bool Pipe::NextBatch() {
 }
 
 void Pipe::TopUp() {
-    while (!_textsDone && _inFlight.size() < kBatchesInFlight) {
+    while (!_textsDone && _inFlight.size() < _batchesInFlight) {
         ReadBatch();
     }
 }
 
 void Pipe::ReadBatch() {
-    auto batch = std::make_shared<Batch>();
-    batch->mode = _mode;
-    batch->texts.reserve(_batchSize);
+    tarnel::OrderedPool::Batch batch;
+    batch.task = _mode.task;
+    batch.texts.reserve(kTextsPerBatch);
     py::list sources;
     try {
-        while (batch->texts.size() < _batchSize) {
+        while (batch.texts.size() < kTextsPerBatch) {
             if (_texts == py::iterator::sentinel()) {
                 _textsDone = true;
                 break;
             }
-            batch->texts.push_back(StrToUtf8(*_texts, "pipe", "texts item"));
+            batch.texts.push_back(StrToUtf8(*_texts, "pipe", "texts item"));
             sources.append(*_texts);
             ++_texts;
         }
@@ -97,11 +98,11 @@ void Pipe::ReadBatch() {
         _textsDone = true;
         _textsError = std::current_exception();
     }
-    if (batch->texts.empty()) {
+    if (batch.texts.empty()) {
         return;
     }
-    _runner.Submit(batch);
-    _inFlight.emplace_back(std::move(batch), std::move(sources));
+    _pool.Submit(std::move(batch));
+    _inFlight.push_back(std::move(sources));
 }
 
 }  // namespace tarnel_python

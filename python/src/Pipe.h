@@ -7,20 +7,19 @@
 #include <deque>
 #include <exception>
 #include <memory>
-#include <utility>
 
-#include "PipeRunner.h"
-#include "TextAnalysis.h"
+#include "Mode.h"
+#include "tarnel/OrderedPool.h"
 
 namespace tarnel_python {
 
 namespace py = pybind11;
 
 // The iterator that pipe() returns: reads the texts in batches, keeps the
-// worker threads busy with the next batches while it hands out the results
-// of the current one, in input order. A failure to read a text (not a str,
-// or the input iterator raising) is raised after the results of the texts
-// before it.
+// library's worker threads busy with the next batches while it hands out
+// the results of the current one, in input order. A failure to read a text
+// (not a str, or the input iterator raising) is raised after the results of
+// the texts before it.
 class Pipe {
 public:
     Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words, Mode mode,
@@ -29,25 +28,23 @@ public:
     py::object Next();
 
 private:
-    static constexpr size_t kBatchesInFlight = 2;
-
     void TopUp();
     void ReadBatch();
     bool NextBatch();
 
     Mode _mode;
     py::iterator _texts;
-    size_t _batchSize;
+    size_t _batchesInFlight;
     bool _textsDone = false;
     std::exception_ptr _textsError;
-    // The batches the workers have, each with the str objects of its texts
-    // (kept here: the workers never hold Python objects).
-    std::deque<std::pair<std::shared_ptr<Batch>, py::list>> _inFlight;
-    std::shared_ptr<Batch> _current;
+    // The str objects of the texts of each batch the workers have, in
+    // order (kept here: the workers never hold Python objects).
+    std::deque<py::list> _inFlight;
+    tarnel::OrderedPool::Batch _current;
     py::list _currentSources;
     size_t _position = 0;
     bool _running = false;
-    PipeRunner _runner;
+    tarnel::OrderedPool _pool;
 };
 
 }  // namespace tarnel_python

@@ -4,22 +4,19 @@
 
 namespace tarnel_python {
 
-WordMaker::WordMaker(py::handle source, const std::string& utf8)
-    : _source(source), _utf8(utf8), _offsets(utf8) {}
+WordMaker::WordMaker(py::handle source, const std::string& utf8) : _source(source), _utf8(utf8) {}
 
 bool WordMaker::IsSlice(const tarnel::Token& token) const {
     return token.begin <= token.end && token.end <= _utf8.size() && token.end - token.begin == token.text.size() &&
            _utf8.compare(token.begin, token.text.size(), token.text) == 0;
 }
 
-py::str WordMaker::Make(const tarnel::Token& token) {
-    _start = _offsets.At(token.begin);
-    _end = _offsets.At(token.end);
+py::str WordMaker::Make(const tarnel::Token& token) const {
     if (!_source || !IsSlice(token)) {
         return Utf8ToStr(token.text);
     }
-    PyObject* word = PyUnicode_Substring(_source.ptr(), static_cast<Py_ssize_t>(_start),
-                                         static_cast<Py_ssize_t>(_end));
+    PyObject* word = PyUnicode_Substring(_source.ptr(), static_cast<Py_ssize_t>(token.charBegin),
+                                         static_cast<Py_ssize_t>(token.charEnd));
     if (word == nullptr) {
         throw py::error_already_set();
     }

@@ -3,38 +3,30 @@
 
 #include <pybind11/pybind11.h>
 
-#include <cstddef>
 #include <string>
 
-#include "CharOffsets.h"
 #include "tarnel/Analyzer.h"
 
 namespace tarnel_python {
 
 namespace py = pybind11;
 
-// Makes the Python str of each token of one text, in order. A token whose
-// bytes are the text's own at its offsets is cut out of the source str,
-// which costs much less than decoding its UTF-8; any other (an English split
-// that changed its bytes) is decoded.
+// Makes the Python str of each token of one text. A token whose bytes are
+// the text's own at its offsets is cut out of the source str at its
+// character offsets, which costs much less than decoding its UTF-8; any
+// other (an English split that changed its bytes) is decoded.
 class WordMaker {
 public:
     // source may be a null handle: every word is decoded then.
     WordMaker(py::handle source, const std::string& utf8);
 
-    py::str Make(const tarnel::Token& token);
-    // The character offsets of the last token made.
-    size_t Start() const { return _start; }
-    size_t End() const { return _end; }
+    py::str Make(const tarnel::Token& token) const;
 
 private:
     bool IsSlice(const tarnel::Token& token) const;
 
     py::handle _source;
     const std::string& _utf8;
-    CharOffsets _offsets;
-    size_t _start = 0;
-    size_t _end = 0;
 };
 
 }  // namespace tarnel_python

@@ -12,6 +12,7 @@
 #include "pipeline/FileRun.h"
 #include "pipeline/ModelLoading.h"
 #include "tarnel/ModelSet.h"
+#include "tarnel/Task.h"
 #include "tarnel/UserDictionary.h"
 
 namespace tarnel::detail {
@@ -103,28 +104,11 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
     return true;
 }
 
-// "segpos", "pos", "tok", "tokpos", and "seg" for every other value.
+// The task called name, and seg for every other value.
 tarnel::Task TaskOf(const std::string& name) {
-    if (name == "segpos") return tarnel::Task::SegPos;
-    if (name == "pos") return tarnel::Task::Pos;
-    if (name == "tok") return tarnel::Task::Tok;
-    if (name == "tokpos") return tarnel::Task::TokPos;
-    return tarnel::Task::Seg;
-}
-
-tarnel::ModelParts PartsOf(tarnel::Task task) {
-    switch (task) {
-        case tarnel::Task::Seg:
-            return tarnel::ModelParts::Chinese(false);
-        case tarnel::Task::SegPos:
-        case tarnel::Task::Pos:
-            return tarnel::ModelParts::Chinese(true);
-        case tarnel::Task::Tok:
-            return tarnel::ModelParts::English(false);
-        case tarnel::Task::TokPos:
-            return tarnel::ModelParts::English(true);
-    }
-    return tarnel::ModelParts::Chinese(false);
+    tarnel::Task task = tarnel::Task::Seg;
+    tarnel::TaskByName(name, task);
+    return task;
 }
 
 bool ParseEncoding(const std::string& name, tarnel::Encoding& encoding) {
@@ -194,10 +178,6 @@ void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) 
     }
 }
 
-bool IsChineseTask(tarnel::Task task) {
-    return task == tarnel::Task::Seg || task == tarnel::Task::SegPos || task == tarnel::Task::Pos;
-}
-
 // The user words of path; false, after a message, when they cannot be read.
 bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, tarnel::UserDictionary& words) {
     tarnel::LoadError error;
@@ -229,7 +209,7 @@ bool CheckSubWords(const std::shared_ptr<const tarnel::ModelSet>& models, const 
 RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std::string& userDict) {
     tarnel::LoadError error;
     std::shared_ptr<const tarnel::ModelSet> models =
-        tarnel::ModelSet::Load(modelDir, PartsOf(run.task), error, &std::cerr);
+        tarnel::ModelSet::Load(modelDir, tarnel::ModelParts::For(run.task), error, &std::cerr);
     if (!models) {
         std::cerr << "Initialize error" << std::endl;
         if (modelDir == kDefaultModels) {
@@ -268,7 +248,7 @@ int Run(const Arguments& args) {
         !ParseGranularity(args.granularity, run.task, run.granularity)) {
         return kExitFailure;
     }
-    if (!args.userDict.empty() && !IsChineseTask(run.task)) {
+    if (!args.userDict.empty() && !tarnel::IsChinese(run.task)) {
         std::cerr << "A user dictionary (-u) serves only seg, segpos and pos." << std::endl;
         return kExitFailure;
     }

@@ -5,6 +5,7 @@
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
+#include "pipeline/TextCharacters.h"
 #include "pipeline/UserDictionaryImpl.h"
 #include "tarnel/tarnel.h"
 #include "model/Common.h"
@@ -16,29 +17,19 @@ namespace tarnel {
 
 namespace {
 
-bool IsChineseTask(Task task) { return task == Task::Seg || task == Task::SegPos || task == Task::Pos; }
-
-bool IsTagged(Task task) { return task == Task::SegPos || task == Task::Pos || task == Task::TokPos; }
-
-const char* NameOf(Task task) {
-    switch (task) {
-        case Task::Seg:
-            return "seg";
-        case Task::SegPos:
-            return "segpos";
-        case Task::Pos:
-            return "pos";
-        case Task::Tok:
-            return "tok";
-        case Task::TokPos:
-            return "tokpos";
+// Tokens of a line moved to where the line starts in its text.
+void ShiftTokens(const TextLine& line, std::vector<Token>& tokens) {
+    for (Token& token : tokens) {
+        token.begin += line.begin;
+        token.end += line.begin;
+        token.charBegin += line.charBegin;
+        token.charEnd += line.charBegin;
     }
-    return "?";
 }
 
 void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const ModelSet& models, Task task) {
     if (!analyzer.Supports(task)) {
-        throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + NameOf(task));
+        throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + TaskName(task));
     }
 }
 
@@ -52,7 +43,7 @@ public:
     void AttachUserWords() { analyzer.SetUserDictionary(&detail::ImplAccess::Of(userWords).words); }
 
     // English is analysed byte by byte, so UTF-8 needs no conversion there.
-    bool ConvertsToGbk(Task task) const { return encoding == Encoding::Utf8 && IsChineseTask(task); }
+    bool ConvertsToGbk(Task task) const { return encoding == Encoding::Utf8 && IsChinese(task); }
 
     // The text the engine reads for line: line itself, or its GBK form.
     const std::string& EngineText(Task task, const std::string& line) {
@@ -153,6 +144,28 @@ std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
     const std::string& text = s.EngineText(task, line);
     s.analyzer.Analyze(task, text, s.spans);
     return s.Tokens(task, line, text);
+}
+
+std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) {
+    std::vector<TextLine> lines;
+    size_t chars = 0;
+    size_t byte = 0;
+    for (const LineSpan& span : SplitLines(text)) {
+        // The line break before the line: ASCII, one character a byte.
+        chars += span.begin - byte;
+        const std::string line = text.substr(span.begin, span.end - span.begin);
+        TextLine analysed;
+        analysed.begin = span.begin;
+        analysed.end = span.end;
+        analysed.charBegin = chars;
+        chars += detail::CharacterCount(line, _state->encoding);
+        analysed.charEnd = chars;
+        analysed.tokens = Analyze(task, line);
+        ShiftTokens(analysed, analysed.tokens);
+        lines.push_back(std::move(analysed));
+        byte = span.end;
+    }
+    return lines;
 }
 
 std::vector<Token> Analyzer::Segment(const std::string& sentence) { return Analyze(Task::Seg, sentence); }

@@ -155,6 +155,10 @@ ModelParts ModelParts::English(bool withPos) {
     return parts;
 }
 
+ModelParts ModelParts::For(Task task) {
+    return IsChinese(task) ? Chinese(IsTagged(task)) : English(IsTagged(task));
+}
+
 ModelParts ModelParts::All() {
     ModelParts parts = Chinese(true);
     parts.tokenizer = true;

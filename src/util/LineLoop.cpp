@@ -1,16 +1,12 @@
 #include "util/LineLoop.h"
 
-#include <condition_variable>
-#include <deque>
-#include <exception>
 #include <fstream>
+#include <functional>
 #include <iostream>
-#include <memory>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "util/LineWriter.h"
+#include "util/OrderedWork.h"
 #include "util/StrFun.h"
 
 namespace tarnel::detail {
@@ -78,8 +74,6 @@ struct Batch {
     std::vector<std::string> lines;
     std::vector<std::string> results;
     size_t size = 0;
-    bool done = false;
-    std::exception_ptr failure;
 };
 
 // Batches in flight: filled by the reading thread, analysed by the workers,
@@ -87,18 +81,7 @@ struct Batch {
 class BatchPipeline {
 public:
     BatchPipeline(const LineLoopSettings& settings, const std::vector<LineTask*>& tasks)
-        : _settings(settings), _batches(tasks.size() * 2) {
-        for (LineTask* task : tasks) _workers.emplace_back([this, task] { Work(*task); });
-    }
-
-    ~BatchPipeline() {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _stopping = true;
-        }
-        _wake.notify_all();
-        for (std::thread& worker : _workers) worker.join();
-    }
+        : _settings(settings), _batches(tasks.size() * 2), _work(WorkersOf(tasks)) {}
 
     bool Run(LineSource& in, ResultWriter& writer) {
         size_t next = 0;
@@ -106,15 +89,15 @@ public:
         bool more = true;
         while (more || inFlight > 0) {
             if (more && inFlight < _batches.size()) {
-                Batch& batch = _batches[(next + inFlight) % _batches.size()];
-                more = Fill(in, batch);
-                if (batch.size == 0) continue;
-                Submit(batch);
+                const size_t slot = (next + inFlight) % _batches.size();
+                more = Fill(in, _batches[slot]);
+                if (_batches[slot].size == 0) continue;
+                _work.Submit(slot);
                 ++inFlight;
                 continue;
             }
-            Batch& oldest = _batches[next];
-            WaitFor(oldest);
+            // A worker's failure (out of memory, say) ends the run as it would on one thread.
+            Batch& oldest = _batches[_work.TakeOldest()];
             for (size_t i = 0; i < oldest.size; ++i) {
                 if (!writer.Write(oldest.results[i])) return false;
             }
@@ -126,10 +109,19 @@ public:
     }
 
 private:
+    std::vector<std::function<void(size_t)>> WorkersOf(const std::vector<LineTask*>& tasks) {
+        std::vector<std::function<void(size_t)>> workers;
+        for (LineTask* task : tasks) {
+            workers.emplace_back([this, task](size_t slot) {
+                Batch& batch = _batches[slot];
+                for (size_t i = 0; i < batch.size; ++i) RunTask(*task, batch.lines[i], batch.results[i]);
+            });
+        }
+        return workers;
+    }
+
     bool Fill(LineSource& in, Batch& batch) {
         batch.size = 0;
-        batch.done = false;
-        batch.failure = nullptr;
         size_t bytes = 0;
         while (batch.size < _settings.batchLines && bytes < _settings.batchBytes) {
             if (batch.size == batch.lines.size()) {
@@ -142,21 +134,6 @@ private:
             ++batch.size;
         }
         return true;
-    }
-
-    void Submit(Batch& batch) {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _queue.push_back(&batch);
-        }
-        _wake.notify_one();
-    }
-
-    void WaitFor(Batch& batch) {
-        std::unique_lock<std::mutex> lock(_mutex);
-        _finished.wait(lock, [&] { return batch.done; });
-        // A worker's failure (out of memory, say) ends the run as it would on one thread.
-        if (batch.failure) std::rethrow_exception(batch.failure);
     }
 
     // A batch keeps at most twice its byte limit of room for the lines
@@ -175,39 +152,10 @@ private:
         }
     }
 
-    void Work(LineTask& task) {
-        for (;;) {
-            Batch* batch = nullptr;
-            {
-                std::unique_lock<std::mutex> lock(_mutex);
-                _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
-                if (_stopping) return;
-                batch = _queue.front();
-                _queue.pop_front();
-            }
-            std::exception_ptr failure;
-            try {
-                for (size_t i = 0; i < batch->size; ++i) RunTask(task, batch->lines[i], batch->results[i]);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            {
-                std::lock_guard<std::mutex> lock(_mutex);
-                batch->done = true;
-                batch->failure = failure;
-            }
-            _finished.notify_all();
-        }
-    }
-
     const LineLoopSettings& _settings;
     std::vector<Batch> _batches;
-    std::vector<std::thread> _workers;
-    std::deque<Batch*> _queue;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::condition_variable _finished;
-    bool _stopping = false;
+    // Last, so that the workers stop before the batches go.
+    OrderedWork _work;
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "AnalyzeRequest.h"
-#include "Utf8.h"
 
 namespace tarnel::detail {
 
@@ -24,6 +23,13 @@ const RequestLine kRequestLines[] = {{"POST", "/v1/analyze"}, {"POST", "/v1/anal
                                      {"POST", "/v1/analyze"}, {"POST", "/v1/analyze"}, {"GET", "/"},
                                      {"HEAD", "/health"},     {"PUT", "/v1/analyze"}};
 
+// The code points of valid UTF-8: every byte but the continuation bytes starts one.
+size_t CodePoints(const std::string& utf8) {
+    size_t count = 0;
+    for (char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
 std::string CheckToken(const nlohmann::json& token, size_t lineLength, size_t previousStart, bool tagged) {
     if (!token.at("text").is_string() || token.at("text").get<std::string>().empty()) return "a token without text";
     if (token.contains("tag") != tagged) return tagged ? "a token of a tagging task without a tag" : "an untagged task gave a tag";
@@ -39,10 +45,10 @@ std::string CheckResult(const AnalyzeRequest& request, const nlohmann::json& res
     const nlohmann::json& sentences = result.at("sentences");
     if (sentences.size() != request.Lines().size()) return "not one sentence per line";
     for (size_t i = 0; i < sentences.size(); ++i) {
-        const size_t length = Utf8::CodePointOffsets(request.Lines()[i]).back();
+        const size_t length = CodePoints(request.Lines()[i]);
         size_t previousStart = 0;
         for (const nlohmann::json& token : sentences[i].at("tokens")) {
-            const std::string problem = CheckToken(token, length, previousStart, request.Tagged());
+            const std::string problem = CheckToken(token, length, previousStart, tarnel::IsTagged(request.TaskToRun()));
             if (!problem.empty()) return problem;
             previousStart = token.at("start").get<size_t>();
         }
