@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace tarnel::detail {
 namespace {
@@ -37,10 +38,16 @@ void RedirectOrDie(const std::string& path, int flags, int fd) {
     _exit(127);
 }
 
-// The capture files sit beside the working directory so the run cannot see them.
+// The files beside the working directory (so the run cannot see them) that
+// hold a run's input and output; named by this process, since tests run side
+// by side from one working directory.
+std::string BesideWorkDir(const std::string& workDir, const char* what) {
+    return workDir + "." + std::to_string(getpid()) + what;
+}
+
 ProcessResult RunWith(const std::string& workDir, const std::vector<std::string>& args, const std::string& inPath) {
-    const std::string outPath = workDir + ".stdout";
-    const std::string errPath = workDir + ".stderr";
+    const std::string outPath = BesideWorkDir(workDir, ".stdout");
+    const std::string errPath = BesideWorkDir(workDir, ".stderr");
     ProcessResult result;
     const pid_t child = fork();
     if (child == 0) ExecInChild(workDir, args, inPath, outPath, errPath);
@@ -62,7 +69,7 @@ ProcessResult RunTarnel(const std::string& workDir, const std::vector<std::strin
 
 ProcessResult RunTarnelWithInput(const std::string& workDir, const std::vector<std::string>& args,
                                  const std::string& input) {
-    const std::string inPath = workDir + ".stdin";
+    const std::string inPath = BesideWorkDir(workDir, ".stdin");
     std::ofstream(inPath, std::ios::binary) << input;
     ProcessResult result = RunWith(workDir, args, inPath);
     unlink(inPath.c_str());
