@@ -1,0 +1,85 @@
+#include "TarnelAnalysis.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <tarnel/tarnel.h>
+
+#include "../sqlite/TextPieces.h"
+
+namespace {
+
+// A backend is one thread: one Analyzer per model directory.
+tarnel::Analyzer* AnalyzerOf(const std::string& directory, tarnel::LoadError& error) {
+    static std::map<std::string, std::unique_ptr<tarnel::Analyzer>> analyzers;
+    std::unique_ptr<tarnel::Analyzer>& analyzer = analyzers[directory];
+    if (analyzer) return analyzer.get();
+    std::shared_ptr<const tarnel::ModelSet> models =
+        tarnel::ModelSet::Load(directory, tarnel::ModelParts::Chinese(), error);
+    if (!models) return nullptr;
+    std::unique_ptr<tarnel::Analyzer> fresh(new tarnel::Analyzer(models, tarnel::Encoding::Utf8));
+    try {
+        fresh->Segment("", tarnel::Granularity::Search);
+    } catch (const tarnel::LoadFailure& failure) {
+        error = failure.Error();
+        return nullptr;
+    }
+    analyzer = std::move(fresh);
+    return analyzer.get();
+}
+
+void Fail(const std::string& message, char* error, int errorSize) {
+    if (errorSize <= 0) return;
+    std::strncpy(error, message.c_str(), static_cast<size_t>(errorSize) - 1);
+    error[errorSize - 1] = '\0';
+}
+
+}  // namespace
+
+extern "C" int TarnelAnalyze(const char* directory, const char* text, int length, TarnelToken** tokens, char* error,
+                             int errorSize) {
+    *tokens = nullptr;
+    try {
+        tarnel::LoadError loadError;
+        tarnel::Analyzer* analyzer = AnalyzerOf(directory, loadError);
+        if (analyzer == nullptr) {
+            Fail(loadError.Describe(), error, errorSize);
+            return -1;
+        }
+        std::vector<TarnelToken> found;
+        std::vector<std::pair<size_t, size_t>> pieces;
+        tarnel::sqlite::CutIntoPieces(std::string_view(text, static_cast<size_t>(length)), 4096, pieces);
+        for (const std::pair<size_t, size_t>& piece : pieces) {
+            const std::string line(text + piece.first, piece.second - piece.first);
+            for (const tarnel::Token& token : analyzer->SegmentAndTag(line, tarnel::Granularity::Search)) {
+                TarnelToken out;
+                out.begin = static_cast<int>(piece.first + token.begin);
+                out.end = static_cast<int>(piece.first + token.end);
+                std::strncpy(out.tag, token.tag.c_str(), sizeof out.tag - 1);
+                out.tag[sizeof out.tag - 1] = '\0';
+                out.subWord = token.subWord ? 1 : 0;
+                found.push_back(out);
+            }
+        }
+        *tokens = static_cast<TarnelToken*>(std::malloc((found.size() + 1) * sizeof(TarnelToken)));
+        if (*tokens == nullptr) {
+            Fail("out of memory", error, errorSize);
+            return -1;
+        }
+        if (!found.empty()) std::memcpy(*tokens, found.data(), found.size() * sizeof(TarnelToken));
+        return static_cast<int>(found.size());
+    } catch (const std::exception& failure) {
+        Fail(failure.what(), error, errorSize);
+        return -1;
+    }
+}
+
+extern "C" const char* TarnelInstalledModels(void) {
+    static const std::string directory = tarnel::ModelSet::InstalledDirectory();
+    return directory.c_str();
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# tests/postgres/run.sh MODULE MODELS: the tarnel parser and configuration
+# in a throwaway PostgreSQL 15 cluster run as the postgres user (initdb in a
+# temporary directory, a Unix socket there and no TCP), through psql. The
+# extension's script is run with MODULE_PATHNAME set to the built module,
+# so nothing is installed. Skipped (exit 77) without the server or root.
+set -euo pipefail
+module=$1; models=$2
+bin=/usr/lib/postgresql/15/bin
+if [ ! -x $bin/initdb ] || [ "$(id -u)" -ne 0 ] || ! id postgres >/dev/null 2>&1; then
+    echo "skipped: needs postgresql-15 and root (to run the server as postgres)"; exit 77
+fi
+root=$(cd "$(dirname "$0")/../.." && pwd)
+dir=$(mktemp -d /tmp/tarnel-pg-XXXXXX)
+chown postgres "$dir"; chmod 755 "$dir"
+as_pg() { runuser -u postgres -- "$@"; }
+stop() { as_pg $bin/pg_ctl -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true; rm -rf "$dir"; }
+trap stop EXIT
+as_pg $bin/initdb -D "$dir/data" -E UTF8 --locale=C.UTF-8 -A trust >/dev/null
+as_pg $bin/pg_ctl -D "$dir/data" -l "$dir/log" -w -o "-c listen_addresses='' -k $dir" start >/dev/null
+cp "$module" "$dir/tarnel.so"; chmod 644 "$dir/tarnel.so"
+sed "s|MODULE_PATHNAME|$dir/tarnel.so|; /^\\\\echo/d" "$root/postgres/tarnel--1.0.sql" >"$dir/install.sql"
+chmod 644 "$dir/install.sql"
+psql() { as_pg /usr/bin/psql -h "$dir" -X -q -A -t -v ON_ERROR_STOP=1 "$@" postgres; }
+psql -f "$dir/install.sql"
+fail=0
+check() { # name expected sql
+    local got
+    got=$(psql -c "SET tarnel.models = '$models'" -c "$3" 2>&1) || true
+    if [ "$got" != "$2" ]; then echo "FAIL $1: expected [$2], got [$got]"; fail=1; else echo "ok $1"; fi
+}
+check tsvector "'上海':4 '上海市':5 '北京':1 '在':3 '市长':2" \
+    "SELECT to_tsvector('tarnel', '北京市长在上海市。')"
+check tsquery "'北京'" "SELECT plainto_tsquery('tarnel', '北京')"
+check match_subword "t" "SELECT to_tsvector('tarnel', '他住在北京市。') @@ plainto_tsquery('tarnel', '北京')"
+check no_match "f" "SELECT to_tsvector('tarnel', '他住在上海市。') @@ plainto_tsquery('tarnel', '北京')"
+check english "'costs':2 'iphone':1" "SELECT to_tsvector('tarnel', 'iPhone costs')" 
+check headline "他住在<b>北京市</b>。" "SELECT ts_headline('tarnel', '他住在北京市。', plainto_tsquery('tarnel', '北京'))"
+check token_types "noun verb punct subword" \
+    "SELECT string_agg(alias, ' ') FROM ts_token_type('tarnel') WHERE alias IN ('noun', 'verb', 'punct', 'subword')"
+check parse "23 北京|1 北京市|12  |1 x" "SELECT string_agg(tokid || ' ' || token, '|') FROM ts_parse('tarnel', '北京市 x')"
+check missing_models "ERROR:  tarnel: Can not open the Model File: /nonexistent/binarySource" \
+    "SET tarnel.models = '/nonexistent'; SELECT to_tsvector('tarnel', '北京')"
+# A GIN index, filled by several backends at once.
+psql -c "CREATE TABLE docs (id serial, body text); CREATE INDEX docs_gin ON docs USING gin (to_tsvector('tarnel', body))"
+for b in 1 2 3 4; do
+    psql -c "SET tarnel.models = '$models'" \
+        -c "INSERT INTO docs (body) SELECT '第' || g || '条：北京市人民政府发布通知。' FROM generate_series(1, 50) g" &
+done
+wait
+check gin_count "200" "SET enable_seqscan = off; SELECT count(*) FROM docs WHERE to_tsvector('tarnel', body) @@ plainto_tsquery('tarnel', '政府')"
+check server_alive "1" "SELECT 1"
+exit $fail
