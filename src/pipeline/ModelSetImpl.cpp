@@ -16,19 +16,24 @@ bool ModelSet::Impl::Load(const std::string& dir, const ModelParts& wanted, std:
     return true;
 }
 
+// Each part is loaded into an object of its own and kept, const, once it
+// has loaded: from then on the analysers of every thread only read it.
 bool ModelSet::Impl::LoadChinese(std::string& failedFile) {
     parts.segmentation = true;
     tarnel::detail::Diag() << "Initializing ......" << std::endl;
-    charType.reset(new tarnel::detail::CharType);
+    std::unique_ptr<tarnel::detail::CharType> classes(new tarnel::detail::CharType);
     failedFile = ModelPath(directory, ModelFile::CharClasses);
-    if (!charType->LoadBinaryFile(failedFile)) return false;
-    segScore.reset(new tarnel::detail::SegScore(charType.get()));
+    if (!classes->LoadBinaryFile(failedFile)) return false;
+    charType = std::move(classes);
+    std::unique_ptr<tarnel::detail::SegScore> seg(new tarnel::detail::SegScore(charType.get()));
     failedFile = ModelPath(directory, ModelFile::SegModel);
-    if (!segScore->Initialize(ModelPath(directory, ModelFile::SegLm), failedFile)) return false;
+    if (!seg->Initialize(ModelPath(directory, ModelFile::SegLm), failedFile)) return false;
+    segScore = std::move(seg);
     if (parts.chinesePos) {
-        posScore.reset(new tarnel::detail::PosScore(charType.get()));
+        std::unique_ptr<tarnel::detail::PosScore> pos(new tarnel::detail::PosScore(charType.get()));
         failedFile = ModelPath(directory, ModelFile::PosModel);
-        if (!posScore->Initialize(failedFile, ModelPath(directory, ModelFile::PosDict))) return false;
+        if (!pos->Initialize(failedFile, ModelPath(directory, ModelFile::PosDict))) return false;
+        posScore = std::move(pos);
     }
     tarnel::detail::Diag() << "Initialization is finished." << std::endl;
     failedFile.clear();
@@ -37,16 +42,18 @@ bool ModelSet::Impl::LoadChinese(std::string& failedFile) {
 
 bool ModelSet::Impl::LoadEnglish(std::string& failedFile) {
     parts.tokenizer = true;
-    engToken.reset(new tarnel::detail::EngToken);
+    std::unique_ptr<tarnel::detail::EngToken> tokenizer(new tarnel::detail::EngToken);
     failedFile = ModelPath(directory, ModelFile::EngLists);
-    if (!engToken->LoadLists(failedFile)) {
+    if (!tokenizer->LoadLists(failedFile)) {
         tarnel::detail::Diag() << "Tokenizer Initialize Failed!" << std::endl;
         return false;
     }
+    engToken = std::move(tokenizer);
     if (parts.englishPos) {
-        engPosScore.reset(new tarnel::detail::EngPosScore);
+        std::unique_ptr<tarnel::detail::EngPosScore> pos(new tarnel::detail::EngPosScore);
         failedFile = ModelPath(directory, ModelFile::EngPosModel);
-        if (!engPosScore->Initialize(failedFile, ModelPath(directory, ModelFile::EngDict))) return false;
+        if (!pos->Initialize(failedFile, ModelPath(directory, ModelFile::EngDict))) return false;
+        engPosScore = std::move(pos);
     }
     failedFile.clear();
     return true;

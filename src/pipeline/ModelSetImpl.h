@@ -15,8 +15,9 @@
 
 namespace tarnel {
 
-// The loaded models of a set. Each scorer here is only a loader and a source
-// of shared models: the analysers build their own scorers over them.
+// The loaded models of a set, const once loaded. Each scorer here is only a
+// loader and a source of shared models: the analysers build their own
+// scorers over them.
 class ModelSet::Impl {
 public:
     // Loads parts from directory, which ends in '/'; the messages go to the
@@ -25,11 +26,11 @@ public:
 
     std::string directory;
     ModelParts parts;
-    std::unique_ptr<tarnel::detail::CharType> charType;
-    std::unique_ptr<tarnel::detail::SegScore> segScore;
-    std::unique_ptr<tarnel::detail::PosScore> posScore;
-    std::unique_ptr<tarnel::detail::EngToken> engToken;
-    std::unique_ptr<tarnel::detail::EngPosScore> engPosScore;
+    std::unique_ptr<const tarnel::detail::CharType> charType;
+    std::unique_ptr<const tarnel::detail::SegScore> segScore;
+    std::unique_ptr<const tarnel::detail::PosScore> posScore;
+    std::unique_ptr<const tarnel::detail::EngToken> engToken;
+    std::unique_ptr<const tarnel::detail::EngPosScore> engPosScore;
 
     // The lexicon of the search granularity in encoding, read from the
     // set's dictionary when first asked for (by any thread). nullptr, with
