@@ -66,3 +66,30 @@ build_example "$moved" moved
 expect_example "example against the moved tree (find_package)" \
     "$work/example-moved/tarnel-example" "$moved/share/tarnel/data"
 expect_example "example against the moved tree (pkg-config)" "$work/pkg-config-moved" "$moved/share/tarnel/data"
+
+# The packages of the same build, unpacked or installed and run.
+(cd "$work/build" && cpack -G TGZ >/dev/null 2>&1 && cpack -G DEB >/dev/null 2>&1) || fail "cpack failed"
+version=$(sed -n 's/^Version: //p' "$work/build/tarnel.pc")
+deb=$work/build/tarnel_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "cpack -G DEB did not give $deb"
+mkdir "$work/tgz"
+tar -xzf "$work/build/tarnel-$version-Linux.tar.gz" -C "$work/tgz"
+tree=$work/tgz/tarnel-$version-Linux
+listing=$(dpkg-deb -c "$deb")
+for file in bin/tarnel bin/tarnel-train bin/tarnel-serve lib/libtarnel.a include/tarnel/tarnel.h \
+    lib/cmake/tarnel/tarnelConfig.cmake lib/pkgconfig/tarnel.pc share/tarnel/data/binarySegModel \
+    share/tarnel/models/gsdsimp/binarySegModel; do
+    [ -e "$tree/$file" ] || fail "the tarball lacks $file"
+    grep -q " \./usr/$file$" <<<"$listing" || fail "the .deb lacks /usr/$file"
+done
+expect_segpos "tarball tarnel without data/" "$tree/bin/tarnel"
+[[ "$(dpkg-deb -f "$deb" Depends)" == *libstdc++6* ]] || fail "the .deb has no Depends from shlibdeps"
+echo "packages: $(basename "$deb") and tarnel-$version-Linux.tar.gz hold the install"
+
+if [ "${TARNEL_CHECK_DEB_INSTALL:-0}" = 1 ]; then
+    apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" >/dev/null 2>&1 || fail "apt-get install $deb failed"
+    expect_segpos "installed .deb without data/" /usr/bin/tarnel
+    apt-get remove -y -o DPkg::Lock::Timeout=300 tarnel >/dev/null 2>&1 || fail "apt-get remove tarnel failed"
+    if [ -e /usr/bin/tarnel ] || [ -e /usr/share/tarnel ]; then fail "apt-get remove left files of the .deb"; fi
+    echo "the .deb installs, runs and is removed: ok"
+fi

@@ -1,7 +1,8 @@
 """Builds the _tarnel extension with CMake and puts the shipped models into the package.
 
 The build needs the whole source tree (the C++ library and the models
-beside python/): install with  pip install --no-build-isolation ./python
+beside python/): install with  pip install --no-build-isolation ./python,
+or build a wheel with  python -m pip wheel --no-build-isolation ./python
 """
 import os
 import shutil
@@ -47,6 +48,26 @@ class BuildWithModels(build_py):
             shutil.rmtree(target, ignore_errors=True)
             shutil.copytree(source, target)
 
+
+def can_build_wheels():
+    """Whether this Python has the bdist_wheel command (from setuptools or the wheel package)."""
+    for module in ("setuptools.command.bdist_wheel", "wheel.bdist_wheel"):
+        try:
+            __import__(module)
+            return True
+        except ImportError:
+            pass
+    return False
+
+
+# pip's metadata step (dist_info) and its build both need bdist_wheel, and
+# without it fail with "invalid command 'bdist_wheel'" and no more.
+if {"bdist_wheel", "dist_info"} & set(sys.argv) and not can_build_wheels():
+    sys.stderr.write(
+        "tarnel: %s has no bdist_wheel command, so pip cannot build the wheel without build\n"
+        "isolation. Use Debian's /usr/bin/python3 (packages python3-wheel, python3-setuptools,\n"
+        "python3-pybind11) and a venv made with  /usr/bin/python3 -m venv --system-site-packages,\n"
+        "or install the wheel package into this Python.\n" % sys.executable)
 
 setup(
     ext_modules=[Extension("tarnel._tarnel", sources=[])],

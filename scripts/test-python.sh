@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Python package into a fresh virtual environment and runs its
-# pytest tests, as a newcomer would after reading the README.
+# Builds the Python package's wheel, installs it into a fresh virtual
+# environment, imports it from an empty directory, and runs its pytest
+# tests, as a newcomer would after reading the README.
 #   bash scripts/test-python.sh [BUILD_DIR]
 # BUILD_DIR (default build-test) holds the venv and the tarnel program that
 # the tests compare against (TARNEL_BIN overrides it). Uses Debian's Python
@@ -9,7 +10,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build-test}
+build=$(realpath -m "${1:-$root/build-test}")
 python=/usr/bin/python3
 [ -x "$python" ] || python=$(command -v python3)
 
@@ -19,10 +20,26 @@ if ! "$python" -c "import pybind11, pytest, setuptools, venv" 2>/dev/null; then
 fi
 
 venv=$build/python-venv
-rm -rf "$venv"
+wheels=$build/python-wheel
+rm -rf "$venv" "$wheels"
 "$python" -m venv --system-site-packages "$venv"
-echo "Installing the Python package into $venv"
-"$venv/bin/pip" install --no-build-isolation -q "$root/python"
+echo "Building the wheel into $wheels and installing it into $venv"
+"$venv/bin/python" -m pip wheel --no-build-isolation -q -w "$wheels" "$root/python"
+wheel=$(echo "$wheels"/tarnel-*.whl)
+"$venv/bin/python" - "$wheel" <<'CHECK'
+import sys, zipfile
+names = zipfile.ZipFile(sys.argv[1]).namelist()
+for part in ("tarnel/_tarnel.", "tarnel/models/default/binarySegModel", "tarnel/models/gsdsimp/binarySegModel"):
+    if not any(name.startswith(part) for name in names):
+        sys.exit("the wheel lacks " + part)
+CHECK
+"$venv/bin/pip" install --no-index -q "$wheel"
+# Anywhere, with no source tree in sight: the wheel's extension and models.
+anywhere=$build/python-anywhere
+rm -rf "$anywhere"
+mkdir "$anywhere"
+(cd "$anywhere" && "$venv/bin/python" -c "import tarnel; assert tarnel.cut('我爱北京天安门。') == ['我', '爱', '北京', '天安门', '。']") ||
+    { echo "the installed wheel does not work outside the source tree" >&2; exit 1; }
 
 export TARNEL_BIN=${TARNEL_BIN:-$build/tarnel}
 # From the repository root, so that python/tarnel (without its compiled part)
