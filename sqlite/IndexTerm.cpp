@@ -8,10 +8,12 @@ namespace {
 
 const char kStandIn[] = "\xEF\xBF\xBD";
 
-// Punctuation and symbols: ASCII besides letters and digits, and the
+// Punctuation and symbols: ASCII besides letters, digits and %, and the
 // punctuation blocks of Latin-1, general punctuation, currency, arrows, box
 // drawing, CJK symbols and the full-width forms.
 bool IsPunctuation(uint32_t c) {
+    // Percent signs belong to their numbers: 62% is not 62.
+    if (c == '%' || c == 0xFF05 || c == 0x2030) return false;
     if (c < 0x80) return !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
     if (c <= 0xBF) return c != 0xAA && c != 0xB2 && c != 0xB3 && c != 0xB5 && c != 0xB9 && c != 0xBA && !(c >= 0xBC);
     if (c == 0xD7 || c == 0xF7) return true;

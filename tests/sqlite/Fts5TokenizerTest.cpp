@@ -113,6 +113,16 @@ TEST_F(Fts5Tokenizer, TermsAreLowerCasedWithoutPunctuation) {
     EXPECT_EQ(_db.Query("SELECT count(*) FROM terms WHERE term IN ('。', ',', '$', 'The')"), "0\n");
 }
 
+TEST(Fts5TokenizerTerms, PercentSignsStayWithTheirNumbers) {
+    Database db;
+    ASSERT_EQ(db.Query(Table("docs")), "");
+    ASSERT_EQ(db.Query("INSERT INTO docs VALUES ('增长６２％，公元６２２年。')"), "");
+    EXPECT_EQ(db.Query("SELECT highlight(docs, 0, '[', ']') FROM docs WHERE docs MATCH '\"６２％\"'"),
+              "增长[６２％]，公元６２２年。\n");
+    ASSERT_EQ(db.Query("CREATE VIRTUAL TABLE terms USING fts5vocab(docs, 'row')"), "");
+    EXPECT_EQ(db.Query("SELECT count(*) FROM terms WHERE term = '６２％'"), "1\n");
+}
+
 TEST(Fts5TokenizerOptions, WordModeAndBadArguments) {
     Database db;
     ASSERT_EQ(db.Query(Table("words", " mode word")), "");
