@@ -1,7 +1,5 @@
 #include "chinese/PosTagger.h"
 
-#include "util/StrFun.h"
-
 namespace tarnel::detail {
 
 PosTagger::PosTagger(PosScore* posScore, int order)
@@ -25,15 +23,6 @@ void PosTagger::TagSpans(const std::string& text, std::vector<Span>& words) {
     for (size_t k = 0; k < words.size(); ++k) _words[k].assign(text, words[k].begin, words[k].end - words[k].begin);
     Viterbi(_words, _tags);
     for (size_t k = 0; k < words.size(); ++k) words[k].tag = _tags[k];
-}
-
-void PosTagger::TagSentence(std::string& input, std::string& output) {
-    std::vector<Span> words;
-    output.clear();
-    SplitSpans(input, words);
-    TagSpans(input, words);
-    AppendTagged(input, words, [this](int tag) -> const std::string& { return TagName(tag); }, output);
-    TrimLine(input);
 }
 
 }  // namespace tarnel::detail

@@ -29,10 +29,6 @@ public:
     // The name of a tag TagSpans set.
     const std::string& TagName(int tag) const { return _posScore->GetPos(tag); }
 
-    // Trims input in place; output is "word/tag " for every white-space
-    // separated word, "" for a line without words.
-    void TagSentence(std::string& input, std::string& output);
-
 private:
     int _posSize;
     TagSearch<PosScore> _search;

@@ -54,8 +54,6 @@ public:
     // ideographic space) always ends a word, even one the search kept
     // inside a word.
     void SegmentSpans(const std::string& line, std::vector<Span>& words);
-    // Trims line in place; out = "word " per word of SegmentSpans.
-    void SegSentence(std::string& line, std::string& out);
 
 private:
     // What the lattice takes from one character: its class, the rules'

@@ -3,7 +3,6 @@
 #include "chinese/ChineseText.h"
 #include "chinese/Segmentor.h"
 #include "util/Diagnostics.h"
-#include "util/StrFun.h"
 #include "util/TextSplit.h"
 
 namespace tarnel::detail {
@@ -66,14 +65,6 @@ void Segmentor::SegmentSpans(const std::string& line, std::vector<Span>& words) 
     if (_chars.empty()) return;
     if (BestTags(_chars)) SpanTagged(begin, _pathTags, words);
     ReleaseHugeScratch();
-}
-
-void Segmentor::SegSentence(std::string& line, std::string& out) {
-    std::vector<Span> words;
-    out.clear();
-    SegmentSpans(line, words);
-    AppendWords(line, words, out);
-    TrimLine(line);
 }
 
 }  // namespace tarnel::detail

@@ -37,11 +37,4 @@ void EngPosTagger::TagSpans(const std::string& input, bool alreadyTokenized, std
     for (size_t k = 0; k < words.size(); ++k) words[k].tag = _tags[k];
 }
 
-void EngPosTagger::TagSentence(std::string& input, std::string& output, bool alreadyTokenized) {
-    std::vector<Span> words;
-    output.clear();
-    TagSpans(input, alreadyTokenized, words);
-    AppendTagged(input, words, [this](int tag) -> const std::string& { return TagName(tag); }, output);
-}
-
 }  // namespace tarnel::detail

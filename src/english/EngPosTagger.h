@@ -27,8 +27,6 @@ public:
     void TagSpans(const std::string& input, bool alreadyTokenized, std::vector<Span>& words);
     // The name of a tag TagSpans set.
     const std::string& TagName(int tag) const { return _engPosScore->GetPos(tag); }
-    // "word/tag " per word; a text without tokens gives "".
-    void TagSentence(std::string& input, std::string& output, bool alreadyTokenized);
 
 private:
     TagSearch<EngPosScore> _search;

@@ -5,7 +5,6 @@
 
 #include "english/EngText.h"
 #include "util/Diagnostics.h"
-#include "util/StrFun.h"
 
 namespace tarnel::detail {
 
@@ -94,14 +93,6 @@ void EngToken::TokenSpans(const std::string& input, std::vector<Span>& tokens) {
     }
     close(pos);
     if (pending) SplitToken(input, pendingBegin, pendingEnd, true, tokens);
-}
-
-void EngToken::TokenizeSentence(std::string& input, std::string& output) {
-    std::vector<Span> tokens;
-    output.clear();
-    TokenSpans(input, tokens);
-    AppendJoined(input, tokens, output);
-    TrimLine(input);
 }
 
 // A final period is split off unless it closes an abbreviation or a

@@ -24,8 +24,6 @@ public:
     // split can leave an empty piece ("n't" gives "" and "n't", "''" gives
     // "'", "" and "'"): the tokenized line shows it as a double space.
     void TokenSpans(const std::string& input, std::vector<Span>& tokens);
-    // Trims input in place; output becomes its tokens joined by single spaces.
-    void TokenizeSentence(std::string& input, std::string& output);
     // The apostrophe and fixed-word splits of the word text[begin, end), appended.
     void SplitContractions(const std::string& text, size_t begin, size_t end, std::vector<Span>& pieces) const;
 

@@ -109,12 +109,6 @@ void SentenceAnalyzer::Run(tarnel::Task task, const std::string& line, std::stri
     Format(task, line, _spans, out);
 }
 
-void SentenceAnalyzer::TagTokens(const std::string& line, std::string& out) {
-    out.clear();
-    AnalyzeTokens(line, _spans);
-    Format(tarnel::Task::TokPos, line, _spans, out);
-}
-
 void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
     if (_segmentor) _segmentor->SetUserDictionary(words);
     if (_posScore) _posScore->SetUserDictionary(words);

@@ -41,8 +41,6 @@ public:
 
     // out = the output line of task for line.
     void Run(tarnel::Task task, const std::string& line, std::string& out);
-    // tokpos's output line for a line that is already tokenized.
-    void TagTokens(const std::string& line, std::string& out);
     // Words that come out whole and keep their tags; nullptr for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
 

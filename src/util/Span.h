@@ -10,7 +10,7 @@ namespace tarnel::detail {
 // A word or token the engine found: bytes [begin, end) of the text it was
 // given, and the index of its tag (kNoTag before tagging).
 struct Span {
-    static const int kNoTag = -1;
+    static constexpr int kNoTag = -1;
     size_t begin;
     size_t end;
     int tag;

@@ -12,6 +12,7 @@
 #include "chinese/CharType.h"
 #include "model/MeModel.h"
 #include "model/Ngram.h"
+#include "support/EngineLines.h"
 
 namespace ChineseTest {
 
@@ -178,10 +179,7 @@ LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
 }
 
 std::string Segment(tarnel::detail::Segmentor& segmentor, const std::string& line) {
-    std::string input = line;
-    std::string out = "unset";
-    segmentor.SegSentence(input, out);
-    return out;
+    return EngineLines::Seg(segmentor, line);
 }
 
 std::string LoadedSegmenter::Segment(const std::string& line) { return ChineseTest::Segment(segmentor, line); }

@@ -9,6 +9,7 @@
 #include "chinese/PosTagger.h"
 #include "model/TagSearchOracle.h"
 #include "util/TextSplit.h"
+#include "support/EngineLines.h"
 
 using namespace ChineseTest;
 using tarnel::detail::PosTagger;
@@ -29,12 +30,7 @@ struct TaggerFixture {
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(tagger.Initialize());
     }
-    std::string Tag(const std::string& line) {
-        std::string input = line;
-        std::string out = "unset";
-        tagger.TagSentence(input, out);
-        return out;
-    }
+    std::string Tag(const std::string& line) { return EngineLines::Pos(tagger, line); }
 
     TempDir dir;
     tarnel::detail::CharType charType;
@@ -59,12 +55,17 @@ TEST(PosTagger, TagsEveryWhitespaceSeparatedWord) {
     for (const auto& c : cases) EXPECT_EQ(f.Tag(c.first), c.second) << c.first;
 }
 
-TEST(PosTagger, TrimsTheInputInPlace) {
+TEST(PosTagger, TagsTheSpansWhereTheyAre) {
     TaggerFixture f;
-    std::string input = "  a   b\t";
-    std::string out;
-    f.tagger.TagSentence(input, out);
-    EXPECT_EQ(input, "a   b");
+    const std::string input = "  a   b\t";
+    std::vector<tarnel::detail::Span> words;
+    tarnel::detail::SplitSpans(input, words);
+    f.tagger.TagSpans(input, words);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].begin, 2u);
+    EXPECT_EQ(words[1].begin, 6u);
+    EXPECT_EQ(words[1].end, 7u);
+    for (const tarnel::detail::Span& word : words) EXPECT_NE(word.tag, tarnel::detail::Span::kNoTag);
 }
 
 // A listed word keeps to its dictionary tags; one without candidates is
@@ -90,26 +91,27 @@ TEST(PosTagger, UninitializedTaggerGivesEmptyLines) {
     tarnel::detail::CharType charType;
     tarnel::detail::PosScore score(&charType);
     PosTagger tagger(&score, 2);
-    std::string input = "a b";
-    std::string out = "unset";
-    tagger.TagSentence(input, out);
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(EngineLines::Pos(tagger, "a b"), "");
 }
 
-// segpos hands the segmenter's words over as spans of its line.
-TEST(PosTagger, TagSpansGivesWhatTagSentenceGives) {
+// segpos hands the segmenter's words over as spans of its line, with no
+// blank between them: the tags are those of the same words on their own.
+TEST(PosTagger, TagsSpansAsTheWordsTheyHold) {
     TaggerFixture f;
-    auto name = [&](int tag) -> const std::string& { return f.tagger.TagName(tag); };
-    for (const std::string& line : {std::string("a b"), kAi + " a  b", std::string("x")}) {
-        std::string in = line;
-        std::string fromLine;
-        f.tagger.TagSentence(in, fromLine);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ab", "a b"}, {kAi + "ab", kAi + " a b"}, {"x", "x"}};
+    for (const auto& c : cases) {
         std::vector<tarnel::detail::Span> words;
-        tarnel::detail::SplitSpans(line, words);
-        f.tagger.TagSpans(line, words);
-        std::string fromSpans;
-        tarnel::detail::AppendTagged(line, words, name, fromSpans);
-        EXPECT_EQ(fromSpans, fromLine) << line;
+        tarnel::detail::SplitSpans(c.second, words);
+        // The same words, packed together as in c.first.
+        size_t at = 0;
+        for (tarnel::detail::Span& word : words) {
+            const size_t length = word.end - word.begin;
+            word = tarnel::detail::Span{at, at + length, tarnel::detail::Span::kNoTag};
+            at += length;
+        }
+        f.tagger.TagSpans(c.first, words);
+        EXPECT_EQ(EngineLines::Tagged(f.tagger, c.first, words), f.Tag(c.second)) << c.first;
     }
     std::vector<tarnel::detail::Span> none;
     f.tagger.TagSpans("", none);

@@ -54,7 +54,7 @@ class SegSearchOracle {
 public:
     SegSearchOracle(const std::string& lmPath, const tarnel::detail::SegScore& score, double alpha, int order);
 
-    // What SegSentence writes for line; out stays untouched when no path exists.
+    // The segmented line ("word " per word) for line; out stays untouched when no path exists.
     void Segment(tarnel::detail::Segmentor& segmentor, const std::string& line, std::string& out);
 
 private:

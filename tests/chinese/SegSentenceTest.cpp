@@ -24,12 +24,17 @@ TEST(SegSentence, WritesWordsEachFollowedByOneSpace) {
     for (const auto& c : cases) EXPECT_EQ(seg.Segment(c.first), c.second) << c.first;
 }
 
-TEST(SegSentence, TrimsTheLineInPlace) {
+// Offsets are into the line as given, white space at its ends included.
+TEST(SegSentence, SpansAreOffsetsIntoTheUntrimmedLine) {
     LoadedSegmenter seg;
-    std::string line = "  " + kZhong + kGuo + "\t";
-    std::string out;
-    seg.segmentor.SegSentence(line, out);
-    EXPECT_EQ(line, kZhong + kGuo);
+    const std::string line = " \t" + kZhong + kGuo + " " + kRen + "\r\n";
+    std::vector<tarnel::detail::Span> words;
+    seg.segmentor.SegmentSpans(line, words);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].begin, 2u);
+    EXPECT_EQ(words[0].end, 6u);
+    EXPECT_EQ(words[1].begin, 7u);
+    EXPECT_EQ(words[1].end, 9u);
 }
 
 TEST(SegSentence, OddBytesGiveOneLineEach) {

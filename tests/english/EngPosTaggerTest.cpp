@@ -10,6 +10,7 @@
 #include "english/EngTestData.h"
 #include "english/EngToken.h"
 #include "model/TagSearchOracle.h"
+#include "support/EngineLines.h"
 
 using tarnel::detail::EngPosScore;
 using tarnel::detail::EngPosTagger;
@@ -29,10 +30,8 @@ protected:
         ASSERT_TRUE(tagger.Initialize(&tokenizer, &scorer));
     }
 
-    std::string Tag(std::string input, bool alreadyTokenized) {
-        std::string output = "stale";
-        tagger.TagSentence(input, output, alreadyTokenized);
-        return output;
+    std::string Tag(const std::string& input, bool alreadyTokenized) {
+        return EngineLines::TokPos(tagger, input, alreadyTokenized);
     }
 
     EngTest::DataDir dir;

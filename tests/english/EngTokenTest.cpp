@@ -5,6 +5,7 @@
 
 #include "english/EngTestData.h"
 #include "english/EngToken.h"
+#include "support/EngineLines.h"
 
 using tarnel::detail::EngToken;
 
@@ -22,11 +23,7 @@ protected:
         ASSERT_TRUE(tokenizer.LoadLists(dir.Data() + "abbtitle"));
     }
 
-    std::string Tokenize(std::string input) {
-        std::string output = "stale";
-        tokenizer.TokenizeSentence(input, output);
-        return output;
-    }
+    std::string Tokenize(const std::string& input) { return EngineLines::Tok(tokenizer, input); }
 
     EngTest::DataDir dir;
     EngToken tokenizer;
@@ -57,12 +54,16 @@ TEST_F(EngTokenTest, TokenizesSentences) {
     for (const TokenCase& c : cases) EXPECT_EQ(c.expected, Tokenize(c.input)) << "input: " << c.input;
 }
 
-TEST_F(EngTokenTest, TrimsTheCallersLine) {
-    std::string input = "  a b \r\n";
-    std::string output;
-    tokenizer.TokenizeSentence(input, output);
-    EXPECT_EQ("a b", input);
-    EXPECT_EQ("a b", output);
+// Offsets are into the line as given; splits of one token share its bytes.
+TEST_F(EngTokenTest, SpansAreOffsetsIntoTheLine) {
+    const std::string input = "  a can't. \r\n";
+    std::vector<tarnel::detail::Span> tokens;
+    tokenizer.TokenSpans(input, tokens);
+    std::string offsets;
+    for (const tarnel::detail::Span& token : tokens) {
+        offsets += std::to_string(token.begin) + "-" + std::to_string(token.end) + " ";
+    }
+    EXPECT_EQ(offsets, "2-3 4-6 6-9 9-10 ");
 }
 
 TEST_F(EngTokenTest, SplitContractionsSplitsOneToken) {

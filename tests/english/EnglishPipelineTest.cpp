@@ -11,6 +11,7 @@
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
 #include "pipeline/SentenceAnalyzer.h"
+#include "support/EngineLines.h"
 
 using tarnel::Task;
 
@@ -132,10 +133,7 @@ TEST_F(EnglishPipeline, SentenceOperations) {
         EXPECT_EQ(c.tagged, Sentence(Task::TokPos, c.input));
     }
     tarnel::detail::SentenceAnalyzer analyzer(tarnel::detail::ImplAccess::Of(*models));
-    std::string tokens = " She 's  here . ";
-    std::string tagged;
-    analyzer.TagTokens(tokens, tagged);
-    EXPECT_EQ("She/PRP 's/VB here/RB ./. ", tagged);
+    EXPECT_EQ("She/PRP 's/VB here/RB ./. ", EngineLines::TaggedTokens(analyzer, " She 's  here . "));
 }
 
 TEST_F(EnglishPipeline, FileOperationsReportLostFiles) {

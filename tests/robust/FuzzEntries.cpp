@@ -23,6 +23,7 @@
 #include "robust/FuzzWorkspace.h"
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
+#include "support/EngineLines.h"
 
 namespace tarnel::detail {
 
@@ -116,9 +117,7 @@ std::string TagWithModel(const std::string& modelPath, const std::vector<std::st
     PosTagger tagger(&scorer, 2);
     tagger.Initialize();
     for (const std::string& probe : ChineseProbes()) {
-        std::string line = probe;
-        std::string tagged;
-        tagger.TagSentence(line, tagged);
+        const std::string tagged = EngineLines::Pos(tagger, probe);
         const std::string problem = TextOracle::CheckTagged(TextOracle::Words(probe), tagged, tags);
         if (!problem.empty()) return problem;
     }
@@ -134,9 +133,7 @@ std::string SegmentWith(const std::string& lmPath, const std::string& mePath) {
     Segmentor segmentor(&scorer, &classes, 0.3);
     if (!segmentor.Initialize()) return "";
     for (const std::string& probe : ChineseProbes()) {
-        std::string line = probe;
-        std::string segmented;
-        segmentor.SegSentence(line, segmented);
+        const std::string segmented = EngineLines::Seg(segmentor, probe);
         const std::string problem = TextOracle::CheckSegmented(probe, segmented);
         if (!problem.empty()) return problem;
     }
@@ -381,17 +378,13 @@ std::string LoadNineLists(const std::string& text, const std::vector<std::string
 // --- Sentences ---
 
 std::string TagChineseWords(PosTagger& tagger, const std::vector<std::string>& words) {
-    std::string line = JoinWords(words);
-    std::string tagged;
-    tagger.TagSentence(line, tagged);
+    const std::string tagged = EngineLines::Pos(tagger, JoinWords(words));
     return TextOracle::CheckTagged(words, tagged, FuzzWorkspace::Get().ChineseTags());
 }
 
 std::string TokenizeAll(EngToken& tokenizer, const std::vector<std::string>& lines) {
     for (const std::string& probe : lines) {
-        std::string line = probe;
-        std::string tokens;
-        tokenizer.TokenizeSentence(line, tokens);
+        const std::string tokens = EngineLines::Tok(tokenizer, probe);
         const std::string problem = TextOracle::CheckTokenized(probe, tokens);
         if (!problem.empty()) return problem;
     }
@@ -508,9 +501,7 @@ std::string FuzzEntries::EngDict(const uint8_t* data, size_t size) {
     if (words.empty()) return "";
     EngPosTagger tagger(2);
     tagger.Initialize(&workspace.Tokenizer(), &scorer);
-    std::string line = JoinWords(words);
-    std::string tagged;
-    tagger.TagSentence(line, tagged, true);
+    const std::string tagged = EngineLines::TokPos(tagger, JoinWords(words), true);
     return TextOracle::CheckTagged(words, tagged, FuzzWorkspace::Get().EnglishTags());
 }
 
@@ -531,9 +522,8 @@ std::string FuzzEntries::AbbTitle(const uint8_t* data, size_t size) {
 
 std::string FuzzEntries::Seg(const uint8_t* data, size_t size) {
     const std::string input = Bytes(data, size);
-    std::string line = input;
     std::string segmented;
-    FuzzWorkspace::Get().Chinese().Run(tarnel::Task::Seg, line, segmented);
+    FuzzWorkspace::Get().Chinese().Run(tarnel::Task::Seg, input, segmented);
     return TextOracle::CheckSegmented(input, segmented);
 }
 
@@ -541,20 +531,16 @@ std::string FuzzEntries::Seg(const uint8_t* data, size_t size) {
 std::string FuzzEntries::SegPos(const uint8_t* data, size_t size) {
     SentenceAnalyzer& chinese = FuzzWorkspace::Get().Chinese();
     const std::string input = Bytes(data, size);
-    std::string line = input;
     std::string segmented;
-    chinese.Run(tarnel::Task::Seg, line, segmented);
-    line = input;
+    chinese.Run(tarnel::Task::Seg, input, segmented);
     std::string tagged;
-    chinese.Run(tarnel::Task::SegPos, line, tagged);
+    chinese.Run(tarnel::Task::SegPos, input, tagged);
     return TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, FuzzWorkspace::Get().ChineseTags());
 }
 
 std::string FuzzEntries::Pos(const uint8_t* data, size_t size) {
     const std::string input = Bytes(data, size);
-    std::string line = input;
-    std::string tagged;
-    FuzzWorkspace::Get().ChineseTagger().TagSentence(line, tagged);
+    const std::string tagged = EngineLines::Pos(FuzzWorkspace::Get().ChineseTagger(), input);
     return TextOracle::CheckTagged(TextOracle::Words(TextOracle::Trimmed(input)), tagged,
                                    FuzzWorkspace::Get().ChineseTags());
 }
@@ -567,16 +553,12 @@ std::string FuzzEntries::TokPos(const uint8_t* data, size_t size) {
     const bool tokenized = size > 0 && (data[0] & 1) != 0;
     const std::string input = size > 0 ? Bytes(data + 1, size - 1) : "";
     std::string words = input;
-    if (!tokenized) {
-        std::string line = input;
-        FuzzWorkspace::Get().Tokenizer().TokenizeSentence(line, words);
-    }
-    std::string line = input;
+    if (!tokenized) words = EngineLines::Tok(FuzzWorkspace::Get().Tokenizer(), input);
     std::string tagged;
     if (tokenized) {
-        FuzzWorkspace::Get().English().TagTokens(line, tagged);
+        tagged = EngineLines::TaggedTokens(FuzzWorkspace::Get().English(), input);
     } else {
-        FuzzWorkspace::Get().English().Run(tarnel::Task::TokPos, line, tagged);
+        FuzzWorkspace::Get().English().Run(tarnel::Task::TokPos, input, tagged);
     }
     return TextOracle::CheckTagged(TextOracle::Words(TextOracle::Trimmed(words)), tagged,
                                    FuzzWorkspace::Get().EnglishTags());

@@ -19,6 +19,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
 #include "model/MeEval.h"
+#include "support/EngineLines.h"
 
 namespace tarnel::detail {
 namespace {
@@ -105,9 +106,7 @@ TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
         for (const std::string& word : Words(sentence)) {
             line += word;
         }
-        std::string out;
-        segmentor.SegSentence(line, out);
-        EXPECT_EQ(out, sentence + " ");
+        EXPECT_EQ(EngineLines::Seg(segmentor, line), sentence + " ");
     }
 }
 
@@ -223,10 +222,7 @@ TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
     PosTagger tagger(&score, 2);
     ASSERT_TRUE(tagger.Initialize());
     for (const std::string& sentence : PosSentences()) {
-        std::string input = Untagged(sentence);
-        std::string output;
-        tagger.TagSentence(input, output);
-        EXPECT_EQ(output, sentence + " ");
+        EXPECT_EQ(EngineLines::Pos(tagger, Untagged(sentence)), sentence + " ");
     }
 }
 
@@ -269,10 +265,7 @@ TEST(RoundTripTest, EnglishPosModelGivesBackItsTrainingTags) {
     EngPosTagger tagger(2);
     ASSERT_TRUE(tagger.Initialize(nullptr, &score));
     for (const std::string& sentence : EngSentences()) {
-        std::string input = Untagged(sentence);
-        std::string output;
-        tagger.TagSentence(input, output, true);
-        EXPECT_EQ(output, sentence + " ");
+        EXPECT_EQ(EngineLines::TokPos(tagger, Untagged(sentence), true), sentence + " ");
     }
 }
 

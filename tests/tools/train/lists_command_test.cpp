@@ -9,6 +9,7 @@
 #include "TrainTestFiles.h"
 #include "chinese/CharType.h"
 #include "english/EngToken.h"
+#include "support/EngineLines.h"
 
 namespace tarnel::detail {
 namespace {
@@ -149,9 +150,7 @@ TEST_F(ListsCommandTest, AbbtitleDrivesTheTokenizer) {
     EngToken tokenizer;
     ASSERT_TRUE(tokenizer.LoadLists(_dir.Path("data/abbtitle")));
     std::string input = "Mr. Smith (the boss) said: \"Stop!\" e.g. now, etc. Wait ... really?";
-    std::string output;
-    tokenizer.TokenizeSentence(input, output);
-    EXPECT_EQ(output, "Mr. Smith ( the boss ) said : \" Stop ! \" e.g. now , etc. Wait ... really ?");
+    EXPECT_EQ(EngineLines::Tok(tokenizer, input), "Mr. Smith ( the boss ) said : \" Stop ! \" e.g. now , etc. Wait ... really ?");
 }
 
 TEST_F(ListsCommandTest, AbbtitleReportsAnUnwritableFile) {
