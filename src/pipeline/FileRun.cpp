@@ -50,7 +50,7 @@ public:
     AnalyzerTask(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& settings)
         : _analyzer(models, settings.encoding), _task(settings.task),
           _utf8(settings.encoding == tarnel::Encoding::Utf8),
-          _english(settings.task == tarnel::Task::Tok || settings.task == tarnel::Task::TokPos),
+          _english(!tarnel::IsChinese(settings.task)),
           _granularity(settings.granularity) {
         if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
     }
