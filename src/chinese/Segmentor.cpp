@@ -1,7 +1,5 @@
 #include "chinese/Segmentor.h"
 
-#include <algorithm>
-
 #include "chinese/ChineseText.h"
 
 namespace tarnel::detail {
@@ -55,14 +53,6 @@ std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) 
     int code = charType->GetCharType(ch);
     if (code == 0 || code == 1 || code == 3) return std::string(1, static_cast<char>('0' + code));
     return ch;
-}
-
-void Segmentor::RenewLattice(const std::vector<std::string>& chars) {
-    NoteSentence(chars);
-    _lattice.resize(chars.size());
-    for (size_t first = 0; first < chars.size(); first += kStepBlock) {
-        BuildNodes(chars, first, std::min(chars.size(), first + kStepBlock), &_lattice[first]);
-    }
 }
 
 // What the nodes of a sentence need beyond their block: the classes of the

@@ -44,10 +44,12 @@ public:
     // 0, 1 and 3 become their code, anything else stays itself.
     static std::string TokenOf(const CharType* charType, const std::string& ch);
 
-    // The whole lattice of a sentence, for inspection: the search builds
-    // the same nodes a block at a time as it reaches them.
-    void RenewLattice(const std::vector<std::string>& chars);
-    const std::vector<SegNode>& Lattice() const { return _lattice; }
+    // The steps that build the search's nodes as it reaches them, open to
+    // inspection: NoteSentence once per sentence, then BuildNodes for its
+    // blocks of characters. Nodes first .. last - 1 of chars go into nodes,
+    // the first into nodes[0].
+    void NoteSentence(const std::vector<std::string>& chars);
+    void BuildNodes(const std::vector<std::string>& chars, size_t first, size_t last, SegNode* nodes);
 
     // The words of line, white space at both ends left out, as spans of
     // line; none when no path exists or a tag is invalid. A space (or the
@@ -67,10 +69,7 @@ private:
     };
 
     const CharInfo& InfoOf(const std::string& ch);
-    void NoteSentence(const std::vector<std::string>& chars);
     void MarkUserWords(const std::vector<std::string>& chars);
-    // Nodes first .. last - 1 of chars, the first into nodes[0].
-    void BuildNodes(const std::vector<std::string>& chars, size_t first, size_t last, SegNode* nodes);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node);
     // Node i of the sentence being searched, while the search is near it.
     const SegNode& Node(size_t i) const { return _ring[i & (kRingNodes - 1)]; }
@@ -138,7 +137,6 @@ private:
     int _tagCount;
     bool _mayStep[kEdge + 1][kEdge + 1] = {};
     double _alpha;
-    std::vector<SegNode> _lattice;
     // The nodes of the search: the block being searched and the node before it.
     std::vector<SegNode> _ring;
     const std::vector<std::string>* _searchChars = nullptr;

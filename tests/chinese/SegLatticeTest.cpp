@@ -17,9 +17,8 @@ namespace {
 std::string LatticeTags(LoadedSegmenter& seg, const std::string& sentence) {
     std::vector<std::string> chars;
     tarnel::detail::SplitCharacters(sentence, chars);
-    seg.segmentor.RenewLattice(chars);
     std::string text;
-    for (const tarnel::detail::SegNode& node : seg.segmentor.Lattice()) {
+    for (const tarnel::detail::SegNode& node : SegLattice(seg.segmentor, chars)) {
         if (!text.empty()) text += '|';
         for (const tarnel::detail::SegAlt& alt : node.alts) text += "BEMS"[alt.tag];
     }
@@ -55,8 +54,8 @@ TEST(SegLattice, TokensUseClassCodesExceptForParentheses) {
 TEST(SegLattice, AlternativesCarryTokenIndexAndMeScore) {
     LoadedSegmenter seg;
     std::vector<std::string> chars = {"7"};
-    seg.segmentor.RenewLattice(chars);
-    const tarnel::detail::SegNode& node = seg.segmentor.Lattice().at(0);
+    const std::vector<tarnel::detail::SegNode> lattice = SegLattice(seg.segmentor, chars);
+    const tarnel::detail::SegNode& node = lattice.at(0);
     ASSERT_EQ(node.alts.size(), 2u);
     tarnel::detail::MeModel model;
     ASSERT_TRUE(model.LoadModel(seg.modelPath));

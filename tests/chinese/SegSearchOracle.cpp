@@ -86,8 +86,7 @@ void SegSearchOracle::Segment(tarnel::detail::Segmentor& segmentor, const std::s
         out.clear();
         return;
     }
-    segmentor.RenewLattice(chars);
-    int k = Search(segmentor.Lattice());
+    int k = Search(SegLattice(segmentor, chars));
     if (k < 0) return;
     std::vector<int> tags(chars.size());
     for (size_t s = chars.size(); s-- > 0;) {
@@ -187,6 +186,17 @@ double SegSearchOracle::LmScore(const SegWindow& words) {
     double score = _ngram.WordProb(std::vector<int>(words.items, words.items + words.size));
     if (words.Last() == _vocab._unkIndex) score -= kUnknownTokenPenalty;
     return score;
+}
+
+std::vector<tarnel::detail::SegNode> SegLattice(tarnel::detail::Segmentor& segmentor,
+                                                const std::vector<std::string>& chars) {
+    std::vector<tarnel::detail::SegNode> lattice(chars.size());
+    segmentor.NoteSentence(chars);
+    for (size_t first = 0; first < chars.size(); first += tarnel::detail::Segmentor::kStepBlock) {
+        const size_t last = std::min(chars.size(), first + tarnel::detail::Segmentor::kStepBlock);
+        segmentor.BuildNodes(chars, first, last, &lattice[first]);
+    }
+    return lattice;
 }
 
 tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType,

@@ -77,8 +77,13 @@ private:
     std::vector<std::vector<SegState>> _stages;
 };
 
+// The whole lattice of a sentence, built a block at a time as the search
+// builds it.
+std::vector<tarnel::detail::SegNode> SegLattice(tarnel::detail::Segmentor& segmentor,
+                                                const std::vector<std::string>& chars);
+
 // The ME scores of cur between prev and next the general way: the feature
-// texts of BuildFeatures, then eval_all. One (tag, log10 p) pair per tag.
+// texts of BuildFeatures, then MeEval::EvalAll. One (tag, log10 p) pair per tag.
 tarnel::detail::SegScore::NamedValues ReferenceMeScores(tarnel::detail::CharType* charType,
                                                         const tarnel::detail::MeModel& model, const std::string& prev,
                                                         const std::string& cur, const std::string& next);
