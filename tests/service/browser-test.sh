@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page in headless Chromium: starts tarnel-serve on a free port, opens the
 # page with a Chinese sentence in its address (the page fills the form and
-# submits it), and checks the words and tags it rendered in the DOM.
+# submits it), and checks the words and tags it rendered in the DOM, and that
+# Chromium drew the Chinese words in a Chinese font.
 #   bash tests/service/browser-test.sh path/to/tarnel-serve DATA_DIR
 set -euo pipefail
 
@@ -50,9 +51,34 @@ expect '<span class="w">学生</span><span class="t">n</span>' "学生/n"
 expect '<span class="word tag-verb" title="verb, characters 10 to 12"><span class="w">工作</span><span class="t">v</span></span>' "工作/v as a verb box"
 expect '<span class="word tag-punct" title="punctuation, characters 12 to 13"><span class="w">。</span><span class="t">w</span></span>' "。/w as punctuation"
 expect '北京大学/nt 的/u 学生/n 在/p 上海/ns 工作/v 。/w</textarea>' "the plain-text form"
+expect '<div id="result" data-state="done" lang="zh-Hans">' "the Chinese result marked as Chinese"
+expect '<link rel="icon" href="data:image/svg+xml,' "an icon of its own (no request for /favicon.ico)"
+
+# Chinese in a Chinese font, not as boxes: Chromium names the fonts that drew
+# the first word box; each must be one that fontconfig lists for Chinese.
+chinese_fonts=$(fc-list :lang=zh family | tr ',' '\n' | sort -u)
+if [ -z "$chinese_fonts" ]; then
+    echo "browser-test: no Chinese font is installed (Debian package fonts-wqy-zenhei)" >&2
+    failed=1
+fi
+fonts=$(timeout 90 /usr/bin/python3 "$root/tests/service/page_font.py" "$chromium" "$url" "$work/fonts-profile") ||
+    failed=1
+glyphs=0
+while IFS=$'\t' read -r count family; do
+    glyphs=$((glyphs + count))
+    if ! grep -qxF -- "$family" <<<"$chinese_fonts"; then
+        echo "browser-test: 北京大学 was drawn ($count glyphs) in $family, not a Chinese font" >&2
+        failed=1
+    fi
+done <<<"$fonts"
+if [ "$glyphs" -ne 4 ]; then
+    echo "browser-test: 北京大学 took $glyphs glyphs, not 4: $fonts" >&2
+    failed=1
+fi
+
 if [ "$failed" -ne 0 ]; then
     echo "browser-test: the DOM was:" >&2
     cat "$work/dom.html" >&2
     exit 1
 fi
-echo "browser-test: the page rendered the tagged words"
+echo "browser-test: the page rendered the tagged words in $(cut -f2 <<<"$fonts" | paste -sd,)"
