@@ -34,7 +34,8 @@ public:
     void BuildCharacterType(int code, const std::string& path, ClassMap* map);
     void BuildChineseNameType(const std::string& familyPath, const std::string& givenPath);
 
-    bool LoadBinaryFile(const std::string& path);
+    // A fault throws a FormatError.
+    void LoadBinaryFile(const std::string& path);
     bool WriteBinaryFile(const std::string& path);
 
 private:

@@ -9,6 +9,7 @@
 #include "util/BinaryWriter.h"
 #include "util/CountedSection.h"
 #include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -86,28 +87,23 @@ void CharType::BuildChineseNameType(const std::string& familyPath, const std::st
     });
 }
 
-bool CharType::LoadBinaryFile(const std::string& path) {
+void CharType::LoadBinaryFile(const std::string& path) {
     BinaryReader reader;
-    if (!reader.Open(path)) {
-        Diag() << "Can not open the Model File: " << path << std::endl;
-        return false;
-    }
+    if (!reader.Open(path)) throw FormatError(path, -1, 0, "Can not open the Model File: " + path + "\n");
     ClassMap* const maps[4] = {_puncMap.get(), _charTypeMap.get(), _cNameMap.get(), _fNameMap.get()};
     std::string key;
     for (ClassMap* map : maps) {
         int32_t count = 0;
-        if (!reader.ReadInt32(count, "entry count")) return false;
+        reader.ReadInt32(count, "entry count");
         for (int32_t i = 0; i < count; ++i) {
             int32_t length = 0;
             int32_t value = 0;
-            if (!reader.ReadLength(length, kMaxKeyLength, "key length") ||
-                !reader.ReadBytes(static_cast<size_t>(length), key, "key") || !reader.ReadInt32(value, "value")) {
-                return false;
-            }
+            reader.ReadLength(length, kMaxKeyLength, "key length");
+            reader.ReadBytes(static_cast<size_t>(length), key, "key");
+            reader.ReadInt32(value, "value");
             map->emplace(key, value);
         }
     }
-    return true;
 }
 
 bool CharType::WriteBinaryFile(const std::string& path) {

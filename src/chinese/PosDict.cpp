@@ -1,25 +1,24 @@
 #include <algorithm>
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "chinese/ChineseText.h"
 #include "chinese/PosScore.h"
 #include "util/CountedSection.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
 // The model and dictionary are loaded here and only read once they are in place.
-bool PosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
-    Diag() << "Postagger Initializing ... " << std::flush;
+void PosScore::Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress) {
+    progress << "Postagger Initializing ... " << std::flush;
     std::shared_ptr<TagModel> tags = std::make_shared<TagModel>();
-    if (!tags->Model().LoadModel(modelPath)) return false;
+    tags->Model().LoadModel(modelPath);
     if (tags->Model().GetTagSize() < 1) {
-        Diag() << "\nThe POS model " << modelPath << " has no tags." << std::endl;
-        return false;
+        throw FormatError(modelPath, -1, 0, "\nThe POS model " + modelPath + " has no tags.\n");
     }
     std::shared_ptr<TagRows> charRows = std::make_shared<TagRows>();
-    if (!LoadDict(dictPath, *tags, *charRows)) return false;
+    LoadDict(dictPath, *tags, *charRows, progress);
     CachePrevTagFeatures(*tags);
     _extra = 0;
     for (int number = 13; number <= 19; ++number) {
@@ -28,23 +27,21 @@ bool PosScore::Initialize(const std::string& modelPath, const std::string& dictP
     _tags = std::move(tags);
     _charRows = std::move(charRows);
     _words.Clear();
-    Diag() << "done" << std::endl;
-    return true;
+    progress << "done" << std::endl;
 }
 
-bool PosScore::LoadDict(const std::string& path, TagModel& tags, TagRows& charRows) {
+void PosScore::LoadDict(const std::string& path, TagModel& tags, TagRows& charRows, std::ostream& warnings) {
     std::ifstream in(path.c_str());
-    if (!in) {
-        Diag() << "\nOpen " << path << " error." << std::endl;
-        return false;
-    }
-    return LoadSection(in, path, tags.Model(), charRows) && LoadSection(in, path, tags.Model(), tags.WordRows());
+    if (!in) throw FormatError(path, -1, 0, "\nOpen " + path + " error.\n");
+    LoadSection(in, path, tags.Model(), charRows, warnings);
+    LoadSection(in, path, tags.Model(), tags.WordRows(), warnings);
 }
 
 // A section is a count line and that many lines of: key, a skipped field and
 // tag names. A line that yields no known tag is left out, so its key falls
 // back to the rules for unlisted words.
-bool PosScore::LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows) {
+void PosScore::LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows,
+                           std::ostream& warnings) {
     std::vector<std::string> fields;
     std::vector<int> row;
     SectionFault fault;
@@ -52,28 +49,33 @@ bool PosScore::LoadSection(std::istream& in, const std::string& path, const MeMo
         in,
         [&](const std::string& line) {
             SplitWhiteSpace(line, fields);
-            ResolveTags(model, fields, row);
+            ResolveTags(model, fields, row, warnings);
             if (row.empty()) return true;
             return rows.Add(fields[0], row) != NameTable::kFull;
         },
         fault);
+    if (read) return;
+    const std::string malformed = "\nMalformed dictionary " + path + ": ";
     if (fault.kind == SectionFault::kNoCount) {
-        Diag() << "\nMalformed dictionary " << path << ": a count line holds no number." << std::endl;
+        throw FormatError(path, -1, 0, malformed + "a count line holds no number.\n");
     } else if (fault.kind == SectionFault::kShort) {
-        Diag() << "\nMalformed dictionary " << path << ": a section holds " << fault.read << " of its "
-                  << fault.count << " lines." << std::endl;
-    } else if (fault.kind == SectionFault::kStopped) {
-        Diag() << "\nMalformed dictionary " << path << ": its keys pass 4 GB." << std::endl;
+        throw FormatError(path, -1, 0,
+                          malformed + "a section holds " + std::to_string(fault.read) + " of its " +
+                              std::to_string(fault.count) + " lines.\n");
     }
-    return read;
+    throw FormatError(path, -1, 0, malformed + "its keys pass 4 GB.\n");
 }
 
-void PosScore::ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row) {
+void PosScore::ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row,
+                           std::ostream& warnings) {
     row.clear();
     for (size_t f = 2; f < fields.size(); ++f) {
-        std::string name = fields[f];
-        int tag = model.GetTagId(name);
-        if (tag >= 0) row.push_back(tag);
+        const int tag = model.GetTagId(fields[f]);
+        if (tag >= 0) {
+            row.push_back(tag);
+        } else {
+            warnings << MeModel::UnknownTagNote(fields[f]) << std::flush;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,7 +59,9 @@ public:
     const std::string& GetPos(int tagId) const;
     int GetPosSize() const;
 
-    bool Initialize(const std::string& modelPath, const std::string& dictPath);
+    // Loads the model and the dictionary, its progress and warnings on
+    // progress; a fault throws a FormatError.
+    void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     // The id of a tag name, or -1 without a message.
     int FindTag(const std::string& name) const;
@@ -74,9 +77,11 @@ private:
     // The word's features; its head and tail are its first and last characters.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
     // The loading steps, into the model and dictionary being loaded.
-    static bool LoadDict(const std::string& path, TagModel& tags, TagRows& charRows);
-    static bool LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows);
-    static void ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row);
+    static void LoadDict(const std::string& path, TagModel& tags, TagRows& charRows, std::ostream& warnings);
+    static void LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows,
+                            std::ostream& warnings);
+    static void ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row,
+                            std::ostream& warnings);
     static void CachePrevTagFeatures(TagModel& tags);
     // "0/B_0" when the previous tag is -1 (the sentence start).
     int PrevTagFeatureOf(int prevTag) const {

@@ -1,10 +1,10 @@
 #include "chinese/SegScore.h"
 
 #include <algorithm>
-#include <iostream>
+#include <ostream>
 
 #include "chinese/ChineseText.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -59,14 +59,14 @@ SegScore::SegScore(const SegScore& loaded, const CharType* charType)
 SegScore::~SegScore() = default;
 
 // The models are loaded here and only read once they are in place.
-bool SegScore::Initialize(const std::string& lmPath, const std::string& mePath) {
-    Diag() << "Segmentor Initializing ... " << std::flush;
+void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress) {
+    progress << "Segmentor Initializing ... " << std::flush;
     std::shared_ptr<Vocab> vocab = std::make_shared<Vocab>();
     std::shared_ptr<Ngram> ngram = std::make_shared<Ngram>(vocab.get(), 2);
-    if (!ngram->LoadFile(lmPath.c_str())) return false;
+    ngram->LoadFile(lmPath.c_str(), progress);
     _unkIndex = vocab->_unkIndex;
     std::shared_ptr<MeModel> meModel = std::make_shared<MeModel>();
-    if (!meModel->LoadModel(mePath)) return false;
+    meModel->LoadModel(mePath);
     _extra = 0;
     _extraCount = 0;
     for (int number = 11; number <= 12; ++number) {
@@ -77,22 +77,22 @@ bool SegScore::Initialize(const std::string& lmPath, const std::string& mePath) 
     _vocab = std::move(vocab);
     _ngram = std::move(ngram);
     _meModel = std::move(meModel);
-    Diag() << "done" << std::endl;
-    return FindTags();
+    progress << "done" << std::endl;
+    FindTags(mePath);
 }
 
-bool SegScore::FindTags() {
+void SegScore::FindTags(const std::string& mePath) {
     static const char* const kNames[4] = {"B", "E", "M", "S"};
     int* const fields[4] = {&_tags.b, &_tags.e, &_tags.m, &_tags.s};
-    bool complete = true;
+    std::string missing;
     for (int i = 0; i < 4; ++i) {
         *fields[i] = GetTagIndex(kNames[i]);
         if (*fields[i] < 0) {
-            Diag() << "The segmentation model has no tag named: " << kNames[i] << std::endl;
-            complete = false;
+            missing += MeModel::UnknownTagNote(kNames[i]);
+            missing += std::string("The segmentation model has no tag named: ") + kNames[i] + "\n";
         }
     }
-    return complete;
+    if (!missing.empty()) throw FormatError(mePath, -1, 0, missing);
 }
 
 void SegScore::BuildFeatures(const CharType* charType, const std::string& prev, const std::string& cur,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,9 +31,9 @@ public:
     SegScore(const SegScore&) = delete;
     SegScore& operator=(const SegScore&) = delete;
 
-    // Loads both models; false, naming each, when the ME model lacks one of
-    // the tags B, E, M and S.
-    bool Initialize(const std::string& lmPath, const std::string& mePath);
+    // Loads both models, its progress on progress. A faulty file, or an ME
+    // model that lacks some of the tags B, E, M and S, throws a FormatError.
+    void Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress);
 
     // Bit n set: template n of the extra ones, 11 (C-2 C-1) and 12 (C1 C2),
     // is built.
@@ -103,8 +104,8 @@ private:
     int CodeFeature(int number, const int* codes, int count);
     int LookUpCode(int number, const int* codes, int count);
 
-    // False, naming each, when the ME model lacks a segmentation tag.
-    bool FindTags();
+    // Throws, naming each, when the ME model at mePath lacks segmentation tags.
+    void FindTags(const std::string& mePath);
 
     // Loaded once and then only read, shared by the scorers of all threads.
     int _unkIndex;

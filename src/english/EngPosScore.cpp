@@ -1,10 +1,10 @@
 #include "english/EngPosScore.h"
 
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "english/EngText.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -107,13 +107,12 @@ EngPosScore::EngPosScore(const EngPosScore& loaded)
 EngPosScore::~EngPosScore() = default;
 
 // The model and dictionary are loaded here and only read once they are in place.
-bool EngPosScore::Initialize(const std::string& modelPath, const std::string& dictPath) {
-    Diag() << "English Postagger Initializing ... " << std::flush;
+void EngPosScore::Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress) {
+    progress << "English Postagger Initializing ... " << std::flush;
     std::shared_ptr<TagModel> tags = std::make_shared<TagModel>();
-    if (!tags->Model().LoadModel(modelPath)) return false;
+    tags->Model().LoadModel(modelPath);
     if (tags->Model().GetTagSize() < 1) {
-        Diag() << "\nThe model " << modelPath << " has no tags." << std::endl;
-        return false;
+        throw FormatError(modelPath, -1, 0, "\nThe model " + modelPath + " has no tags.\n");
     }
     CachePrevTagFeatures(*tags);
     _extra = 0;
@@ -121,42 +120,40 @@ bool EngPosScore::Initialize(const std::string& modelPath, const std::string& di
         if (tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
     }
     _words.Clear();
-    if (!LoadDict(dictPath, *tags)) return false;
+    LoadDict(dictPath, *tags, progress);
     _tags = std::move(tags);
-    Diag() << "done" << std::endl;
-    return true;
+    progress << "done" << std::endl;
 }
 
 void EngPosScore::CachePrevTagFeatures(TagModel& tags) {
     tags.CachePrevTagFeatures(PrevTagFeature("B_0"), PrevTagFeature(""), PrevTagFeature);
 }
 
-bool EngPosScore::LoadDict(const std::string& path, TagModel& tags) {
+void EngPosScore::LoadDict(const std::string& path, TagModel& tags, std::ostream& warnings) {
     std::ifstream in(path.c_str());
-    if (!in) {
-        Diag() << "\nOpen " << path << " error." << std::endl;
-        return false;
-    }
+    if (!in) throw FormatError(path, -1, 0, "\nOpen " + path + " error.\n");
     std::vector<std::string> fields;
     std::vector<int> row;
     std::string error;
-    if (!ReadCountedLines(in, [&](std::string& line) { AddDictLine(line, fields, row, tags); }, error)) {
-        Diag() << "\n" << path << ": " << error << std::endl;
-        return false;
+    if (!ReadCountedLines(in, [&](std::string& line) { AddDictLine(line, fields, row, tags, warnings); }, error)) {
+        throw FormatError(path, -1, 0, "\n" + path + ": " + error + "\n");
     }
-    return true;
 }
 
 // The first line of a token owns its row. Unknown tag names are left out,
 // so a row holds only ids the model can score.
 void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
-                              TagModel& tags) {
+                              TagModel& tags, std::ostream& warnings) {
     SplitWhiteSpace(line, fields);
     if (fields.empty()) return;
     row.clear();
     for (size_t f = 2; f < fields.size(); ++f) {
         const int tag = tags.Model().GetTagId(fields[f]);
-        if (tag != -1) row.push_back(tag);
+        if (tag != -1) {
+            row.push_back(tag);
+        } else {
+            warnings << MeModel::UnknownTagNote(fields[f]) << std::flush;
+        }
     }
     tags.WordRows().Add(fields[0], row);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,9 @@ public:
     ~EngPosScore();
     EngPosScore& operator=(const EngPosScore&) = delete;
 
-    bool Initialize(const std::string& modelPath, const std::string& dictPath);
+    // Loads the model and the dictionary, its progress and warnings on
+    // progress; a fault throws a FormatError.
+    void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
     // For the search: the previous-tag feature of a context (-1 for none),
@@ -63,9 +66,9 @@ private:
     void FillWordFeatures(const std::string& word, WordFeatures& info);
     // The loading steps, into the model being loaded.
     static void CachePrevTagFeatures(TagModel& tags);
-    static bool LoadDict(const std::string& path, TagModel& tags);
+    static void LoadDict(const std::string& path, TagModel& tags, std::ostream& warnings);
     static void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
-                            TagModel& tags);
+                            TagModel& tags, std::ostream& warnings);
     // The previous-tag text is "B_0" when the context's second tag is -1,
     // else the name of its first tag ("" for -1 or an id outside the model).
     int PrevTagFeatureOf(int first, bool secondStartsSentence) const {

@@ -1,10 +1,9 @@
 #include "english/EngToken.h"
 
 #include <fstream>
-#include <iostream>
 
 #include "english/EngText.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -26,18 +25,14 @@ bool IsContractionTail(const std::string& text, size_t pos, size_t end) {
 
 EngToken::EngToken() { _separatorBytes.fill(false); }
 
-bool EngToken::LoadLists(const std::string& path) {
+void EngToken::LoadLists(const std::string& path) {
     std::ifstream in(path.c_str());
-    if (!in) {
-        Diag() << "Open " << path << " error!" << std::endl;
-        return false;
-    }
+    if (!in) throw FormatError(path, -1, 0, "Open " + path + " error!\n");
     std::string error;
     const bool read =
         ReadCountedLines(in, [this](std::string& entry) { AddSeparator(entry); }, error) &&
         ReadCountedLines(in, [this](std::string& entry) { _abbreviations.insert(entry); }, error);
-    if (!read) Diag() << path << ": " << error << std::endl;
-    return read;
+    if (!read) throw FormatError(path, -1, 0, path + ": " + error + "\n");
 }
 
 void EngToken::AddSeparator(const std::string& entry) {

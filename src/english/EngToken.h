@@ -18,8 +18,9 @@ public:
     // Copies are cheap (the lists are short): one tokenizer per thread.
     EngToken();
 
-    // Adds the separator and abbreviation lists of the file at path.
-    bool LoadLists(const std::string& path);
+    // Adds the separator and abbreviation lists of the file at path; a fault
+    // throws a FormatError.
+    void LoadLists(const std::string& path);
     // The tokens of input, up to its first zero byte, as spans of input. A
     // split can leave an empty piece ("n't" gives "" and "n't", "''" gives
     // "'", "" and "'"): the tokenized line shows it as a double space.

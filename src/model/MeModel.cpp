@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <iostream>
+#include <string>
 
 #include "model/Common.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 #include "util/StrFun.h"
 
 namespace tarnel::detail {
@@ -26,14 +26,15 @@ MeModel::MeModel()
 
 MeModel::~MeModel() = default;
 
-bool MeModel::LoadModel(const std::string& path) {
+void MeModel::LoadModel(const std::string& path) {
     bool opened = false;
     const bool binary = IsBinaryModelFile(path, opened);
-    if (!opened) {
-        Diag() << "\nCan not open the ME model File: " << path << std::endl;
-        return false;
+    if (!opened) throw FormatError(path, -1, 0, "\nCan not open the ME model File: " + path + "\n");
+    if (binary) {
+        LoadMaxEntBinaryModel(path);
+    } else {
+        LoadMaxEntModel(path);
     }
-    return binary ? LoadMaxEntBinaryModel(path) : LoadMaxEntModel(path);
 }
 
 bool MeModel::KnowsTemplate(int number) const {
@@ -58,12 +59,11 @@ void MeModel::SplitNumbers(const std::string& line, std::vector<int>& numbers) {
 
 int MeModel::GetFeatureId(const std::string& name) const { return _featMap->Find(name, -1); }
 
-int MeModel::GetTagId(const std::string& name) const {
-    const int id = _tagMap->Find(name, -1);
-    if (id != -1) return id;
-    static const char* const kRule = "####################################";
-    Diag() << kRule << std::endl << "There is no tag named: " << name << std::endl << kRule << std::endl;
-    return -1;
+int MeModel::GetTagId(const std::string& name) const { return _tagMap->Find(name, -1); }
+
+std::string MeModel::UnknownTagNote(const std::string& name) {
+    static const std::string kRule = "####################################\n";
+    return kRule + "There is no tag named: " + name + "\n" + kRule;
 }
 
 const std::string& MeModel::GetTag(int id) const {
@@ -76,21 +76,22 @@ int MeModel::GetTagSize() const { return _tagSize; }
 
 // Evaluation indexes the parameter arrays without checks, so a model whose
 // parameter lists disagree with its counts is refused at load time.
-bool MeModel::CheckParameters(const std::string& path) {
+void MeModel::CheckParameters(const std::string& path) const {
     const size_t declared = static_cast<size_t>(_lambdaSize);
     const size_t listed = static_cast<size_t>(_featParamVec->back());
     if (listed != declared || _paramTagVec->size() != declared || _lambdasVec->size() != declared) {
-        Diag() << path << ": the parameter lists hold " << listed << " parameters with " << _paramTagVec->size()
-                  << " tag ids, but " << _lambdaSize << " weights are declared" << std::endl;
-        return false;
+        throw FormatError(path, -1, 0,
+                          path + ": the parameter lists hold " + std::to_string(listed) + " parameters with " +
+                              std::to_string(_paramTagVec->size()) + " tag ids, but " +
+                              std::to_string(_lambdaSize) + " weights are declared\n");
     }
     for (int tag : *_paramTagVec) {
         if (tag < 0 || tag >= _tagSize) {
-            Diag() << path << ": parameter tag id " << tag << " outside 0 to " << _tagSize - 1 << std::endl;
-            return false;
+            throw FormatError(path, -1, 0,
+                              path + ": parameter tag id " + std::to_string(tag) + " outside 0 to " +
+                                  std::to_string(_tagSize - 1) + "\n");
         }
     }
-    return true;
 }
 
 }  // namespace tarnel::detail

@@ -27,16 +27,20 @@ public:
     MeModel(const MeModel&) = delete;
     MeModel& operator=(const MeModel&) = delete;
 
-    // Text or binary form, chosen by the first 10 bytes.
-    bool LoadModel(const std::string& path);
-    bool LoadMaxEntModel(const std::string& path);
-    bool LoadMaxEntBinaryModel(const std::string& path);
+    // Text or binary form, chosen by the first 10 bytes. A fault throws a FormatError.
+    void LoadModel(const std::string& path);
+    void LoadMaxEntModel(const std::string& path);
+    void LoadMaxEntBinaryModel(const std::string& path);
+    // False, after a message on the engine's message stream, when the text model is faulty.
     bool ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath);
     // The integers of line up to its first token that is not one.
     static void SplitNumbers(const std::string& line, std::vector<int>& numbers);
 
     int GetFeatureId(const std::string& name) const;
+    // -1 when the model has no tag of that name.
     int GetTagId(const std::string& name) const;
+    // The lines a loader prints for a tag name its model does not know.
+    static std::string UnknownTagNote(const std::string& name);
     const std::string& GetTag(int id) const;
     int GetTagSize() const;
     // Whether some feature name starts with number + "/"; the scorers build
@@ -78,14 +82,14 @@ public:
     void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;
 
 private:
-    bool ReadTextSections(LineReader& lines);
-    bool ReadTextParameters(LineReader& lines);
-    bool ReadBinarySections(BinaryReader& in);
-    bool ReadBinaryNames(BinaryReader& in, int count, bool tags);
-    bool WriteBinarySections(LineReader& lines, BinaryWriter& out);
-    bool CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what);
-    bool CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total);
-    bool CheckParameters(const std::string& path);
+    void ReadTextSections(LineReader& lines);
+    void ReadTextParameters(LineReader& lines);
+    void ReadBinarySections(BinaryReader& in);
+    void ReadBinaryNames(BinaryReader& in, int count, bool tags);
+    void WriteBinarySections(LineReader& lines, BinaryWriter& out);
+    void CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what);
+    void CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total);
+    void CheckParameters(const std::string& path) const;
     // scores[tag] += weight * value over parameters first .. end - 1.
     void AddParameters(int first, int end, double value, double* scores) const;
 

@@ -8,6 +8,7 @@
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
 #include "util/Diagnostics.h"
+#include "util/FormatError.h"
 #include "util/LineReader.h"
 
 namespace tarnel::detail {
@@ -27,45 +28,45 @@ const int kInsertAhead = 16;
 
 }  // namespace
 
-bool MeModel::LoadMaxEntBinaryModel(const std::string& path) {
+void MeModel::LoadMaxEntBinaryModel(const std::string& path) {
     BinaryReader in;
-    if (!in.Open(path)) {
-        Diag() << "Can not open the Model File: " << path << std::endl;
-        return false;
-    }
-    return ReadBinarySections(in) && CheckParameters(path);
+    if (!in.Open(path)) throw FormatError(path, -1, 0, "Can not open the Model File: " + path + "\n");
+    ReadBinarySections(in);
+    CheckParameters(path);
 }
 
-bool MeModel::ReadBinarySections(BinaryReader& in) {
+void MeModel::ReadBinarySections(BinaryReader& in) {
     int32_t count = 0;
-    if (!in.Skip(g_Header_Len, "marker") || !in.ReadCount(count, kMinNameRecord, "features")) return false;
+    in.Skip(g_Header_Len, "marker");
+    in.ReadCount(count, kMinNameRecord, "features");
     _featSize = count;
-    if (!ReadBinaryNames(in, _featSize, false) || !in.ReadCount(count, kMinNameRecord, "tags")) return false;
+    ReadBinaryNames(in, _featSize, false);
+    in.ReadCount(count, kMinNameRecord, "tags");
     _tagSize = count;
-    if (!ReadBinaryNames(in, _tagSize, true)) return false;
+    ReadBinaryNames(in, _tagSize, true);
     _featParamVec->assign(static_cast<size_t>(_featSize) + 1, 0);
     // Room for as many ids as the rest of the file could hold; pages never
     // written cost nothing, and the list is not copied as it grows.
     _paramTagVec->reserve(in.Remaining() / kIdBytes);
     for (int f = 0; f < _featSize; ++f) {
-        if (!in.ReadCount(count, kIdBytes, "parameter list")) return false;
+        in.ReadCount(count, kIdBytes, "parameter list");
         (*_featParamVec)[f + 1] = (*_featParamVec)[f] + count;
         int32_t tag = 0;
         for (int32_t k = 0; k < count; ++k) {
-            if (!in.ReadInt32(tag, "parameter list")) return false;
+            in.ReadInt32(tag, "parameter list");
             _paramTagVec->push_back(tag);
         }
     }
-    if (!in.ReadCount(count, kWeightBytes, "weights")) return false;
+    in.ReadCount(count, kWeightBytes, "weights");
     _lambdaSize = count;
     _lambdasVec->resize(static_cast<size_t>(count));
-    return in.ReadDoubles(_lambdasVec->size(), _lambdasVec->data(), "weights");
+    in.ReadDoubles(_lambdasVec->size(), _lambdasVec->data(), "weights");
 }
 
 // Names go in through a short queue: each name's slot is fetched while the
 // names before it are inserted, in file order, so the first of two equal
 // names keeps its id.
-bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
+void MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
     const char* what = tags ? "tag name" : "feature name";
     NameMap& names = tags ? *_tagMap : *_featMap;
     names.Reserve(static_cast<size_t>(count), static_cast<size_t>(count) * kTypicalNameLength);
@@ -75,11 +76,10 @@ bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
     const char* name = nullptr;
     for (int i = 0; i < count; ++i) {
         if (i >= kInsertAhead) names.InsertEntry(queue[i % kInsertAhead], i - kInsertAhead);
-        if (!in.ReadLength(length, kMaxNameLength, what) || !in.ReadView(static_cast<size_t>(length), name, what)) {
-            return false;
-        }
+        in.ReadLength(length, kMaxNameLength, what);
+        in.ReadView(static_cast<size_t>(length), name, what);
         NameTable::Entry& entry = queue[i % kInsertAhead];
-        if (!names.MakeEntry(name, static_cast<size_t>(length), entry)) return in.Fail("too many names");
+        if (!names.MakeEntry(name, static_cast<size_t>(length), entry)) in.Fail("too many names");
         names.Prefetch(entry.hash);
         if (tags) {
             _tagVec->emplace_back(name, static_cast<size_t>(length));
@@ -88,7 +88,6 @@ bool MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
         }
     }
     for (int id = std::max(0, count - kInsertAhead); id < count; ++id) names.InsertEntry(queue[id % kInsertAhead], id);
-    return true;
 }
 
 bool MeModel::ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath) {
@@ -99,76 +98,75 @@ bool MeModel::ConvertToBinaryModel(const std::string& textPath, const std::strin
     }
     BinaryWriter out;
     if (!out.Create(binaryPath)) return false;
-    if (!WriteBinarySections(lines, out)) {
+    try {
+        WriteBinarySections(lines, out);
+    } catch (const FormatError& fault) {
+        Diag() << fault.what() << std::flush;
         out.Discard();
         return false;
     }
     return out.Finish();
 }
 
-bool MeModel::WriteBinarySections(LineReader& lines, BinaryWriter& out) {
+void MeModel::WriteBinarySections(LineReader& lines, BinaryWriter& out) {
     std::string line;
     int features = 0;
     int tags = 0;
     int weights = 0;
     int listed = 0;
     out.WriteBytes(g_Model_Header);
-    if (!lines.NextRequired(line, "the first line") || !lines.NextCount(features, "features")) return false;
+    lines.NextRequired(line, "the first line");
+    lines.NextCount(features, "features");
     out.WriteInt32(features);
-    if (!CopyNames(lines, out, features, "feature names") || !lines.NextCount(tags, "tags")) return false;
+    CopyNames(lines, out, features, "feature names");
+    lines.NextCount(tags, "tags");
     out.WriteInt32(tags);
-    if (!CopyNames(lines, out, tags, "tag names") || !CopyParameters(lines, out, features, tags, listed) ||
-        !lines.NextCount(weights, "weights")) {
-        return false;
-    }
+    CopyNames(lines, out, tags, "tag names");
+    CopyParameters(lines, out, features, tags, listed);
+    lines.NextCount(weights, "weights");
     if (weights != listed) {
-        return lines.Fail(std::to_string(weights) + " weights declared, the parameter lists hold " +
-                          std::to_string(listed));
+        lines.Fail(std::to_string(weights) + " weights declared, the parameter lists hold " + std::to_string(listed));
     }
     out.WriteInt32(weights);
     for (int k = 0; k < weights; ++k) {
-        if (!lines.NextRequired(line, "weights")) return false;
+        lines.NextRequired(line, "weights");
         out.WriteDouble(std::strtod(line.c_str(), nullptr));
     }
-    return true;
 }
 
-bool MeModel::CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what) {
+void MeModel::CopyNames(LineReader& lines, BinaryWriter& out, int count, const char* what) {
     std::string line;
     for (int i = 0; i < count; ++i) {
-        if (!lines.NextRequired(line, what)) return false;
+        lines.NextRequired(line, what);
         out.WriteInt32(static_cast<int32_t>(line.size()));
         out.WriteBytes(line);
     }
-    return true;
 }
 
 // The binary reader takes the first number of a list as its length, so every
 // list must hold exactly that many tag ids, each naming a tag.
-bool MeModel::CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total) {
+void MeModel::CopyParameters(LineReader& lines, BinaryWriter& out, int features, int tags, int& total) {
     std::string line;
     std::vector<int> numbers;
     total = 0;
     for (int f = 0; f < features; ++f) {
-        if (!lines.NextRequired(line, "parameter lists")) return false;
+        lines.NextRequired(line, "parameter lists");
         SplitNumbers(line, numbers);
         if (numbers.empty()) numbers.push_back(0);
         const int count = numbers[0];
         if (count < 0 || static_cast<size_t>(count) != numbers.size() - 1) {
-            return lines.Fail("parameter list of " + std::to_string(count) + " holds " +
-                              std::to_string(numbers.size() - 1) + " tag ids");
+            lines.Fail("parameter list of " + std::to_string(count) + " holds " + std::to_string(numbers.size() - 1) +
+                       " tag ids");
         }
         for (size_t k = 1; k < numbers.size(); ++k) {
             if (numbers[k] < 0 || numbers[k] >= tags) {
-                return lines.Fail("tag id " + std::to_string(numbers[k]) + " outside 0 to " + std::to_string(tags - 1));
+                lines.Fail("tag id " + std::to_string(numbers[k]) + " outside 0 to " + std::to_string(tags - 1));
             }
         }
-        if (count > INT_MAX - total)
-            return lines.Fail("parameter lists hold more than " + std::to_string(INT_MAX) + " ids");
+        if (count > INT_MAX - total) lines.Fail("parameter lists hold more than " + std::to_string(INT_MAX) + " ids");
         for (int n : numbers) out.WriteInt32(n);
         total += count;
     }
-    return true;
 }
 
 }  // namespace tarnel::detail

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "model/Common.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 #include "util/StrFun.h"
 
 namespace tarnel::detail {
@@ -18,16 +18,16 @@ const double kReportingFloor = -99.0;
 
 Ngram::Ngram(Vocab* vocab, int order) : _vocab(vocab), _order(order) {}
 
-bool Ngram::LoadFile(const char* path) {
+void Ngram::LoadFile(const char* path, std::ostream& warnings) {
     bool opened = false;
     const bool binary = IsBinaryModelFile(path, opened);
-    if (!opened) {
-        Diag() << "\nCan not open the Language Model File: " << path << std::endl;
-        return false;
+    if (!opened) throw FormatError(path, -1, 0, std::string("\nCan not open the Language Model File: ") + path + "\n");
+    if (binary) {
+        ReadBinaryFile(path);
+    } else {
+        ReadFile(path, warnings);
     }
-    if (!(binary ? ReadBinaryFile(path) : ReadFile(path))) return false;
     _bigrams.Build(_trie, *_vocab, IndexOf("<unk>"), kFloor);
-    return true;
 }
 
 double Ngram::WordProb(std::vector<int> ngram) const {

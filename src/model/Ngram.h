@@ -1,6 +1,7 @@
 #ifndef TARNEL_MODEL_NGRAM_H
 #define TARNEL_MODEL_NGRAM_H
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,11 +23,13 @@ public:
     Ngram(const Ngram&) = delete;
     Ngram& operator=(const Ngram&) = delete;
 
-    // Text (ARPA) or binary form, chosen by the first 10 bytes.
-    bool LoadFile(const char* path);
-    bool ReadFile(const char* path);
-    bool ReadBinaryFile(const char* path);
-    // Keeps the binary file only when it holds exactly the declared records.
+    // Text (ARPA) or binary form, chosen by the first 10 bytes; the text
+    // form's warnings go to warnings. A fault throws a FormatError.
+    void LoadFile(const char* path, std::ostream& warnings);
+    void ReadFile(const char* path, std::ostream& warnings);
+    void ReadBinaryFile(const char* path);
+    // Keeps the binary file only when it holds exactly the declared records;
+    // false after a message on the engine's message stream.
     bool ConvertToBinaryFile(const char* arpaPath, const char* binaryPath);
     bool ParseLogP(const char* text, double& value);
 
@@ -59,13 +62,13 @@ private:
     struct ArpaState;
     struct ArpaConversion;
 
-    bool ReadArpaLine(char* line, ArpaState& state, bool& finished);
-    bool ReadDataLine(char* line, ArpaState& state);
-    bool ReadSectionHeader(char* line, ArpaState& state, bool& finished);
-    bool ReadNgramLine(char* line, ArpaState& state);
-    bool ReadBackOff(const char* field, int order, const ArpaState& state, bool& stored, double& bow);
+    void ReadArpaLine(char* line, ArpaState& state, bool& finished);
+    void ReadDataLine(char* line, ArpaState& state);
+    void ReadSectionHeader(char* line, ArpaState& state, bool& finished);
+    void ReadNgramLine(char* line, ArpaState& state);
+    void ReadBackOff(const char* field, int order, const ArpaState& state, bool& stored, double& bow);
     void StoreNgram(char** words, int order, double prob, bool haveBow, double bow);
-    bool ReadBinaryVocab(BinaryReader& in);
+    void ReadBinaryVocab(BinaryReader& in);
     // The trie node of the history last read, and its words.
     struct ContextCache {
         NgramTrie* node = nullptr;
@@ -73,9 +76,9 @@ private:
         int32_t keys[kMaxOrder];
     };
     NgramTrie* ContextNode(const int32_t* context, int length, ContextCache& cache);
-    bool ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCache& cache);
-    bool ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
-    bool WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
+    void ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCache& cache);
+    void ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
+    void WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
     bool CheckConversion(const ArpaConversion& conversion, const char* arpaPath);
     int IndexOf(const std::string& word) const;
     double TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,

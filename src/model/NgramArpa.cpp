@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <ostream>
+#include <string>
 #include <limits>
 
 #include "model/Common.h"
 #include "model/Ngram.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -37,6 +38,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Ngram::ArpaState {
     enum Section { kBeforeData, kData, kNgrams };
+    ArpaState(const char* path, std::ostream& warnings) : path(path), warnings(warnings) {}
+    // The fixed texts of the faults name no file; the error carries it and the line.
+    [[noreturn]] void Fail(const std::string& message) const { throw FormatError(path, -1, line, message); }
+
+    std::string path;
+    std::ostream& warnings;
+    int line = 0;
     Section section = kBeforeData;
     int order = 0;
     int highest = 0;
@@ -44,135 +52,123 @@ struct Ngram::ArpaState {
     int read[kMaxOrder + 1] = {};
 };
 
-bool Ngram::ReadFile(const char* path) {
+void Ngram::ReadFile(const char* path, std::ostream& warnings) {
     FILE* fp = std::fopen(path, "r");
-    if (fp == nullptr) {
-        Diag() << "Can not open the Language File: " << path << std::endl;
-        return false;
-    }
-    ArpaState state;
+    if (fp == nullptr) throw FormatError(path, -1, 0, std::string("Can not open the Language File: ") + path + "\n");
+    ArpaState state(path, warnings);
     char line[kLineBuffer];
-    bool ok = true;
     bool finished = false;
-    while (ok && !finished && std::fgets(line, kLineBuffer, fp) != nullptr) ok = ReadArpaLine(line, state, finished);
+    bool lineStart = true;
+    try {
+        while (!finished && std::fgets(line, kLineBuffer, fp) != nullptr) {
+            // A line longer than the buffer comes in pieces.
+            if (lineStart) ++state.line;
+            lineStart = std::strchr(line, '\n') != nullptr;
+            ReadArpaLine(line, state, finished);
+        }
+    } catch (...) {
+        std::fclose(fp);
+        throw;
+    }
     std::fclose(fp);
-    return ok;
 }
 
-bool Ngram::ReadArpaLine(char* line, ArpaState& state, bool& finished) {
-    if (IsBlank(line)) return true;
+void Ngram::ReadArpaLine(char* line, ArpaState& state, bool& finished) {
+    if (IsBlank(line)) return;
     switch (state.section) {
         case ArpaState::kBeforeData:
             if (std::strncmp(line, "\\data\\", 6) == 0) state.section = ArpaState::kData;
-            return true;
+            return;
         case ArpaState::kData:
-            return ReadDataLine(line, state);
+            ReadDataLine(line, state);
+            return;
         case ArpaState::kNgrams:
-            if (line[0] == '\\') return ReadSectionHeader(line, state, finished);
-            return ReadNgramLine(line, state);
+            if (line[0] == '\\') {
+                ReadSectionHeader(line, state, finished);
+            } else {
+                ReadNgramLine(line, state);
+            }
+            return;
     }
-    return true;
 }
 
-bool Ngram::ReadDataLine(char* line, ArpaState& state) {
+void Ngram::ReadDataLine(char* line, ArpaState& state) {
     int order = 0;
     if (IsSectionHeader(line, order)) {
-        if (order < 1 || order > kMaxOrder) {
-            Diag() << "invalid ngram order " << order << "\n";
-            return false;
-        }
+        if (order < 1 || order > kMaxOrder) state.Fail("invalid ngram order " + std::to_string(order) + "\n");
         state.section = ArpaState::kNgrams;
         state.order = order;
-        return true;
+        return;
     }
     int count = 0;
-    if (std::sscanf(line, "ngram %d=%d", &order, &count) != 2) {
-        Diag() << "unexpected input\n";
-        return false;
-    }
-    if (order < 1 || order > kMaxOrder) {
-        Diag() << "ngram order " << order << " out of range\n";
-        return false;
-    }
-    if (count < 0) {
-        Diag() << "ngram number " << count << " out of range\n";
-        return false;
-    }
+    if (std::sscanf(line, "ngram %d=%d", &order, &count) != 2) state.Fail("unexpected input\n");
+    if (order < 1 || order > kMaxOrder) state.Fail("ngram order " + std::to_string(order) + " out of range\n");
+    if (count < 0) state.Fail("ngram number " + std::to_string(count) + " out of range\n");
     state.declared[order] = count;
     state.highest = std::max(state.highest, order);
-    return true;
 }
 
 // A backslash line inside the n-gram sections: another section, the end, or
 // (anything else) an n-gram line.
-bool Ngram::ReadSectionHeader(char* line, ArpaState& state, bool& finished) {
+void Ngram::ReadSectionHeader(char* line, ArpaState& state, bool& finished) {
     int order = 0;
     if (IsSectionHeader(line, order)) {
-        if (order < 1 || order > state.highest) {
-            Diag() << "invalid ngram order " << order << "\n";
-            return false;
-        }
+        if (order < 1 || order > state.highest) state.Fail("invalid ngram order " + std::to_string(order) + "\n");
         state.order = order;
-        return true;
+        return;
     }
-    if (std::strncmp(line, "\\end\\", 5) != 0) return ReadNgramLine(line, state);
+    if (std::strncmp(line, "\\end\\", 5) != 0) {
+        ReadNgramLine(line, state);
+        return;
+    }
     const int checked = std::min(_order, state.highest);
     for (int i = 1; i <= checked; ++i) {
         if (state.declared[i] != state.read[i]) {
-            Diag() << "warning: " << state.read[i] << " " << i << "-grams read, expected " << state.declared[i]
+            state.warnings << "warning: " << state.read[i] << " " << i << "-grams read, expected " << state.declared[i]
                       << "\n";
         }
     }
     finished = true;
-    return true;
 }
 
-bool Ngram::ReadNgramLine(char* line, ArpaState& state) {
+void Ngram::ReadNgramLine(char* line, ArpaState& state) {
     const int order = state.order;
-    if (order > _order) return true;
+    if (order > _order) return;
     char* words[kMaxOrder + 4];
     const int fields = Vocab::ParseEngWords(line, words, order + 3);
     if (fields != order + 1 && fields != order + 2) {
-        Diag() << "ngram line has " << fields << " fields (" << order + 2 << " expected)\n";
-        return false;
+        state.Fail("ngram line has " + std::to_string(fields) + " fields (" + std::to_string(order + 2) +
+                   " expected)\n");
     }
     double prob = 0.0;
-    if (!ParseLogP(words[0], prob)) {
-        Diag() << "bad prob \"" << words[0] << "\"\n";
-        return false;
-    }
+    if (!ParseLogP(words[0], prob)) state.Fail(std::string("bad prob \"") + words[0] + "\"\n");
     if (prob > 0.0 || std::isnan(prob)) {
-        Diag() << "warning: questionable prob \"" << words[0] << "\"\n";
+        state.warnings << "warning: questionable prob \"" << words[0] << "\"\n";
     } else {
         prob = LogValue(prob);
     }
     bool haveBow = false;
     double bow = 0.0;
-    if (fields == order + 2 && !ReadBackOff(words[order + 1], order, state, haveBow, bow)) return false;
+    if (fields == order + 2) ReadBackOff(words[order + 1], order, state, haveBow, bow);
     ++state.read[order];
     StoreNgram(words, order, prob, haveBow, bow);
-    return true;
 }
 
 // Only n-grams that a longer stored n-gram can extend keep a back-off weight.
-bool Ngram::ReadBackOff(const char* field, int order, const ArpaState& state, bool& stored, double& bow) {
+void Ngram::ReadBackOff(const char* field, int order, const ArpaState& state, bool& stored, double& bow) {
     stored = false;
     if (order == state.highest) {
-        if (field[0] != '0') Diag() << "ignoring non-zero bow \"" << field << "\" for maximal ngram\n";
-        return true;
+        if (field[0] != '0') state.warnings << "ignoring non-zero bow \"" << field << "\" for maximal ngram\n";
+        return;
     }
-    if (order == _order) return true;
-    if (!ParseLogP(field, bow)) {
-        Diag() << "bad bow \"" << field << "\"\n";
-        return false;
-    }
+    if (order == _order) return;
+    if (!ParseLogP(field, bow)) state.Fail(std::string("bad bow \"") + field + "\"\n");
     if (std::isnan(bow) || bow == std::numeric_limits<double>::infinity()) {
-        Diag() << "warning: questionable bow \"" << field << "\"\n";
+        state.warnings << "warning: questionable bow \"" << field << "\"\n";
     } else {
         bow = LogValue(bow);
     }
     stored = true;
-    return true;
 }
 
 // words[0] is the probability field, words[1 .. order] the words in text order.

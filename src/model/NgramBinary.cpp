@@ -9,6 +9,7 @@
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
 #include "util/Diagnostics.h"
+#include "util/FormatError.h"
 #include "util/LineReader.h"
 
 namespace tarnel::detail {
@@ -54,49 +55,39 @@ struct Ngram::ArpaConversion {
 
 double Ngram::LogValue(double value) { return value == kLogZero ? -std::numeric_limits<double>::infinity() : value; }
 
-bool Ngram::ReadBinaryFile(const char* path) {
+void Ngram::ReadBinaryFile(const char* path) {
     BinaryReader in;
     if (!in.Open(path)) {
-        Diag() << "Can not open the Language Model File: " << path << std::endl;
-        return false;
+        throw FormatError(path, -1, 0, std::string("Can not open the Language Model File: ") + path + "\n");
     }
     int32_t orders = 0;
-    if (!in.Skip(g_Header_Len, "marker") || !ReadBinaryVocab(in) || !in.ReadInt32(orders, "order")) return false;
-    if (orders <= 0 || orders > kMaxOrder) {
-        Diag() << "reading the lm order wrong!" << std::endl;
-        return false;
-    }
+    in.Skip(g_Header_Len, "marker");
+    ReadBinaryVocab(in);
+    in.ReadInt32(orders, "order");
+    if (orders <= 0 || orders > kMaxOrder) throw FormatError(path, -1, 0, "reading the lm order wrong!\n");
     int32_t counts[kMaxOrder];
-    for (int k = 0; k < orders; ++k) {
-        if (!in.ReadInt32(counts[k], "n-gram counts")) return false;
-    }
+    for (int k = 0; k < orders; ++k) in.ReadInt32(counts[k], "n-gram counts");
     ContextCache context;
     for (int k = 1; k <= orders; ++k) {
-        for (int32_t r = 0; r < counts[k - 1]; ++r) {
-            if (!ReadBinaryNgram(in, k, orders, context)) return false;
-        }
+        for (int32_t r = 0; r < counts[k - 1]; ++r) ReadBinaryNgram(in, k, orders, context);
     }
-    return true;
 }
 
-bool Ngram::ReadBinaryVocab(BinaryReader& in) {
+void Ngram::ReadBinaryVocab(BinaryReader& in) {
     int32_t size = 0;
-    if (!in.ReadCount(size, kMinVocabRecord, "vocabulary")) return false;
+    in.ReadCount(size, kMinVocabRecord, "vocabulary");
     _vocab->_indexToWord.reserve(_vocab->_indexToWord.size() + static_cast<size_t>(size));
     _vocab->_wordToIndex.reserve(_vocab->_wordToIndex.size() + static_cast<size_t>(size));
     int32_t length = 0;
     int32_t index = 0;
     std::string word;
     for (int32_t i = 0; i < size; ++i) {
-        if (!in.ReadLength(length, kMaxWordLength, "vocabulary word") ||
-            !in.ReadBytes(static_cast<size_t>(length), word, "vocabulary word") ||
-            !in.ReadInt32(index, "vocabulary index")) {
-            return false;
-        }
+        in.ReadLength(length, kMaxWordLength, "vocabulary word");
+        in.ReadBytes(static_cast<size_t>(length), word, "vocabulary word");
+        in.ReadInt32(index, "vocabulary index");
         _vocab->_indexToWord.emplace(index, word);
         _vocab->_wordToIndex.emplace(word, index);
     }
-    return true;
 }
 
 // The n-grams of a file come sorted by their history, so most share the
@@ -113,25 +104,27 @@ NgramTrie* Ngram::ContextNode(const int32_t* context, int length, ContextCache& 
     return cache.node;
 }
 
-bool Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCache& cache) {
+void Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCache& cache) {
     double prob = 0.0;
     double bow = 0.0;
     int32_t wids[kMaxOrder + 1];
-    if (!in.ReadDouble(prob, "n-gram records")) return false;
-    for (int j = order - 1; j >= 0; --j) {
-        if (!in.ReadInt32(wids[j], "n-gram records")) return false;
-    }
+    in.ReadDouble(prob, "n-gram records");
+    for (int j = order - 1; j >= 0; --j) in.ReadInt32(wids[j], "n-gram records");
     wids[order] = Vocab_None;
     if (order < orders) {
-        if (!in.ReadDouble(bow, "n-gram records")) return false;
+        in.ReadDouble(bow, "n-gram records");
         if (bow != 0.0) _trie.findTrie(wids)->_node._bow = bow;
     }
     ContextNode(wids + 1, order - 1, cache)->_node._probs.emplace(wids[0], prob);
-    return true;
 }
 
 bool Ngram::ConvertToBinaryFile(const char* arpaPath, const char* binaryPath) {
-    ReadFile(arpaPath);
+    // The line conversion below finds the faults of its own; the read gives the vocabulary.
+    try {
+        ReadFile(arpaPath, Diag());
+    } catch (const FormatError& fault) {
+        Diag() << fault.what();
+    }
     if (!WordsFit(*_vocab, arpaPath)) return false;
     LineReader lines;
     if (!lines.Open(arpaPath, kMaxArpaLineLength)) {
@@ -145,47 +138,52 @@ bool Ngram::ConvertToBinaryFile(const char* arpaPath, const char* binaryPath) {
     _vocab->WriteVocabIndex(out.File());
     ArpaConversion conversion;
     std::string line;
-    bool ok = true;
-    while (ok && lines.Next(line)) ok = ConvertArpaLine(line, lines, conversion, out);
-    if (!ok || lines.Failed() || !CheckConversion(conversion, arpaPath)) {
+    try {
+        while (lines.Next(line)) ConvertArpaLine(line, lines, conversion, out);
+    } catch (const FormatError& fault) {
+        Diag() << fault.what() << std::flush;
+        out.Discard();
+        return false;
+    }
+    if (!CheckConversion(conversion, arpaPath)) {
         out.Discard();
         return false;
     }
     return out.Finish();
 }
 
-bool Ngram::ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out) {
+void Ngram::ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out) {
     if (line.empty() || line.find("\\data\\") != std::string::npos || line.find("\\end\\") != std::string::npos) {
-        return true;
+        return;
     }
     if (line.find("ngram ") != std::string::npos && line.find('=') != std::string::npos) {
         std::istringstream count(line.substr(line.find('=') + 1));
         int declared = 0;
         if (!(count >> declared)) declared = 0;
         conversion.declared.push_back(declared);
-        return true;
+        return;
     }
     if (line.find("-grams:") != std::string::npos) {
-        if (++conversion.section > 1) return true;
+        if (++conversion.section > 1) return;
         conversion.orders = static_cast<int>(conversion.declared.size());
         if (conversion.orders < 1 || conversion.orders > kMaxOrder) {
-            return lines.Fail(std::to_string(conversion.orders) + " n-gram orders declared, 1 to " +
-                              std::to_string(kMaxOrder) + " allowed");
+            lines.Fail(std::to_string(conversion.orders) + " n-gram orders declared, 1 to " +
+                       std::to_string(kMaxOrder) + " allowed");
         }
         out.WriteInt32(conversion.orders);
         for (int declared : conversion.declared) out.WriteInt32(declared);
-        return true;
+        return;
     }
-    return WriteNgramRecord(line, lines, conversion, out);
+    WriteNgramRecord(line, lines, conversion, out);
 }
 
 // Records of one order: probability, word indices and, below the highest
 // order, the back-off weight. A line with the wrong number of words is not
 // written; the conversion fails at its end.
-bool Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion,
+void Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion,
                              BinaryWriter& out) {
     const int order = conversion.section;
-    if (order < 1) return lines.Fail("n-gram line before the first n-gram section");
+    if (order < 1) lines.Fail("n-gram line before the first n-gram section");
     std::istringstream in(line);
     std::vector<std::string> fields;
     for (std::string field; in >> field;) fields.push_back(field);
@@ -198,7 +196,7 @@ bool Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaCon
     if (words != static_cast<size_t>(order)) {
         Diag() << "Error!" << std::endl;
         ++conversion.wrongLines[order];
-        return true;
+        return;
     }
     out.WriteDouble(LogValue(FieldValue(fields[0])));
     for (size_t w = 1; w <= words; ++w) out.WriteInt32(IndexOf(fields[w]));
@@ -206,7 +204,6 @@ bool Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaCon
         out.WriteDouble(hasBow ? LogValue(FieldValue(fields.back())) : 0.0);
     }
     ++conversion.written[order];
-    return true;
 }
 
 // The reader trusts the declared counts, so the binary file is kept only

@@ -9,10 +9,11 @@
 
 namespace tarnel::detail {
 
-// Loads a model set, its messages passed on to echo as they come (the
-// command line's way) or, with echo null, only kept for the error.
+// Loads a model set, showing the progress texts and, on a failure, its
+// messages on progress (the command line passes std::cerr; nullptr shows
+// nothing). A failure gives nullptr and fills error.
 std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& directory, const tarnel::ModelParts& parts,
-                                                     std::ostream* echo, tarnel::LoadError& error);
+                                                     std::ostream* progress, tarnel::LoadError& error);
 
 // directory with a '/' at its end ("" stays "").
 std::string AsDirectory(const std::string& directory);

@@ -6,14 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdint>
 
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
-#include "pipeline/ModelManifest.h"
 #include "pipeline/ModelSetImpl.h"
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 #ifndef TARNEL_INSTALLED_MODELS
 #define TARNEL_INSTALLED_MODELS "/usr/local/share/tarnel/data/"
@@ -27,41 +25,17 @@ namespace tarnel::detail {
 
 namespace {
 
-// The file a failure is in: the first file of the directory that the
-// messages name, else the one being loaded.
-std::string FailedFile(const std::string& messages, const std::string& directory, const std::string& loading) {
-    static const ModelFile kFiles[] = {ModelFile::CharClasses, ModelFile::SegLm,    ModelFile::SegModel,
-                                       ModelFile::PosModel,    ModelFile::PosDict,  ModelFile::EngLists,
-                                       ModelFile::EngPosModel, ModelFile::EngDict};
-    size_t first = std::string::npos;
-    std::string found = loading;
-    for (ModelFile file : kFiles) {
-        const std::string path = ModelPath(directory, file);
-        size_t at = messages.find(path);
-        // "Dict" is also the end of "EngDict".
-        while (at != std::string::npos && at + path.size() < messages.size() &&
-               std::isalnum(static_cast<unsigned char>(messages[at + path.size()]))) {
-            at = messages.find(path, at + 1);
-        }
-        if (at < first) {
-            first = at;
-            found = path;
-        }
-    }
-    return found;
-}
-
-// The messages without the loaders' progress texts, which say nothing of the fault.
-std::string WithoutProgress(std::string text) {
-    static const char* const kProgress[] = {"English Postagger Initializing ... ", "Segmentor Initializing ... ",
-                                            "Postagger Initializing ... ", "Initializing ......\n", "done\n"};
-    for (const char* progress : kProgress) {
-        for (size_t at = text.find(progress); at != std::string::npos; at = text.find(progress, at)) {
-            text.erase(at, std::char_traits<char>::length(progress));
-        }
-    }
-    while (!text.empty() && (text.front() == '\n' || text.front() == ' ')) text.erase(0, 1);
-    return text;
+// The one place where a fault of the loaders becomes the library's error.
+tarnel::LoadError LoadErrorOf(const FormatError& fault) {
+    tarnel::LoadError error;
+    error.file = fault.File();
+    error.offset = fault.Offset();
+    error.line = fault.Line();
+    // A leading line break only ends the progress text that was open.
+    error.reason = fault.what();
+    error.reason.erase(0, error.reason.find_first_not_of("\n "));
+    if (error.reason.empty()) error.reason = "cannot be loaded";
+    return error;
 }
 
 bool IsDirectory(const std::string& path) {
@@ -122,19 +96,19 @@ std::string AsDirectory(const std::string& directory) {
 }
 
 std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& directory, const tarnel::ModelParts& parts,
-                                                     std::ostream* echo, tarnel::LoadError& error) {
+                                                     std::ostream* progress, tarnel::LoadError& error) {
+    // A stream without a buffer drops what it is given.
+    std::ostream quiet(nullptr);
+    std::ostream& out = progress ? *progress : quiet;
     std::unique_ptr<tarnel::ModelSet::Impl> impl(new tarnel::ModelSet::Impl);
-    const std::string dir = AsDirectory(directory);
-    std::string loading;
-    DiagnosticCapture capture(echo);
-    if (impl->Load(dir, parts, loading)) return ImplAccess::Make(std::move(impl));
-    error = tarnel::LoadError();
-    error.reason = WithoutProgress(capture.Text());
-    error.file = capture.Fault().file.empty() ? FailedFile(error.reason, dir, loading) : capture.Fault().file;
-    error.offset = capture.Fault().offset;
-    error.line = capture.Fault().line;
-    if (error.reason.empty()) error.reason = "cannot be loaded";
-    return nullptr;
+    try {
+        impl->Load(AsDirectory(directory), parts, out);
+    } catch (const FormatError& fault) {
+        out << fault.what() << std::flush;
+        error = LoadErrorOf(fault);
+        return nullptr;
+    }
+    return ImplAccess::Make(std::move(impl));
 }
 
 }  // namespace tarnel::detail

@@ -2,6 +2,7 @@
 #define TARNEL_PIPELINE_MODELSETIMPL_H
 
 #include <memory>
+#include <ostream>
 #include <mutex>
 #include <string>
 
@@ -20,9 +21,9 @@ namespace tarnel {
 // scorers over them.
 class ModelSet::Impl {
 public:
-    // Loads parts from directory, which ends in '/'; the messages go to the
-    // engine's message stream. False, with failedFile set, when a file fails.
-    bool Load(const std::string& directory, const ModelParts& parts, std::string& failedFile);
+    // Loads parts from directory, which ends in '/', showing the progress
+    // texts on progress. A faulty or missing file throws a FormatError.
+    void Load(const std::string& directory, const ModelParts& parts, std::ostream& progress);
 
     std::string directory;
     ModelParts parts;
@@ -46,8 +47,8 @@ private:
     };
     mutable SubWordLexicons _subWords;
 
-    bool LoadChinese(std::string& failedFile);
-    bool LoadEnglish(std::string& failedFile);
+    void LoadChinese(std::ostream& progress);
+    void LoadEnglish(std::ostream& progress);
 };
 
 }  // namespace tarnel

@@ -1,12 +1,14 @@
 #include "pipeline/ModelSetImpl.h"
 
+#include "pipeline/ModelManifest.h"
+
 namespace tarnel {
 
 const tarnel::detail::SubWordLexicon* ModelSet::Impl::SubWords(Encoding encoding, LoadError& error) const {
     // Both encodings at once: the UTF-8 copy costs a few milliseconds.
     std::call_once(_subWords.once, [this] {
         std::unique_ptr<tarnel::detail::SubWordLexicon> gbk(new tarnel::detail::SubWordLexicon(Encoding::Gbk));
-        const std::string path = directory + "Dict";
+        const std::string path = tarnel::detail::ModelPath(directory, tarnel::detail::ModelFile::PosDict);
         if (!gbk->Load(path, _subWords.error.reason)) {
             _subWords.error.file = path;
             return;

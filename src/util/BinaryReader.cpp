@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <iterator>
 
-#include "util/Diagnostics.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -22,7 +21,6 @@ bool BinaryReader::Open(const std::string& path) {
     _filled = 0;
     _pos = 0;
     _size = 0;
-    _failed = false;
     _buffer.clear();
     _in.close();
     _in.clear();
@@ -43,13 +41,9 @@ bool BinaryReader::Open(const std::string& path) {
     return !_in.bad();
 }
 
-bool BinaryReader::Fail(const std::string& problem) {
-    if (!_failed) {
-        NoteFault(_path, static_cast<long long>(_pos), 0);
-        Diag() << _path << ": offset " << _pos << ": " << problem << std::endl;
-    }
-    _failed = true;
-    return false;
+void BinaryReader::Fail(const std::string& problem) const {
+    throw FormatError(_path, static_cast<long long>(_pos), 0,
+                      _path + ": offset " + std::to_string(_pos) + ": " + problem + "\n");
 }
 
 bool BinaryReader::Fill(size_t bytes) {
@@ -67,12 +61,8 @@ bool BinaryReader::Fill(size_t bytes) {
     return false;
 }
 
-bool BinaryReader::NeedMore(size_t bytes, const char* what) {
-    if (_failed) return false;
-    if (bytes > Remaining() || (_filled - _next < bytes && !Fill(bytes))) {
-        return Fail(std::string("file ends early in ") + what);
-    }
-    return true;
+void BinaryReader::NeedMore(size_t bytes, const char* what) {
+    if (bytes > Remaining() || !Fill(bytes)) Fail(std::string("file ends early in ") + what);
 }
 
 // Only ever steps back over a field just read, which the buffer still holds.
@@ -81,35 +71,31 @@ void BinaryReader::StepBack(size_t bytes) {
     _pos -= bytes;
 }
 
-bool BinaryReader::Skip(size_t bytes, const char* what) {
-    if (!Need(bytes, what)) return false;
+void BinaryReader::Skip(size_t bytes, const char* what) {
+    Need(bytes, what);
     Advance(bytes);
-    return true;
 }
 
-bool BinaryReader::ReadDouble(double& value, const char* what) {
-    if (!Need(8, what)) return false;
+void BinaryReader::ReadDouble(double& value, const char* what) {
+    Need(8, what);
     const unsigned char* p = Current();
     uint64_t u = 0;
     for (int i = 7; i >= 0; --i) u = (u << 8) | p[i];
     std::memcpy(&value, &u, 8);
     Advance(8);
-    return true;
 }
 
-bool BinaryReader::ReadBytes(size_t length, std::string& bytes, const char* what) {
+void BinaryReader::ReadBytes(size_t length, std::string& bytes, const char* what) {
     const char* view = nullptr;
-    if (!ReadView(length, view, what)) return false;
+    ReadView(length, view, what);
     bytes.assign(view, length);
-    return true;
 }
 
 // Converts the doubles a buffer load at a time.
-bool BinaryReader::ReadDoubles(size_t count, double* values, const char* what) {
-    if (_failed) return false;
-    if (count > Remaining() / 8) return Fail(std::string("file ends early in ") + what);
+void BinaryReader::ReadDoubles(size_t count, double* values, const char* what) {
+    if (count > Remaining() / 8) Fail(std::string("file ends early in ") + what);
     while (count > 0) {
-        if (!Need(8, what)) return false;
+        Need(8, what);
         const size_t run = std::min(count, (_filled - _next) / 8);
         for (size_t i = 0; i < run; ++i) {
             const unsigned char* p = Current();
@@ -122,31 +108,28 @@ bool BinaryReader::ReadDoubles(size_t count, double* values, const char* what) {
         }
         count -= run;
     }
-    return true;
 }
 
-bool BinaryReader::ReadCount(int32_t& count, size_t bytesPerItem, const char* what) {
-    if (!ReadInt32(count, what)) return false;
+void BinaryReader::ReadCount(int32_t& count, size_t bytesPerItem, const char* what) {
+    ReadInt32(count, what);
     if (count < 0) {
         StepBack(4);
-        return Fail(std::string("negative count ") + std::to_string(count) + " of " + what);
+        Fail(std::string("negative count ") + std::to_string(count) + " of " + what);
     }
     if (bytesPerItem > 0 && static_cast<size_t>(count) > Remaining() / bytesPerItem) {
         StepBack(4);
-        return Fail(std::string("count ") + std::to_string(count) + " of " + what +
+        Fail(std::string("count ") + std::to_string(count) + " of " + what +
                     " exceeds the remaining " + std::to_string(Remaining() - 4) + " bytes");
     }
-    return true;
 }
 
-bool BinaryReader::ReadLength(int32_t& length, int32_t maxLength, const char* what) {
-    if (!ReadInt32(length, what)) return false;
+void BinaryReader::ReadLength(int32_t& length, int32_t maxLength, const char* what) {
+    ReadInt32(length, what);
     if (length < 0 || length > maxLength) {
         StepBack(4);
-        return Fail(std::string("length ") + std::to_string(length) + " of " + what +
+        Fail(std::string("length ") + std::to_string(length) + " of " + what +
                     " outside 0 to " + std::to_string(maxLength));
     }
-    return true;
 }
 
 }  // namespace tarnel::detail

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LoadFault.h"
 #include "ChineseFixtures.h"
 #include "chinese/CharType.h"
 
@@ -146,7 +147,7 @@ TEST_F(CharTypeFiles, BinaryRoundTripKeepsEveryClass) {
     source.LoadTextLists(Dir());
     ASSERT_TRUE(source.WriteBinaryFile(Dir() + "binarySource"));
     CharType loaded;
-    ASSERT_TRUE(loaded.LoadBinaryFile(Dir() + "binarySource"));
+    loaded.LoadBinaryFile(Dir() + "binarySource");
     for (const ClassCase& c : kClassCases) ExpectClasses(loaded, c);
 }
 
@@ -158,7 +159,7 @@ TEST_F(CharTypeFiles, InitializeReadsTheBinaryFileOfTheDirectory) {
     converter.LoadTextLists(data);
     ASSERT_TRUE(converter.WriteBinaryFile(data + "binarySource"));
     CharType loaded;
-    ASSERT_TRUE(loaded.LoadBinaryFile(data + "binarySource"));
+    loaded.LoadBinaryFile(data + "binarySource");
     for (const ClassCase& c : kClassCases) ExpectClasses(loaded, c);
 }
 
@@ -174,12 +175,12 @@ TEST_F(CharTypeFiles, BinaryCountsOfZeroOrBelowReadNothing) {
     const std::string path = Dir() + "binarySource";
     WriteFile(path, std::string(16, '\0'));
     CharType empty;
-    EXPECT_TRUE(empty.LoadBinaryFile(path));
+    empty.LoadBinaryFile(path);
     ExpectClasses(empty, {kComma, 0, 5, 5, 0});
 
     WriteFile(path, Int32(-2) + Int32(1) + Entry("7", 0) + Int32(0) + Int32(1) + Entry(kSi, 1));
     CharType ct;
-    EXPECT_TRUE(ct.LoadBinaryFile(path));
+    ct.LoadBinaryFile(path);
     ExpectClasses(ct, {"7", 0, 0, 5, 0});
     ExpectClasses(ct, {kSi, 0, 5, 5, 1});
 }
@@ -195,15 +196,13 @@ TEST_F(CharTypeFiles, TruncatedOrOddBinaryIsRejected) {
     for (const std::string& bytes : bad) {
         WriteFile(path, bytes);
         CharType ct;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(ct.LoadBinaryFile(path)) << bytes.size();
-        std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = tarnel::detail::LoadFault([&] { ct.LoadBinaryFile(path); });
         EXPECT_EQ(err.rfind(path, 0), 0u) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
     WriteFile(path, valid);
     CharType ct;
-    EXPECT_TRUE(ct.LoadBinaryFile(path));
+    ct.LoadBinaryFile(path);
     EXPECT_EQ(ct.GetPuncType(kComma), 1);
 }
 
@@ -212,16 +211,14 @@ TEST_F(CharTypeFiles, KeyOf256BytesIsTheLongestAccepted) {
     const std::string key(256, 'k');
     WriteFile(path, Int32(1) + Entry(key, 1) + Int32(0) + Int32(0) + Int32(0));
     CharType ct;
-    EXPECT_TRUE(ct.LoadBinaryFile(path));
+    ct.LoadBinaryFile(path);
     EXPECT_EQ(ct.GetPuncType(key), 1);
 }
 
 TEST(CharType, MissingBinarySourceFailsInitialize) {
     TempDir dir;
     CharType ct;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(ct.LoadBinaryFile(dir.File("data/binarySource")));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(tarnel::detail::LoadFault([&] { ct.LoadBinaryFile(dir.File("data/binarySource")); }),
               "Can not open the Model File: " + dir.File("data/binarySource") + "\n");
 }
 

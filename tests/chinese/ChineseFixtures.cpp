@@ -172,10 +172,10 @@ LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
     charType.LoadTextLists(dir.Path() + "/");
     writeModel(modelPath);
     writeLm(lmPath);
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(score.Initialize(lmPath, modelPath));
+    std::ostringstream progress;
+    score.Initialize(lmPath, modelPath, progress);
     EXPECT_TRUE(segmentor.Initialize());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Segmentor Initializing ... done\n");
+    EXPECT_EQ(progress.str(), "Segmentor Initializing ... done\n");
 }
 
 std::string Segment(tarnel::detail::Segmentor& segmentor, const std::string& line) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "support/LoadFault.h"
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
 #include "model/TagSearchOracle.h"
@@ -21,16 +23,16 @@ struct PosFixture {
         WriteCharLists(dir.Path() + "/");
         charType.LoadTextLists(dir.Path() + "/");
     }
-    // Loads the model and a dictionary of the given text; returns Initialize's result.
+    // Loads the model and a dictionary of the given text; err gets the
+    // progress texts and warnings, then the fault's message.
     bool Load(const std::string& dictText, std::string* err = nullptr) {
         std::string model = dir.File("pos.model");
         std::string dict = dir.File("Dict");
         WriteFile(dict, dictText);
-        testing::internal::CaptureStderr();
-        bool ok = score.Initialize(model, dict);
-        std::string messages = testing::internal::GetCapturedStderr();
-        if (err != nullptr) *err = messages;
-        return ok;
+        std::ostringstream progress;
+        const std::string fault = tarnel::detail::LoadFault([&] { score.Initialize(model, dict, progress); });
+        if (err != nullptr) *err = progress.str() + fault;
+        return fault.empty();
     }
 
     TempDir dir;
@@ -265,9 +267,9 @@ TEST(PosScore, InitializeNeedsModelAndDictionary) {
     PosScore fresh(&f.charType);
     std::string model = f.dir.File("pos.model");
     std::string dict = f.dir.File("missing");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(fresh.Initialize(model, dict));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Postagger Initializing ... \nOpen " + dict + " error.\n");
+    std::ostringstream progress;
+    EXPECT_EQ(tarnel::detail::LoadFault([&] { fresh.Initialize(model, dict, progress); }), "\nOpen " + dict + " error.\n");
+    EXPECT_EQ(progress.str(), "Postagger Initializing ... ");
 }
 
 }  // namespace

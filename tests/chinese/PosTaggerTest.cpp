@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,8 @@ struct TaggerFixture {
         std::string dict = dir.File("Dict");
         WritePosModel(model);
         WriteDict(dict);
-        testing::internal::CaptureStderr();
-        EXPECT_TRUE(score.Initialize(model, dict));
-        testing::internal::GetCapturedStderr();
+        std::ostringstream progress;
+        score.Initialize(model, dict, progress);
         EXPECT_TRUE(tagger.Initialize());
     }
     std::string Tag(const std::string& line) { return EngineLines::Pos(tagger, line); }
@@ -141,9 +141,8 @@ struct RandomTagging {
         }
         WriteMeModel(dir.File("pos.model"), tags, features);
         WriteFile(dir.File("Dict"), "1\n" + kAi + " 9 t3 t7\n1\n" + kZhong + kGuo + " 5 t1 t2 t5\n");
-        testing::internal::CaptureStderr();
-        EXPECT_TRUE(score.Initialize(dir.File("pos.model"), dir.File("Dict")));
-        testing::internal::GetCapturedStderr();
+        std::ostringstream progress;
+        score.Initialize(dir.File("pos.model"), dir.File("Dict"), progress);
     }
 
     const std::vector<std::string> kWords = {kZhong + kGuo, kAi, kRen, kMin, kComma, "a", "zz"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "SegSearchOracle.h"
 #include "chinese/ChineseText.h"
 #include "chinese/Segmentor.h"
+#include "support/LoadFault.h"
 
 using namespace ChineseTest;
 using tarnel::detail::Segmentor;
@@ -58,7 +60,7 @@ TEST(SegLattice, AlternativesCarryTokenIndexAndMeScore) {
     const tarnel::detail::SegNode& node = lattice.at(0);
     ASSERT_EQ(node.alts.size(), 2u);
     tarnel::detail::MeModel model;
-    ASSERT_TRUE(model.LoadModel(seg.modelPath));
+    model.LoadModel(seg.modelPath);
     const tarnel::detail::SegScore::NamedValues me = ReferenceMeScores(&seg.charType, model, "B_0", "7", "E_0");
     const tarnel::detail::SegAlt& s = node.alts[1];
     EXPECT_EQ(s.tag, 3);
@@ -77,12 +79,10 @@ TEST(SegLattice, LoadNamesAMissingTag) {
     Segmentor segmentor(&score, &seg.charType, 0.3);
     std::string lm = dir.File("lm");
     std::string model = dir.File("model");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(score.Initialize(lm, model));
+    std::ostringstream progress;
+    EXPECT_EQ(tarnel::detail::LoadFault([&] { score.Initialize(lm, model, progress); }),
+              tarnel::detail::MeModel::UnknownTagNote("M") + "The segmentation model has no tag named: M\n");
     EXPECT_FALSE(segmentor.Initialize());
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("The segmentation model has no tag named: M\n"), std::string::npos) << err;
-    EXPECT_EQ(err.find("no tag named: B"), std::string::npos) << err;
 }
 
 }  // namespace

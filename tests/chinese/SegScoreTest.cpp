@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/LoadFault.h"
 #include "ChineseFixtures.h"
 #include "SegSearchOracle.h"
 #include "chinese/SegScore.h"
@@ -52,7 +54,7 @@ TEST(SegScore, BuildFeaturesGivesTheTenWindowFeatures) {
 TEST(SegScore, MeScoresAreLogProbabilitiesInTagOrder) {
     LoadedSegmenter seg;
     tarnel::detail::MeModel model;
-    ASSERT_TRUE(model.LoadModel(seg.modelPath));
+    model.LoadModel(seg.modelPath);
     const SegScore::NamedValues result = ReferenceMeScores(&seg.charType, model, "B_0", kZhong, "E_0");
     ASSERT_EQ(result.size(), 4u);
     double total = 0.0;
@@ -100,12 +102,10 @@ TEST(SegScore, InitializeFailsWithoutTheMeModel) {
     SegScore score(&charType);
     std::string lm = dir.File("lm");
     std::string model = dir.File("missing");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(score.Initialize(lm, model));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("Segmentor Initializing ... ", 0), 0u);
-    EXPECT_NE(err.find(model), std::string::npos);
-    EXPECT_EQ(err.find("done"), std::string::npos);
+    std::ostringstream progress;
+    EXPECT_EQ(tarnel::detail::LoadFault([&] { score.Initialize(lm, model, progress); }),
+              "\nCan not open the ME model File: " + model + "\n");
+    EXPECT_EQ(progress.str(), "Segmentor Initializing ... ");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ SegSearchOracle::SegSearchOracle(const std::string& lmPath, const tarnel::detail
     : _ngram(&_vocab, 2), _alpha(alpha), _order(std::max(1, std::min(order, SegWindow::kCapacity))),
       _tagB(score.GetTagIndex("B")), _tagE(score.GetTagIndex("E")), _tagM(score.GetTagIndex("M")),
       _tagS(score.GetTagIndex("S")) {
-    if (!_ngram.LoadFile(lmPath.c_str())) std::cerr << "The oracle's LM did not load: " << lmPath << std::endl;
+    _ngram.LoadFile(lmPath.c_str(), std::cerr);
 }
 
 void SegSearchOracle::Segment(tarnel::detail::Segmentor& segmentor, const std::string& line, std::string& out) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/LoadFault.h"
 #include "english/EngPosScore.h"
 #include "english/EngTestData.h"
 #include "model/TagSearchOracle.h"
@@ -93,9 +95,11 @@ protected:
     void Load(const std::string& model, const std::string& dict) {
         dir.WriteData("model", model);
         dir.WriteData("dict", dict);
-        testing::internal::CaptureStderr();
-        loaded = scorer.Initialize(dir.Data() + "model", dir.Data() + "dict");
-        messages = testing::internal::GetCapturedStderr();
+        std::ostringstream progress;
+        const std::string fault =
+            tarnel::detail::LoadFault([&] { scorer.Initialize(dir.Data() + "model", dir.Data() + "dict", progress); });
+        loaded = fault.empty();
+        messages = progress.str() + fault;
     }
 
     EngTest::DataDir dir;
@@ -152,9 +156,8 @@ TEST_F(EngPosScoreTest, BuildsTheExtraTemplatesTheModelKnows) {
         EngPosScore fresh;
         dir.WriteData("model", EngTest::ModelText({"A", "B"}, features));
         dir.WriteData("dict", "0\n");
-        testing::internal::CaptureStderr();
-        ASSERT_TRUE(fresh.Initialize(dir.Data() + "model", dir.Data() + "dict"));
-        testing::internal::GetCapturedStderr();
+        std::ostringstream progress;
+        fresh.Initialize(dir.Data() + "model", dir.Data() + "dict", progress);
         std::deque<std::string> window = {"B_0", "B_0", "w", "E_0", "E_0"};
         std::vector<std::pair<int, double>> found;
         fresh.GenerateFeatures(window, found);
@@ -245,19 +248,19 @@ TEST_F(EngPosScoreTest, RejectsBrokenFiles) {
         EngPosScore fresh;
         dir.WriteData("model", c.model);
         dir.WriteData("dict", c.dict);
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(fresh.Initialize(dir.Data() + "model", dir.Data() + "dict")) << c.message;
-        const std::string stderrText = testing::internal::GetCapturedStderr();
-        EXPECT_NE(std::string::npos, stderrText.find(c.message)) << stderrText;
-        EXPECT_EQ(std::string::npos, stderrText.find("done")) << stderrText;
+        std::ostringstream progress;
+        const std::string fault =
+            tarnel::detail::LoadFault([&] { fresh.Initialize(dir.Data() + "model", dir.Data() + "dict", progress); });
+        EXPECT_NE(std::string::npos, fault.find(c.message)) << fault;
+        EXPECT_EQ("English Postagger Initializing ... ", progress.str());
     }
     const std::string missing = dir.Data() + "none";
     EngPosScore fresh;
     dir.WriteData("model", EngTest::TaggerModelText());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(fresh.Initialize(dir.Data() + "model", missing));
-    EXPECT_EQ("English Postagger Initializing ... \nOpen " + missing + " error.\n",
-              testing::internal::GetCapturedStderr());
+    std::ostringstream progress;
+    EXPECT_EQ("\nOpen " + missing + " error.\n",
+              tarnel::detail::LoadFault([&] { fresh.Initialize(dir.Data() + "model", missing, progress); }));
+    EXPECT_EQ("English Postagger Initializing ... ", progress.str());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <deque>
 #include <limits>
 #include <string>
@@ -22,11 +23,9 @@ class EngPosTaggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.WriteAllData();
-        testing::internal::CaptureStderr();
-        const bool scorerReady = scorer.Initialize(dir.Data() + "binaryEngPosModel", dir.Data() + "EngDict");
-        testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(scorerReady);
-        ASSERT_TRUE(tokenizer.LoadLists(dir.Data() + "abbtitle"));
+        std::ostringstream progress;
+        scorer.Initialize(dir.Data() + "binaryEngPosModel", dir.Data() + "EngDict", progress);
+        tokenizer.LoadLists(dir.Data() + "abbtitle");
         ASSERT_TRUE(tagger.Initialize(&tokenizer, &scorer));
     }
 
@@ -110,9 +109,8 @@ TEST(EngPosTaggerSearch, TagsAsTheGeneralSearchWithTiesAndNaN) {
         dir.WriteData("model", EngTest::ModelText({"A", "B", "C"}, models[m]));
         dir.WriteData("dict", "0\n");
         EngPosScore scorer;
-        testing::internal::CaptureStderr();
-        ASSERT_TRUE(scorer.Initialize(dir.Data() + "model", dir.Data() + "dict"));
-        testing::internal::GetCapturedStderr();
+        std::ostringstream progress;
+        scorer.Initialize(dir.Data() + "model", dir.Data() + "dict", progress);
         EngPosTagger tagger(2);
         ASSERT_TRUE(tagger.Initialize(nullptr, &scorer));
         TagSearchTest::TagSearchOracle<EngPosScore> oracle(scorer, 2);

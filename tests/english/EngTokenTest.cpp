@@ -20,7 +20,7 @@ class EngTokenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.WriteData("abbtitle", EngTest::AbbtitleText());
-        ASSERT_TRUE(tokenizer.LoadLists(dir.Data() + "abbtitle"));
+        tokenizer.LoadLists(dir.Data() + "abbtitle");
     }
 
     std::string Tokenize(const std::string& input) { return EngineLines::Tok(tokenizer, input); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -57,7 +59,7 @@ protected:
         const std::string path = dir.File("lm.arpa");
         Testing::WriteFile(path, arpa);
         lm.reset(new Ngram(&vocab, order));
-        EXPECT_TRUE(lm->LoadFile(path.c_str()));
+        lm->LoadFile(path.c_str(), std::cerr);
         return *lm;
     }
 

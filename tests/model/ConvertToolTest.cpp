@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <iostream>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -52,11 +54,11 @@ TEST_F(ConvertToolTest, ConvertsBothModelKinds) {
     std::string meBinary = dir.File("me.bin");
     bool opened = false;
     ASSERT_TRUE(IsBinaryModelFile(meBinary, opened));
-    ASSERT_TRUE(me.LoadModel(meBinary));
+    me.LoadModel(meBinary);
     EXPECT_EQ(me.GetTagSize(), 2);
     Vocab vocab;
     Ngram lm(&vocab, 2);
-    ASSERT_TRUE(lm.LoadFile(dir.File("lm.bin").c_str()));
+    lm.LoadFile(dir.File("lm.bin").c_str(), std::cerr);
     EXPECT_EQ(lm.WordProb(std::vector<std::string>{"a", "b"}), -0.25);
 }
 

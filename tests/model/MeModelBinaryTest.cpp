@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "model/MeEval.h"
 #include "model/MeModel.h"
+#include "support/LoadFault.h"
 
 namespace tarnel::detail {
 namespace {
@@ -67,11 +68,12 @@ protected:
         Testing::WriteFile(textPath, kModel);
     }
 
-    bool LoadBytes(const std::string& bytes) {
+    // The loader's fault message; "" when the bytes load.
+    std::string LoadBytes(const std::string& bytes) {
         MeModel model;
         std::string path = dir.File("given.bin");
         Testing::WriteFile(path, bytes);
-        return model.LoadModel(path);
+        return LoadFault([&] { model.LoadModel(path); });
     }
 
     Testing::TempDir dir;
@@ -84,8 +86,8 @@ TEST_F(MeModelBinaryTest, ConvertedModelEvaluatesIdentically) {
     ASSERT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
     MeModel text;
     MeModel binary;
-    ASSERT_TRUE(text.LoadModel(textPath));
-    ASSERT_TRUE(binary.LoadModel(binaryPath));
+    text.LoadModel(textPath);
+    binary.LoadModel(binaryPath);
     ASSERT_EQ(binary.GetTagSize(), 3);
     const std::vector<Named> lists = {
         {}, {{"f1", 1.0}}, {{"f 2", 2.0}, {"f4", 1.0}}, {{"f1", 1.0}, {"f3", 1.0}, {"f4", -0.5}, {"nope", 1.0}}};
@@ -128,11 +130,9 @@ TEST_F(MeModelBinaryTest, EveryTruncationFailsCleanly) {
         Testing::WriteFile(path, bytes.substr(0, length));
         std::string name = path;
         MeModel model;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(model.LoadMaxEntBinaryModel(name)) << length;
-        EXPECT_EQ(testing::internal::GetCapturedStderr().rfind(path + ": offset ", 0), 0u) << length;
+        EXPECT_EQ(LoadFault([&] { model.LoadMaxEntBinaryModel(name); }).rfind(path + ": offset ", 0), 0u) << length;
     }
-    EXPECT_TRUE(LoadBytes(bytes));
+    EXPECT_EQ(LoadBytes(bytes), "");
 }
 
 TEST_F(MeModelBinaryTest, CorruptModelsAreRefused) {
@@ -153,12 +153,8 @@ TEST_F(MeModelBinaryTest, CorruptModelsAreRefused) {
         // A text model whose first line begins with the marker goes to the binary reader.
         {"#bin,model text\n1\nf\n1\nA\n1 0\n1\n0.5\n", "of features exceeds"},
     };
-    for (const auto& c : cases) {
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(LoadBytes(c.bytes)) << c.message;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.message;
-    }
-    EXPECT_TRUE(LoadBytes(BinaryModel({std::string(256, 'x')}, {"A"}, {{0}}, 1, {1.0})));
+    for (const auto& c : cases) EXPECT_NE(LoadBytes(c.bytes).find(c.message), std::string::npos) << c.message;
+    EXPECT_EQ(LoadBytes(BinaryModel({std::string(256, 'x')}, {"A"}, {{0}}, 1, {1.0})), "");
 }
 
 TEST_F(MeModelBinaryTest, ConverterFailuresLeaveNoOutput) {

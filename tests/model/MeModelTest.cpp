@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "model/MeEval.h"
 #include "model/MeModel.h"
+#include "support/LoadFault.h"
 
 namespace tarnel::detail {
 namespace {
@@ -42,10 +43,10 @@ double LogSoftmax(const std::vector<double>& scores, size_t tag) {
 
 class MeModelTest : public ::testing::Test {
 protected:
-    bool Load(const std::string& text) {
+    void Load(const std::string& text) {
         path = dir.File("model.txt");
         Testing::WriteFile(path, text);
-        return model.LoadModel(path);
+        model.LoadModel(path);
     }
 
     Testing::TempDir dir;
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(MeModelTest, TextModelNamesAndIds) {
-    ASSERT_TRUE(Load(kModel));
+    Load(kModel);
     std::string names[] = {"f1", "f 2", "f3", "f2", " f 2 "};
     EXPECT_EQ(model.GetFeatureId(names[0]), 0);
     EXPECT_EQ(model.GetFeatureId(names[1]), 1);
@@ -73,16 +74,14 @@ TEST_F(MeModelTest, TextModelNamesAndIds) {
 }
 
 TEST_F(MeModelTest, UnknownTagNameIsReported) {
-    ASSERT_TRUE(Load(kModel));
-    std::string empty;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(model.GetTagId(empty), -1);
+    Load(kModel);
+    EXPECT_EQ(model.GetTagId(""), -1);
     const std::string rule = "####################################\n";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rule + "There is no tag named: \n" + rule);
+    EXPECT_EQ(MeModel::UnknownTagNote(""), rule + "There is no tag named: \n" + rule);
 }
 
 TEST_F(MeModelTest, EvalMatchesTheSoftmaxOfTheSummedWeights) {
-    ASSERT_TRUE(Load(kModel));
+    Load(kModel);
     ById features = {{0, 1.0}, {1, 0.5}, {2, 1.0}};
     const std::vector<double> scores = {0.5, -1.25, 1.0};
     for (int tag = 0; tag < 3; ++tag) EXPECT_NEAR(MeEval::Eval(model, features, tag), LogSoftmax(scores, tag), 1e-12);
@@ -104,7 +103,7 @@ TEST_F(MeModelTest, EvalMatchesTheSoftmaxOfTheSummedWeights) {
 }
 
 TEST_F(MeModelTest, EmptyAndUnknownFeaturesGiveTheUniformDistribution) {
-    ASSERT_TRUE(Load(kModel));
+    Load(kModel);
     ById none;
     ById unknownIds = {{-1, 1.0}};
     Named unknownNames = {{"nope", 1.0}};
@@ -118,7 +117,7 @@ TEST_F(MeModelTest, EmptyAndUnknownFeaturesGiveTheUniformDistribution) {
 }
 
 TEST_F(MeModelTest, ValueTwoCountsLikeTheFeatureListedTwice) {
-    ASSERT_TRUE(Load(kModel));
+    Load(kModel);
     ById doubled = {{0, 2.0}};
     ById twice = {{0, 1.0}, {0, 1.0}};
     std::vector<std::string> bareTwice = {"f1", "f1"};
@@ -131,7 +130,7 @@ TEST_F(MeModelTest, ValueTwoCountsLikeTheFeatureListedTwice) {
 }
 
 TEST_F(MeModelTest, TagsOutsideTheModelGiveZero) {
-    ASSERT_TRUE(Load(kModel));
+    Load(kModel);
     ById features = {{0, 1.0}};
     Named named = {{"f1", 1.0}};
     EXPECT_EQ(MeEval::Eval(model, features, 3), 0.0);
@@ -140,7 +139,7 @@ TEST_F(MeModelTest, TagsOutsideTheModelGiveZero) {
 }
 
 TEST_F(MeModelTest, HugeWeightsStayFinite) {
-    ASSERT_TRUE(Load("t\n1\nbig\n2\nA\nB\n2 0 1\n2\n1e6\n-1e6\n"));
+    Load("t\n1\nbig\n2\nA\nB\n2 0 1\n2\n1e6\n-1e6\n");
     ById features = {{0, 1.0}};
     EXPECT_EQ(MeEval::Eval(model, features, 0), 0.0);
     const double loser = MeEval::Eval(model, features, 1);
@@ -154,13 +153,13 @@ TEST_F(MeModelTest, HugeWeightsStayFinite) {
 }
 
 TEST_F(MeModelTest, ModelWithoutFeatures) {
-    ASSERT_TRUE(Load("t\n0\n2\nA\nB\n0\n"));
+    Load("t\n0\n2\nA\nB\n0\n");
     ById none;
     EXPECT_NEAR(MeEval::Eval(model, none, 1), -std::log10(2.0), 1e-12);
 }
 
 TEST_F(MeModelTest, DuplicateNamesKeepTheirFirstId) {
-    ASSERT_TRUE(Load("t\n2\nf\nf\n3\nA\nB\nA\n1 0\n1 2\n2\n1.0\n3.0\n"));
+    Load("t\n2\nf\nf\n3\nA\nB\nA\n1 0\n1 2\n2\n1.0\n3.0\n");
     std::string f = "f";
     std::string a = "A";
     EXPECT_EQ(model.GetFeatureId(f), 0);
@@ -182,11 +181,11 @@ TEST_F(MeModelTest, KnowsTheTemplatesItsFeatureNamesStartWith) {
     text += "1\nA\n";
     for (size_t i = 0; i < 9; ++i) text += "0\n";
     text += "0\n";
-    ASSERT_TRUE(Load(text));
+    Load(text);
     std::string binaryPath = dir.File("model.bin");
     ASSERT_TRUE(model.ConvertToBinaryModel(path, binaryPath));
     MeModel binary;
-    ASSERT_TRUE(binary.LoadModel(binaryPath));
+    binary.LoadModel(binaryPath);
     for (int number = -1; number <= 64; ++number) {
         const bool known = number == 2 || number == 5 || number == 18 || number == 63;
         EXPECT_EQ(known, model.KnowsTemplate(number)) << number;
@@ -214,37 +213,27 @@ TEST_F(MeModelTest, MalformedTextModelsAreRefused) {
         MeModel fresh;
         const std::string file = dir.File("bad.txt");
         Testing::WriteFile(file, c.text);
-        std::string name = file;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(fresh.LoadModel(name)) << c.text;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.text;
+        EXPECT_NE(LoadFault([&] { fresh.LoadModel(file); }).find(c.message), std::string::npos) << c.text;
     }
 }
 
 TEST_F(MeModelTest, OddButReadableLinesFollowTheFormat) {
     // A count line without a number counts 0; a parameter line stops at its first non-number.
-    ASSERT_TRUE(Load("t\n1\nf\n2\nA\nB\n1 1 x 4\n1\n0.25 trailing\n"));
+    Load("t\n1\nf\n2\nA\nB\n1 1 x 4\n1\n0.25 trailing\n");
     ById features = {{0, 1.0}};
     EXPECT_NEAR(MeEval::Eval(model, features, 1), LogSoftmax({0.0, 0.25}, 1), 1e-12);
     MeModel noFeatures;
     const std::string file = dir.File("none.txt");
     Testing::WriteFile(file, "t\nno count here\n2\nA\nB\nno weights\n");
-    std::string name = file;
-    ASSERT_TRUE(noFeatures.LoadModel(name));
+    noFeatures.LoadModel(file);
     EXPECT_EQ(noFeatures.GetTagSize(), 2);
 }
 
 TEST_F(MeModelTest, MissingFileMessages) {
     std::string missing = dir.File("missing");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(model.LoadModel(missing));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCan not open the ME model File: " + missing + "\n");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(model.LoadMaxEntModel(missing));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Open " + missing + " error!\n");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(model.LoadMaxEntBinaryModel(missing));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Model File: " + missing + "\n");
+    EXPECT_EQ(LoadFault([&] { model.LoadModel(missing); }), "\nCan not open the ME model File: " + missing + "\n");
+    EXPECT_EQ(LoadFault([&] { model.LoadMaxEntModel(missing); }), "Open " + missing + " error!\n");
+    EXPECT_EQ(LoadFault([&] { model.LoadMaxEntBinaryModel(missing); }), "Can not open the Model File: " + missing + "\n");
 }
 
 TEST(SplitNumbers, ReadsIntegersUpToTheFirstNonNumber) {

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestFiles.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "support/LoadFault.h"
 
 namespace tarnel::detail {
 namespace {
@@ -16,14 +18,16 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 class NgramArpaTest : public ::testing::Test {
 protected:
-    // Reads arpa into a model of the given order and returns what went to stderr.
+    // Reads arpa into a model of the given order and returns its warnings
+    // followed by the message of its fault; ok tells whether it read.
     std::string Read(const std::string& arpa, int order, bool& ok) {
         const std::string path = dir.File("lm.arpa");
         Testing::WriteFile(path, arpa);
         lm.reset(new Ngram(&vocab, order));
-        testing::internal::CaptureStderr();
-        ok = lm->ReadFile(path.c_str());
-        return testing::internal::GetCapturedStderr();
+        std::ostringstream warnings;
+        const std::string fault = LoadFault([&] { lm->ReadFile(path.c_str(), warnings); });
+        ok = fault.empty();
+        return warnings.str() + fault;
     }
 
     int Index(const std::string& word) { return vocab._wordToIndex.at(word); }
@@ -67,15 +71,31 @@ TEST_F(NgramArpaTest, ErrorsAndWarnings) {
     }
 }
 
+TEST_F(NgramArpaTest, AFaultNamesTheFileAndItsLine) {
+    const std::string path = dir.File("lm.arpa");
+    // The 300-byte comment is read in pieces but counts as one line.
+    Testing::WriteFile(path, std::string(300, '#') + "\n\\data\\\nngram 1=1\n\n\\1-grams:\nabc a\n");
+    Ngram model(&vocab, 2);
+    std::ostringstream warnings;
+    try {
+        model.ReadFile(path.c_str(), warnings);
+        ADD_FAILURE() << "no fault";
+    } catch (const FormatError& fault) {
+        EXPECT_EQ(fault.File(), path);
+        EXPECT_EQ(fault.Line(), 6);
+        EXPECT_EQ(fault.Offset(), -1);
+    }
+}
+
 TEST_F(NgramArpaTest, MissingFile) {
     Ngram model(&vocab, 2);
     const std::string missing = dir.File("missing.arpa");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(model.ReadFile(missing.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Language File: " + missing + "\n");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(model.LoadFile(missing.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nCan not open the Language Model File: " + missing + "\n");
+    std::ostringstream warnings;
+    EXPECT_EQ(LoadFault([&] { model.ReadFile(missing.c_str(), warnings); }),
+              "Can not open the Language File: " + missing + "\n");
+    EXPECT_EQ(LoadFault([&] { model.LoadFile(missing.c_str(), warnings); }),
+              "\nCan not open the Language Model File: " + missing + "\n");
+    EXPECT_EQ(warnings.str(), "");
 }
 
 TEST_F(NgramArpaTest, StoresProbabilitiesAndWeightsInTheTrie) {

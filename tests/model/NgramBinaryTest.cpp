@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "util/BinaryReader.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "support/LoadFault.h"
 
 namespace tarnel::detail {
 namespace {
@@ -39,15 +42,14 @@ protected:
         return converter.ConvertToBinaryFile(arpaPath.c_str(), binaryPath.c_str());
     }
 
-    // Loads bytes as a binary LM and returns stderr.
-    std::string LoadBytes(const std::string& bytes, bool& ok) {
+    // Loads bytes as a binary LM and returns its fault message ("" when it loads).
+    std::string LoadBytes(const std::string& bytes) {
         const std::string path = dir.File("given.bin");
         Testing::WriteFile(path, bytes);
         Vocab vocab;
         Ngram model(&vocab, 2);
-        testing::internal::CaptureStderr();
-        ok = model.LoadFile(path.c_str());
-        return testing::internal::GetCapturedStderr();
+        std::ostringstream warnings;
+        return LoadFault([&] { model.LoadFile(path.c_str(), warnings); }) + warnings.str();
     }
 
     Testing::TempDir dir;
@@ -61,8 +63,8 @@ TEST_F(NgramBinaryTest, ConvertedModelAnswersLikeTheArpaFile) {
     Vocab binaryVocab;
     Ngram text(&textVocab, 2);
     Ngram binary(&binaryVocab, 2);
-    ASSERT_TRUE(text.LoadFile(arpaPath.c_str()));
-    ASSERT_TRUE(binary.LoadFile(binaryPath.c_str()));
+    text.LoadFile(arpaPath.c_str(), std::cerr);
+    binary.LoadFile(binaryPath.c_str(), std::cerr);
     EXPECT_EQ(binaryVocab._wordToIndex, textVocab._wordToIndex);
     const std::vector<std::string> words = {"<s>", "a", "b", "c", "</s>", "<unk>", "NULL", "unheard"};
     for (const std::string& older : words) {
@@ -91,20 +93,23 @@ TEST_F(NgramBinaryTest, BinaryLayout) {
     ASSERT_TRUE(in.Open(binaryPath));
     std::string marker;
     int32_t size = 0;
-    ASSERT_TRUE(in.ReadBytes(10, marker, "marker") && in.ReadInt32(size, "size"));
+    in.ReadBytes(10, marker, "marker");
+    in.ReadInt32(size, "size");
     EXPECT_EQ(marker, "#bin,model");
     ASSERT_EQ(size, 6);
     std::map<std::string, int> records;
     for (int i = 0; i < size; ++i) {
         int32_t length = 0, index = 0;
         std::string word;
-        ASSERT_TRUE(in.ReadLength(length, 32, "w") && in.ReadBytes(length, word, "w") && in.ReadInt32(index, "i"));
+        in.ReadLength(length, 32, "w");
+        in.ReadBytes(length, word, "w");
+        in.ReadInt32(index, "i");
         records[word] = index;
     }
     EXPECT_EQ(records,
               (std::map<std::string, int>{{"NULL", 0}, {"<unk>", 1}, {"<s>", 2}, {"</s>", 3}, {"a", 4}, {"b", 5}}));
     std::string rest;
-    ASSERT_TRUE(in.ReadBytes(in.Remaining(), rest, "rest"));
+    in.ReadBytes(in.Remaining(), rest, "rest");
     EXPECT_EQ(rest, Int32Bytes(2) + Int32Bytes(2) + Int32Bytes(1) +              // orders and counts
                         DoubleBytes(-1.0) + Int32Bytes(4) + DoubleBytes(-0.5) +  // a
                         DoubleBytes(-kInf) + Int32Bytes(5) + DoubleBytes(0.0) +  // b
@@ -118,7 +123,7 @@ TEST_F(NgramBinaryTest, SectionsAreNumberedByTheirHeaders) {
     testing::internal::GetCapturedStderr();
     Vocab vocab;
     Ngram binary(&vocab, 2);
-    ASSERT_TRUE(binary.LoadFile(binaryPath.c_str()));
+    binary.LoadFile(binaryPath.c_str(), std::cerr);
     EXPECT_EQ(binary.WordProb(std::vector<std::string>{"a", "b"}), -0.25);
 }
 
@@ -130,13 +135,9 @@ TEST_F(NgramBinaryTest, EveryTruncationFailsCleanly) {
         Testing::WriteFile(path, bytes.substr(0, length));
         Vocab vocab;
         Ngram model(&vocab, 2);
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(model.ReadBinaryFile(path.c_str())) << length;
-        EXPECT_EQ(testing::internal::GetCapturedStderr().rfind(path + ": offset ", 0), 0u) << length;
+        EXPECT_EQ(LoadFault([&] { model.ReadBinaryFile(path.c_str()); }).rfind(path + ": offset ", 0), 0u) << length;
     }
-    bool ok = false;
-    EXPECT_EQ(LoadBytes(bytes, ok), "");
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(LoadBytes(bytes), "");
 }
 
 TEST_F(NgramBinaryTest, CorruptFilesAreRefused) {
@@ -155,17 +156,10 @@ TEST_F(NgramBinaryTest, CorruptFilesAreRefused) {
         {header + vocab + Int32Bytes(1) + Int32Bytes(0x7FFFFFFF) + DoubleBytes(-1.0),
          "file ends early in n-gram records"},
     };
-    for (const auto& c : cases) {
-        bool ok = true;
-        EXPECT_NE(LoadBytes(c.bytes, ok).find(c.message), std::string::npos) << c.message;
-        EXPECT_FALSE(ok) << c.message;
-    }
-    bool ok = false;
+    for (const auto& c : cases) EXPECT_NE(LoadBytes(c.bytes).find(c.message), std::string::npos) << c.message;
     EXPECT_EQ(LoadBytes(header + Int32Bytes(1) + NameBytes(std::string(32, 'w')) + Int32Bytes(4) + Int32Bytes(1) +
-                            Int32Bytes(-5),
-                        ok),
+                        Int32Bytes(-5)),
               "");
-    EXPECT_TRUE(ok);
 }
 
 TEST_F(NgramBinaryTest, ConverterFailuresLeaveNoOutput) {

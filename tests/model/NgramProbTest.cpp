@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ protected:
         const std::string path = dir.File("lm.arpa");
         Testing::WriteFile(path, arpa);
         lm.reset(new Ngram(&vocab, order));
-        EXPECT_TRUE(lm->LoadFile(path.c_str()));
+        lm->LoadFile(path.c_str(), std::cerr);
         return *lm;
     }
 

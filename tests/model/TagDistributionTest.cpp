@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         std::string path = dir.File("model.txt");
         Testing::WriteFile(path, ModelText());
-        ASSERT_TRUE(model.LoadModel(path));
+        model.LoadModel(path);
     }
 
     Testing::TempDir dir;

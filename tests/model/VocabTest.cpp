@@ -139,8 +139,9 @@ TEST(Vocab, WriteVocabIndexWritesEveryRecord) {
         int32_t length = 0;
         int32_t index = 0;
         std::string word;
-        ASSERT_TRUE(in.ReadLength(length, 32, "word") && in.ReadBytes(length, word, "word") &&
-                    in.ReadInt32(index, "index"));
+        in.ReadLength(length, 32, "word");
+        in.ReadBytes(length, word, "word");
+        in.ReadInt32(index, "index");
         records[word] = index;
     }
     EXPECT_EQ(records,

@@ -24,6 +24,7 @@
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
 #include "support/EngineLines.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -59,6 +60,26 @@ std::string Bytes(const uint8_t* data, size_t size) { return std::string(reinter
 // A loader that refuses its input must say why.
 std::string Refused(const CerrCapture& messages, const std::string& loader) {
     return messages.Text().empty() ? loader + " failed without a message" : "";
+}
+
+// Runs load; false when it throws. A loader that refuses its input must say
+// why: refusal is then "" when it did, the problem when it did not.
+template <class Load>
+bool Loads(Load load, const std::string& loader, std::string& refusal) {
+    try {
+        load();
+        return true;
+    } catch (const FormatError& fault) {
+        refusal = *fault.what() == '\0' ? loader + " failed without a message" : "";
+        return false;
+    }
+}
+
+// Runs load; false when it throws.
+template <class Load>
+bool Loads(Load load) {
+    std::string refusal;
+    return Loads(load, "", refusal);
 }
 
 bool StartsWithMarker(const std::string& bytes) { return bytes.compare(0, g_Model_Header.size(), g_Model_Header) == 0; }
@@ -111,9 +132,8 @@ std::string EvaluateMe(MeModel& model, std::vector<double>& values) {
 
 std::string TagWithModel(const std::string& modelPath, const std::vector<std::string>& tags) {
     PosScore scorer(&FuzzWorkspace::Get().CharClasses());
-    std::string model = modelPath;
-    std::string dict = FuzzWorkspace::Get().DataPath("Dict");
-    if (!scorer.Initialize(model, dict)) return "";
+    std::ostringstream progress;
+    if (!Loads([&] { scorer.Initialize(modelPath, FuzzWorkspace::Get().DataPath("Dict"), progress); })) return "";
     PosTagger tagger(&scorer, 2);
     tagger.Initialize();
     for (const std::string& probe : ChineseProbes()) {
@@ -127,9 +147,8 @@ std::string TagWithModel(const std::string& modelPath, const std::vector<std::st
 std::string SegmentWith(const std::string& lmPath, const std::string& mePath) {
     CharType& classes = FuzzWorkspace::Get().CharClasses();
     SegScore scorer(&classes);
-    std::string lm = lmPath;
-    std::string me = mePath;
-    if (!scorer.Initialize(lm, me)) return "";
+    std::ostringstream progress;
+    if (!Loads([&] { scorer.Initialize(lmPath, mePath, progress); })) return "";
     Segmentor segmentor(&scorer, &classes, 0.3);
     if (!segmentor.Initialize()) return "";
     for (const std::string& probe : ChineseProbes()) {
@@ -159,7 +178,7 @@ std::string CompareWithConverted(std::string& textPath, MeModel& text) {
         return "";
     }
     MeModel binary;
-    if (!binary.LoadModel(binaryPath)) return "the converted binary model does not load";
+    if (!Loads([&] { binary.LoadModel(binaryPath); })) return "the converted binary model does not load";
     std::vector<double> textValues;
     std::vector<double> binaryValues;
     EvaluateMe(text, textValues);
@@ -234,7 +253,8 @@ std::string ConvertArpa(const std::string& arpaPath, int order) {
     }
     Vocab binaryVocab;
     Ngram binary(&binaryVocab, order);
-    if (!binary.LoadFile(binaryPath.c_str())) return "the converted binary LM does not load";
+    std::ostringstream warnings;
+    if (!Loads([&] { binary.LoadFile(binaryPath.c_str(), warnings); })) return "the converted binary LM does not load";
     return QueryLm(binary, binaryVocab);
 }
 
@@ -310,7 +330,7 @@ std::string RoundTrip(CharType& classes, const std::vector<std::string>& keys) {
     const std::string path = FuzzWorkspace::Get().Path("classes.bin");
     if (!classes.WriteBinaryFile(path)) return "";
     CharType reread;
-    if (!reread.LoadBinaryFile(path)) return "written character classes do not load";
+    if (!Loads([&] { reread.LoadBinaryFile(path); })) return "written character classes do not load";
     for (const std::string& key : keys) {
         if (!SameAnswers(classes, reread, key)) return "written character classes answer differently";
     }
@@ -395,9 +415,9 @@ std::string TokenizeAll(EngToken& tokenizer, const std::vector<std::string>& lin
 
 std::string FuzzEntries::MeText(const uint8_t* data, size_t size) {
     std::string path = FuzzWorkspace::Get().WriteInput("me.txt", "", data, size);
-    CerrCapture messages;
     MeModel model;
-    if (!model.LoadModel(path)) return Refused(messages, "the ME loader");
+    std::string refusal;
+    if (!Loads([&] { model.LoadModel(path); }, "the ME loader", refusal)) return refusal;
     std::string problem = UseMe(model, path);
     if (problem.empty() && !StartsWithMarker(Bytes(data, size))) problem = CompareWithConverted(path, model);
     return problem;
@@ -405,9 +425,9 @@ std::string FuzzEntries::MeText(const uint8_t* data, size_t size) {
 
 std::string FuzzEntries::MeBinary(const uint8_t* data, size_t size) {
     std::string path = FuzzWorkspace::Get().WriteInput("me.bin", g_Model_Header, data, size);
-    CerrCapture messages;
     MeModel model;
-    if (!model.LoadModel(path)) return Refused(messages, "the binary ME loader");
+    std::string refusal;
+    if (!Loads([&] { model.LoadModel(path); }, "the binary ME loader", refusal)) return refusal;
     return UseMe(model, path);
 }
 
@@ -417,10 +437,13 @@ std::string FuzzEntries::Arpa(const uint8_t* data, size_t size) {
     const std::string path = FuzzWorkspace::Get().WriteInput("lm.arpa", "", data + skip, size - skip);
     std::string problem;
     {
-        CerrCapture messages;
         Vocab vocab;
         Ngram lm(&vocab, order);
-        problem = lm.LoadFile(path.c_str()) ? UseLm(lm, vocab, path, order) : Refused(messages, "the ARPA reader");
+        std::ostringstream warnings;
+        std::string refusal;
+        problem = Loads([&] { lm.LoadFile(path.c_str(), warnings); }, "the ARPA reader", refusal)
+                      ? UseLm(lm, vocab, path, order)
+                      : refusal;
     }
     if (problem.empty() && !StartsWithMarker(Bytes(data + skip, size - skip))) problem = ConvertArpa(path, order);
     return problem;
@@ -428,10 +451,11 @@ std::string FuzzEntries::Arpa(const uint8_t* data, size_t size) {
 
 std::string FuzzEntries::LmBinary(const uint8_t* data, size_t size) {
     const std::string path = FuzzWorkspace::Get().WriteInput("lm.bin", g_Model_Header, data, size);
-    CerrCapture messages;
     Vocab vocab;
     Ngram lm(&vocab, 2);
-    if (!lm.LoadFile(path.c_str())) return Refused(messages, "the binary LM reader");
+    std::ostringstream warnings;
+    std::string refusal;
+    if (!Loads([&] { lm.LoadFile(path.c_str(), warnings); }, "the binary LM reader", refusal)) return refusal;
     return UseLm(lm, vocab, path, 2);
 }
 
@@ -439,13 +463,13 @@ std::string FuzzEntries::BinarySource(const uint8_t* data, size_t size) {
     const std::string path = FuzzWorkspace::Get().WriteInput("classes", "", data, size);
     ClassSections sections;
     const bool wellFormed = ParseClassFile(Bytes(data, size), sections);
-    CerrCapture messages;
     CharType classes;
-    const bool loaded = classes.LoadBinaryFile(path);
+    std::string refusal;
+    const bool loaded = Loads([&] { classes.LoadBinaryFile(path); }, "the character-class reader", refusal);
     if (loaded != wellFormed) {
         return loaded ? "a malformed character-class file loaded" : "a well-formed character-class file was refused";
     }
-    if (!loaded) return Refused(messages, "the character-class reader");
+    if (!loaded) return refusal;
     std::string problem = CheckClasses(classes, sections);
     if (!problem.empty()) return problem;
     std::vector<std::string> keys = {"", "B_0", "E_0"};
@@ -473,9 +497,12 @@ std::string FuzzEntries::Dict(const uint8_t* data, size_t size) {
     FuzzWorkspace& workspace = FuzzWorkspace::Get();
     std::string dict = workspace.WriteInput("Dict", "", data, size);
     std::string model = workspace.DataPath("binaryPosModel");
-    CerrCapture messages;
     PosScore scorer(&workspace.CharClasses());
-    if (!scorer.Initialize(model, dict)) return Refused(messages, "the POS dictionary loader");
+    std::ostringstream progress;
+    std::string refusal;
+    if (!Loads([&] { scorer.Initialize(model, dict, progress); }, "the POS dictionary loader", refusal)) {
+        return refusal;
+    }
     const std::vector<std::string> words = FirstWords(Bytes(data, size));
     std::vector<int> tags;
     for (std::string word : words) {
@@ -494,9 +521,12 @@ std::string FuzzEntries::EngDict(const uint8_t* data, size_t size) {
     FuzzWorkspace& workspace = FuzzWorkspace::Get();
     std::string dict = workspace.WriteInput("EngDict", "", data, size);
     std::string model = workspace.DataPath("binaryEngPosModel");
-    CerrCapture messages;
     EngPosScore scorer;
-    if (!scorer.Initialize(model, dict)) return Refused(messages, "the English dictionary loader");
+    std::ostringstream progress;
+    std::string refusal;
+    if (!Loads([&] { scorer.Initialize(model, dict, progress); }, "the English dictionary loader", refusal)) {
+        return refusal;
+    }
     const std::vector<std::string> words = FirstWords(Bytes(data, size));
     if (words.empty()) return "";
     EngPosTagger tagger(2);
@@ -510,9 +540,9 @@ std::string FuzzEntries::AbbTitle(const uint8_t* data, size_t size) {
     const std::string dir = workspace.Path("abbtitle-scene");
     std::filesystem::create_directories(dir + "/data");
     workspace.WriteInput("abbtitle-scene/data/abbtitle", "", data, size);
-    CerrCapture messages;
     EngToken tokenizer;
-    if (!tokenizer.LoadLists(dir + "/data/abbtitle")) return Refused(messages, "the abbtitle loader");
+    std::string refusal;
+    if (!Loads([&] { tokenizer.LoadLists(dir + "/data/abbtitle"); }, "the abbtitle loader", refusal)) return refusal;
     std::vector<std::string> lines = EnglishProbes();
     std::vector<std::string> own = Lines(Bytes(data, size));
     if (own.size() > 8) own.resize(8);

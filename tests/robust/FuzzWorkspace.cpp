@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "pipeline/ImplAccess.h"
-#include "robust/CerrCapture.h"
 #include "robust/TinyModels.h"
+#include "support/LoadFault.h"
 
 namespace tarnel::detail {
 
@@ -20,6 +21,12 @@ void Require(bool loaded, const char* what, const std::string& messages) {
     if (loaded) return;
     std::fprintf(stderr, "The tiny %s models did not load:\n%s\n", what, messages.c_str());
     std::abort();
+}
+
+template <class Load>
+void RequireLoad(const char* what, Load load) {
+    const std::string fault = LoadFault(load);
+    Require(fault.empty(), what, fault);
 }
 
 }  // namespace
@@ -70,29 +77,26 @@ SentenceAnalyzer& FuzzWorkspace::English() {
 
 EngToken& FuzzWorkspace::Tokenizer() {
     if (!_tokenizer) {
-        CerrCapture messages;
         _tokenizer.reset(new EngToken());
-        Require(_tokenizer->LoadLists(DataPath("abbtitle")), "tokenizer", messages.Text());
+        RequireLoad("tokenizer", [&] { _tokenizer->LoadLists(DataPath("abbtitle")); });
     }
     return *_tokenizer;
 }
 
 CharType& FuzzWorkspace::CharClasses() {
     if (!_charClasses) {
-        CerrCapture messages;
         _charClasses.reset(new CharType());
-        Require(_charClasses->LoadBinaryFile(DataPath("binarySource")), "character class", messages.Text());
+        RequireLoad("character class", [&] { _charClasses->LoadBinaryFile(DataPath("binarySource")); });
     }
     return *_charClasses;
 }
 
 PosTagger& FuzzWorkspace::ChineseTagger() {
     if (!_posTagger) {
-        CerrCapture messages;
         _posScore.reset(new PosScore(&CharClasses()));
-        std::string model = DataPath("binaryPosModel");
-        std::string dict = DataPath("Dict");
-        Require(_posScore->Initialize(model, dict), "Chinese POS", messages.Text());
+        std::ostringstream progress;
+        RequireLoad("Chinese POS",
+                    [&] { _posScore->Initialize(DataPath("binaryPosModel"), DataPath("Dict"), progress); });
         _posTagger.reset(new PosTagger(_posScore.get(), 2));
         _posTagger->Initialize();
     }
@@ -109,11 +113,10 @@ const std::vector<std::string>& FuzzWorkspace::ChineseTags() {
 
 const std::vector<std::string>& FuzzWorkspace::EnglishTags() {
     if (_englishTags.empty()) {
-        CerrCapture messages;
         EngPosScore scorer;
-        std::string model = DataPath("binaryEngPosModel");
-        std::string dict = DataPath("EngDict");
-        Require(scorer.Initialize(model, dict), "English POS", messages.Text());
+        std::ostringstream progress;
+        RequireLoad("English POS",
+                    [&] { scorer.Initialize(DataPath("binaryEngPosModel"), DataPath("EngDict"), progress); });
         for (int tag = 0; tag < scorer.GetPosSize(); ++tag) _englishTags.push_back(scorer.GetPos(tag));
     }
     return _englishTags;

@@ -14,6 +14,7 @@
 #include "chinese/Segmentor.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -78,7 +79,10 @@ bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::strin
                        SegLmTokens& tokens, LmDevFigures& figures) {
     Vocab vocab;
     Ngram lm(&vocab, 2);
-    if (!lm.ReadFile(arpaPath.c_str())) {
+    try {
+        lm.ReadFile(arpaPath.c_str(), std::cerr);
+    } catch (const FormatError& fault) {
+        std::cerr << fault.what();
         return false;
     }
     figures = LmDevFigures();

@@ -13,6 +13,7 @@
 #include "PosEvents.h"
 #include "SegEvents.h"
 #include "chinese/CharType.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -93,7 +94,13 @@ bool ReadTemplates(const Arguments& args, const MeJob& job, uint32_t& templates)
 // The directory form names the nine lists as directory + list name.
 bool LoadCharClasses(const Arguments& args, CharType& charType) {
     if (args.Has("binary-lists")) {
-        return charType.LoadBinaryFile(args.GetString("binary-lists", ""));
+        try {
+            charType.LoadBinaryFile(args.GetString("binary-lists", ""));
+        } catch (const FormatError& fault) {
+            std::cerr << fault.what();
+            return false;
+        }
+        return true;
     }
     std::string dir = args.GetString("lists", "");
     if (!dir.empty() && dir.back() != '/') {

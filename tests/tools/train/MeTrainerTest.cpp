@@ -121,7 +121,7 @@ TEST(MeTrainerTest, WrittenModelReproducesTheTrainerProbabilities) {
     ASSERT_TRUE(trainer.WriteModel(path, "toy model"));
 
     MeModel model;
-    ASSERT_TRUE(model.LoadModel(path));
+    model.LoadModel(path);
     ASSERT_EQ(model.GetTagSize(), events.TagCount());
     std::vector<double> probabilities;
     for (size_t e = 0; e < events.EventCount(); ++e) {
@@ -169,7 +169,7 @@ TEST(MeTrainerTest, StrongL1PenaltyLeavesAnEmptyUniformModel) {
     ASSERT_TRUE(trainer.WriteModel(path, "sparse"));
     EXPECT_EQ(TrainTest::ReadFile(path), "sparse\n0\n3\nX\nY\nZ\n0\n");
     MeModel model;
-    ASSERT_TRUE(model.LoadModel(path));
+    model.LoadModel(path);
     std::vector<std::pair<int, double>> none;
     EXPECT_NEAR(MeEval::Eval(model, none, 1), -std::log10(3.0), 1e-12);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -96,9 +97,8 @@ TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
     CharType charType;
     charType.LoadTextLists(dir.Path(""));
     SegScore score(&charType);
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(score.Initialize(lm, model));
-    testing::internal::GetCapturedStderr();
+    std::ostringstream progress;
+    score.Initialize(lm, model, progress);
     Segmentor segmentor(&score, &charType, 0.3);
     ASSERT_TRUE(segmentor.Initialize());
     for (const std::string& sentence : SegSentences()) {
@@ -167,14 +167,13 @@ TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
     CharType charType;
     charType.LoadTextLists(dir.Path(""));
     SegScore score(&charType);
-    testing::internal::CaptureStderr();
     std::string modelPath = model;
-    ASSERT_TRUE(score.Initialize(lm, modelPath));
-    testing::internal::GetCapturedStderr();
+    std::ostringstream progress;
+    score.Initialize(lm, modelPath, progress);
     const size_t tags = static_cast<size_t>(score.GetTagCount());
     // The reference: the named features of the five-character window, evaluated by the model itself.
     MeModel reference;
-    ASSERT_TRUE(reference.LoadModel(modelPath));
+    reference.LoadModel(modelPath);
     std::vector<std::string> chars;
     std::vector<double> fast;
     SegScore::NamedValues features;
@@ -216,9 +215,8 @@ TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
     CharType charType;
     charType.LoadTextLists(dir.Path(""));
     PosScore score(&charType);
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(score.Initialize(model, dict));
-    testing::internal::GetCapturedStderr();
+    std::ostringstream progress;
+    score.Initialize(model, dict, progress);
     PosTagger tagger(&score, 2);
     ASSERT_TRUE(tagger.Initialize());
     for (const std::string& sentence : PosSentences()) {
@@ -259,9 +257,8 @@ TEST(RoundTripTest, EnglishPosModelGivesBackItsTrainingTags) {
     ASSERT_EQ(RunQuietly(RunEngDict, {"--out", dict, dir.Path("corpus")}, messages), 0) << messages;
 
     EngPosScore score;
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(score.Initialize(model, dict));
-    testing::internal::GetCapturedStderr();
+    std::ostringstream progress;
+    score.Initialize(model, dict, progress);
     EngPosTagger tagger(2);
     ASSERT_TRUE(tagger.Initialize(nullptr, &score));
     for (const std::string& sentence : EngSentences()) {

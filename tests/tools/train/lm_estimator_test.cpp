@@ -167,9 +167,9 @@ TEST(LmEstimatorTest, RuntimeLoaderReproducesTheModel) {
     ASSERT_TRUE(lm.WriteArpa(path));
     Vocab vocab;
     Ngram runtime(&vocab, 2);
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(runtime.ReadFile(path.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::ostringstream warnings;
+    runtime.ReadFile(path.c_str(), warnings);
+    EXPECT_EQ(warnings.str(), "");
     std::remove(path.c_str());
 
     std::vector<std::string> contexts = lm.PredictedWords();
