@@ -96,6 +96,10 @@ public:
     // A text of many lines, split as SplitLines does and each line analysed
     // as Analyze does.
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text);
+    // The same at a granularity; Search serves Seg and SegPos alone
+    // (std::invalid_argument for another task) and reads the dictionary as
+    // Segment does.
+    std::vector<TextLine> AnalyzeText(Task task, const std::string& text, Granularity granularity);
 
     // The command line's output line for one input line, without its
     // newline: "word " per word for seg, "word/tag " for the tagging tasks,

@@ -22,6 +22,7 @@ public:
     // Texts and, once taken back, what Analyzer::AnalyzeText gives for each.
     struct Batch {
         Task task = Task::Seg;
+        Granularity granularity = Granularity::Word;
         std::vector<std::string> texts;
         std::vector<std::vector<TextLine>> results;
     };

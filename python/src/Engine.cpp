@@ -44,7 +44,7 @@ py::list Engine::Analyze(Mode mode, py::handle text, const char* function) {
     {
         tarnel::AnalyzerPool::Lease analyzer = _pool.Borrow();
         py::gil_scoped_release release;
-        lines = analyzer->AnalyzeText(mode.task, utf8);
+        lines = analyzer->AnalyzeText(mode.task, utf8, mode.granularity);
     }
     return ToPython(mode.output, text, utf8, lines);
 }

@@ -1,6 +1,7 @@
 #ifndef TARNEL_PYTHON_MODE_H
 #define TARNEL_PYTHON_MODE_H
 
+#include "tarnel/Analyzer.h"
 #include "tarnel/Task.h"
 
 namespace tarnel_python {
@@ -11,6 +12,7 @@ enum class Output { Words, Pairs, Spans };
 struct Mode {
     tarnel::Task task;
     Output output;
+    tarnel::Granularity granularity = tarnel::Granularity::Word;
 };
 
 }  // namespace tarnel_python

@@ -82,6 +82,7 @@ void Pipe::TopUp() {
 void Pipe::ReadBatch() {
     tarnel::OrderedPool::Batch batch;
     batch.task = _mode.task;
+    batch.granularity = _mode.granularity;
     batch.texts.reserve(kTextsPerBatch);
     py::list sources;
     try {

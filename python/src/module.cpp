@@ -37,6 +37,8 @@ using Modes = std::map<std::string, Mode>;
 const Mode kCut{tarnel::Task::Seg, Output::Words};
 const Mode kChineseTag{tarnel::Task::SegPos, Output::Pairs};
 const Mode kChineseSpans{tarnel::Task::Seg, Output::Spans};
+const Mode kCutForSearch{tarnel::Task::Seg, Output::Words, tarnel::Granularity::Search};
+const Mode kSearchSpans{tarnel::Task::Seg, Output::Spans, tarnel::Granularity::Search};
 const Mode kTokenize{tarnel::Task::Tok, Output::Words};
 const Mode kEnglishTag{tarnel::Task::TokPos, Output::Pairs};
 
@@ -126,7 +128,10 @@ void DefineCommon(py::class_<Class>& cls, const Modes& modes, const char* defaul
 }
 
 void DefineChinese(py::module_& module) {
-    static const Modes modes{{"cut", kCut}, {"tag", kChineseTag}, {"tokenize", kChineseSpans}};
+    static const Modes modes{{"cut", kCut},
+                             {"tag", kChineseTag},
+                             {"tokenize", kChineseSpans},
+                             {"cut_for_search", kCutForSearch}};
     py::class_<ChineseEngine> chinese(module, "Chinese",
                                       "Chinese word segmentation and POS tagging over one loaded model set.\n\n"
                                       "Loading takes a fraction of a second; keep the object. Its methods may be "
@@ -137,9 +142,20 @@ void DefineChinese(py::module_& module) {
     DefineCommon(chinese, modes, "cut");
     DefineTextMethod(chinese, "cut", kCut, "The words of text: list[str].");
     DefineTextMethod(chinese, "tag", kChineseTag, "The words of text with their POS tags: list[tuple[str, str]].");
-    DefineTextMethod(chinese, "tokenize", kChineseSpans,
-                     "The words of text with their offsets: list[tuple[str, int, int]]; text[start:end] is the "
-                     "word.");
+    DefineTextMethod(chinese, "cut_for_search", kCutForSearch,
+                     "The words of text at the search granularity: list[str]; each word comes after the words of "
+                     "the model's lexicon inside it (中华人民共和国 after 中华, 华人, 人民, 共和, 共和国).");
+    chinese.def(
+        "tokenize",
+        [](ChineseEngine& self, py::object text, const std::string& mode) {
+            if (mode != "default" && mode != "search") {
+                throw py::value_error("tokenize() mode must be 'default' or 'search', got '" + mode + "'");
+            }
+            return self.Analyze(mode == "search" ? kSearchSpans : kChineseSpans, text, "tokenize");
+        },
+        py::arg("text"), py::arg("mode") = "default",
+        "The words of text with their offsets: list[tuple[str, int, int]]; text[start:end] is the word. With "
+        "mode='search', each word comes after the words of the lexicon inside it, each with its own offsets.");
     chinese.def(
         "tag_words", [](ChineseEngine& self, py::object words) { return self.TagWords(words); }, py::arg("words"),
                 "POS tags of words already segmented: list[tuple[str, str]]. Each word must be a non-empty str "

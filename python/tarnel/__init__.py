@@ -23,7 +23,8 @@ from importlib import metadata
 from . import _tarnel
 from ._tarnel import ModelLoadError, Pipe, version
 
-__all__ = ["Chinese", "English", "ModelLoadError", "Pipe", "cut", "tag", "shipped_models", "version"]
+__all__ = ["Chinese", "English", "ModelLoadError", "Pipe", "cut", "cut_for_search", "tag", "shipped_models",
+           "version"]
 __version__ = metadata.version("tarnel")
 
 _PACKAGE_MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "models")
@@ -103,6 +104,12 @@ def _chinese():
 def cut(text):
     """The words of text with the shipped Chinese models, loaded on first use: list[str]."""
     return _chinese().cut(text)
+
+
+def cut_for_search(text):
+    """The words of text at the search granularity (each word after the words of the lexicon inside it) with
+    the shipped Chinese models, loaded on first use: list[str]."""
+    return _chinese().cut_for_search(text)
 
 
 def tag(text):

@@ -45,8 +45,11 @@ class Chinese:
         """The words of text with their POS tags."""
     def tag_words(self, words: Iterable[str]) -> List[Tuple[str, str]]:
         """POS tags of words already segmented (each a non-empty str without white space)."""
-    def tokenize(self, text: str) -> List[Tuple[str, int, int]]:
-        """The words of text as (word, start, end); text[start:end] == word."""
+    def cut_for_search(self, text: str) -> List[str]:
+        """The words of text, each after the words of the model's lexicon inside it."""
+    def tokenize(self, text: str, mode: Literal["default", "search"] = "default") -> List[Tuple[str, int, int]]:
+        """The words of text as (word, start, end); text[start:end] == word. mode='search' adds the words
+        of the lexicon inside each word before it."""
     def add_word(self, word: str, tag: Optional[str] = None) -> None:
         """Adds a user word for later calls and pipe() iterators; ValueError for a bad word or unknown tag."""
     @overload
@@ -57,6 +60,9 @@ class Chinese:
     @overload
     def pipe(self, texts: Iterable[str], *, threads: int = 1,
              task: Literal["tokenize"]) -> Iterator[List[Tuple[str, int, int]]]: ...
+    @overload
+    def pipe(self, texts: Iterable[str], *, threads: int = 1,
+             task: Literal["cut_for_search"]) -> Iterator[List[str]]: ...
 
 class English:
     """English tokenization and POS tagging (Penn Treebank tags) over one loaded model set."""
@@ -79,6 +85,9 @@ class English:
 
 def cut(text: str) -> List[str]:
     """The words of text with the shipped Chinese models, loaded on first use."""
+
+def cut_for_search(text: str) -> List[str]:
+    """The words of text at the search granularity with the shipped Chinese models, loaded on first use."""
 
 def tag(text: str) -> List[Tuple[str, str]]:
     """The words of text and their POS tags with the shipped Chinese models, loaded on first use."""

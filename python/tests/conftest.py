@@ -17,10 +17,13 @@ TEXT_CALLS = {
     "Chinese.cut": lambda zh, en, text: zh.cut(text),
     "Chinese.tag": lambda zh, en, text: zh.tag(text),
     "Chinese.tokenize": lambda zh, en, text: zh.tokenize(text),
+    "Chinese.cut_for_search": lambda zh, en, text: zh.cut_for_search(text),
+    "Chinese.tokenize(search)": lambda zh, en, text: zh.tokenize(text, mode="search"),
     "English.tokenize": lambda zh, en, text: en.tokenize(text),
     "English.tag": lambda zh, en, text: en.tag(text),
     "tarnel.cut": lambda zh, en, text: tarnel.cut(text),
     "tarnel.tag": lambda zh, en, text: tarnel.tag(text),
+    "tarnel.cut_for_search": lambda zh, en, text: tarnel.cut_for_search(text),
 }
 
 

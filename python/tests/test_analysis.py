@@ -73,3 +73,26 @@ def test_gsdsimp_models_give_their_own_tagset(zh, gsd):
     text = "国家主席江泽民今天下午在中南海会见法国外长"
     assert "".join(gsd.cut(text)) == text
     assert {tag for _, tag in gsd.tag(text)} != {tag for _, tag in zh.tag(text)}
+
+
+@pytest.mark.parametrize("text", [
+    "中华人民共和国成立了。",
+    "第一行北京市\n\n  上海市人民政府😀",
+    MIXED,
+])
+def test_search_granularity_puts_sub_words_before_their_word(zh, text):
+    spans = zh.tokenize(text, mode="search")
+    assert [text[start:end] for _, start, end in spans] == [word for word, _, _ in spans]
+    assert [word for word, _, _ in spans] == zh.cut_for_search(text)
+    # The words of the default mode are there, in order, with the sub-words between them.
+    words = zh.tokenize(text)
+    assert [span for span in spans if span in set(words)] == words
+    assert list(zh.pipe([text], task="cut_for_search")) == [zh.cut_for_search(text)]
+
+
+def test_search_granularity_cases(zh):
+    assert zh.cut_for_search("中华人民共和国") == ["中华", "华人", "人民", "共和", "共和国", "中华人民共和国"]
+    assert zh.tokenize("在上海市", mode="search") == [("在", 0, 1), ("上海", 1, 3), ("上海市", 1, 4)]
+    assert tarnel.cut_for_search("北京") == ["北京"]
+    with pytest.raises(ValueError, match="mode must be 'default' or 'search'"):
+        zh.tokenize("北京", mode="word")

@@ -67,7 +67,7 @@ private:
     static void Analyze(Analyzer& analyzer, Batch& batch) {
         batch.results.clear();
         batch.results.reserve(batch.texts.size());
-        for (const std::string& text : batch.texts) batch.results.push_back(analyzer.AnalyzeText(batch.task, text));
+        for (const std::string& text : batch.texts) batch.results.push_back(analyzer.AnalyzeText(batch.task, text, batch.granularity));
     }
 
     std::mutex _mutex;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,17 @@ TEST(SearchGranularity, ShippedModelsInBothEncodings) {
     EXPECT_EQ(tokens[0].end, 4u);
     EXPECT_EQ(tokens[0].charEnd, 2u);
     EXPECT_TRUE(utf8.Segment("  ", tarnel::Granularity::Search).empty());
+
+    // Texts of several lines, with offsets into the whole text.
+    const std::vector<tarnel::TextLine> lines =
+        utf8.AnalyzeText(tarnel::Task::SegPos, "北京市\n\n在上海市", tarnel::Granularity::Search);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Joined(lines[0].tokens), "北京/ns@0 北京市/ns@0 ");
+    EXPECT_TRUE(lines[1].tokens.empty());
+    EXPECT_EQ(Joined(lines[2].tokens), "在/p@5 上海/ns@6 上海市/ns@6 ");
+    EXPECT_EQ(lines[2].tokens[1].begin, 14u);
+    EXPECT_THROW(utf8.AnalyzeText(tarnel::Task::Tok, "abc", tarnel::Granularity::Search), std::invalid_argument);
+    EXPECT_EQ(utf8.AnalyzeText(tarnel::Task::Tok, "abc", tarnel::Granularity::Word).size(), 1u);
 }
 
 }  // namespace
