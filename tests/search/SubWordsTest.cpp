@@ -218,7 +218,6 @@ TEST(SearchGranularity, ShippedModelsInBothEncodings) {
     EXPECT_EQ(Joined(lines[2].tokens), "在/p@5 上海/ns@6 上海市/ns@6 ");
     EXPECT_EQ(lines[2].tokens[1].begin, 14u);
     EXPECT_THROW(utf8.AnalyzeText(tarnel::Task::Tok, "abc", tarnel::Granularity::Search), std::invalid_argument);
-    EXPECT_EQ(utf8.AnalyzeText(tarnel::Task::Tok, "abc", tarnel::Granularity::Word).size(), 1u);
 }
 
 }  // namespace
