@@ -20,6 +20,14 @@ iconv_t OpenConverter(const char* to, const char* from) {
     return converter;
 }
 
+// Where the next character that iconv would drop starts, or text.size().
+size_t NextDroppedByGbk(const std::string& text, size_t pos) {
+    for (; (pos = text.find('\xF3', pos)) != std::string::npos; ++pos) {
+        if (DroppedByGbkLength(text, pos) != 0) return pos;
+    }
+    return text.size();
+}
+
 }  // namespace
 
 bool HasHighByte(const std::string& text) {
@@ -126,10 +134,12 @@ bool GbkText::ToGbk(const std::string& utf8, std::string& gbk) {
     _originals.clear();
     bool valid = true;
     size_t pos = 0;
+    size_t dropped = NextDroppedByGbk(utf8, 0);
     while (pos < utf8.size()) {
-        ConvertRun(utf8, pos, gbk);
+        if (dropped < pos) dropped = NextDroppedByGbk(utf8, pos);
+        ConvertRun(utf8, pos, dropped, gbk);
         if (pos == utf8.size()) break;
-        // iconv stopped at a character GBK lacks, or at bytes that are not UTF-8.
+        // iconv stopped at a character GBK lacks or would drop, or at bytes that are not UTF-8.
         size_t length = Utf8SequenceLength(utf8, pos);
         if (length == 0) {
             valid = false;
@@ -141,9 +151,10 @@ bool GbkText::ToGbk(const std::string& utf8, std::string& gbk) {
     return valid;
 }
 
-// Converts from pos on until iconv stops; pos is left where it stopped.
-void GbkText::ConvertRun(const std::string& utf8, size_t& pos, std::string& gbk) {
-    const size_t rest = utf8.size() - pos;
+// Converts from pos on until iconv stops, or before a character it would
+// drop, which is then kept aside like one GBK lacks; pos is left there.
+void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::string& gbk) {
+    const size_t rest = end - pos;
     // GBK never takes more bytes than UTF-8 for the same characters.
     _buffer.resize(rest + 4);
     char* in = const_cast<char*>(utf8.data() + pos);
@@ -154,7 +165,7 @@ void GbkText::ConvertRun(const std::string& utf8, size_t& pos, std::string& gbk)
     const size_t from = gbk.size();
     gbk.append(_buffer.data(), static_cast<size_t>(out - _buffer.data()));
     StandInForSingleBytes(gbk, from);
-    pos = utf8.size() - inLeft;
+    pos = end - inLeft;
     iconv(_toGbk, nullptr, nullptr, nullptr, nullptr);
 }
 

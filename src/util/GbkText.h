@@ -32,8 +32,8 @@ bool CheckUtf8File(const std::string& path, bool& utf8);
 // Reads an encoding option's value, "utf8" or "gbk"; false for anything else.
 bool ParseEncodingName(const std::string& name, bool& utf8);
 // The length of the UTF-8 sequence at text[pos] when it is one of the tag
-// characters (U+E0000 to U+E007F), which iconv's GBK conversion drops
-// without a trace; otherwise 0.
+// characters (U+E0000 to U+E007F), which iconv's GBK conversion would drop
+// without a trace (GbkText keeps them aside instead); otherwise 0.
 size_t DroppedByGbkLength(const std::string& text, size_t pos);
 // True when text is made of ASCII bytes and GBK two-byte characters (a
 // lead byte 81-FE and a trail byte 40-FE other than 7F).
@@ -58,7 +58,7 @@ public:
     static const char kStandIn = '\xFF';
 
 private:
-    void ConvertRun(const std::string& utf8, size_t& pos, std::string& gbk);
+    void ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::string& gbk);
     void KeepOriginal(const std::string& bytes, std::string& gbk);
     void StandInForSingleBytes(std::string& gbk, size_t from);
     void AppendUtf8(const char* gbk, size_t length, std::string& utf8);

@@ -26,13 +26,8 @@ void TextPositions::Find(size_t at, size_t& byte, size_t& character) {
         character = _characters;
         return;
     }
-    // GbkText gives ASCII as itself and every other character, but those
-    // the conversion drops, as two bytes; a dropped one goes with the
-    // character after it.
+    // GbkText gives ASCII as itself and every other character as two bytes.
     while (_engineAt < at && _engineAt < _engine.size() && _callerAt < _caller.size()) {
-        for (size_t dropped; (dropped = DroppedByGbkLength(_caller, _callerAt)) != 0; _callerAt += dropped) {
-            ++_characters;
-        }
         _engineAt += static_cast<unsigned char>(_engine[_engineAt]) < 0x80 ? 1 : 2;
         _callerAt += CallerWidth(_callerAt);
         ++_characters;

@@ -100,6 +100,8 @@ TEST(Analyzer, Utf8TextKeepsEveryCharacter) {
         "Café résumé 和 ＡＢＣ１２３ 全角",
         "坏字节\xFF\xFE在中间\xC3",
         "€欧元和　全角空格",
+        // A flag written with tag characters, which iconv alone would drop.
+        "英格兰🏴\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF队",
     };
     for (const std::string& line : lines) {
         for (tarnel::Task task : {tarnel::Task::Seg, tarnel::Task::SegPos, tarnel::Task::Tok}) {
@@ -151,7 +153,7 @@ TEST(Analyzer, OffsetsAreWhereTheEngineFoundTheWords) {
         {&utf8, tarnel::Task::TokPos, "\xE3\x80\x80. \xE3\x80\x80.", "0-3:0-1 3-4:1-2 5-8:3-4 8-9:4-5 "},
         {&gbk, tarnel::Task::Pos, "\xA1\xA1 a \xA1\xA1", "0-2:0-1 3-4:2-3 5-7:4-5 "},
         {&gbk, tarnel::Task::Tok, "cannot ''", "0-3:0-3 3-6:3-6 7-8:7-8 8-9:8-9 "},
-        {&utf8, tarnel::Task::Seg, "\xF3\xA0\x80\x81中 国", "0-7:0-2 8-11:3-4 "},
+        {&utf8, tarnel::Task::Seg, "\xF3\xA0\x80\x81中 国", "0-4:0-1 4-7:1-2 8-11:3-4 "},
     };
     for (const auto& c : cases) {
         const std::vector<tarnel::Token> tokens = c.analyzer->Analyze(c.task, c.input);

@@ -68,18 +68,19 @@ std::string Utf8Of(unsigned codePoint) {
 
 // The offsets of a UTF-8 line follow from its GBK form only while every
 // code point becomes one GBK character: ASCII as itself, anything else as
-// two bytes, and none at all for the tag characters that iconv drops.
-TEST(GbkText, GivesOneCharacterPerCodePointButTheDroppedOnes) {
+// two bytes, the tag characters that iconv alone would drop included.
+TEST(GbkText, GivesOneCharacterPerCodePoint) {
     tarnel::detail::GbkText text;
     std::string gbk;
+    std::string back;
     size_t wrong = 0;
     for (unsigned codePoint = 1; codePoint < 0x110000; ++codePoint) {
         if (codePoint >= 0xD800 && codePoint < 0xE000) continue;
-        const std::string utf8 = Utf8Of(codePoint);
-        text.ToGbk(utf8 + "a", gbk);
-        const size_t dropped = tarnel::detail::DroppedByGbkLength(utf8, 0);
-        const size_t expected = dropped != 0 ? 1 : codePoint < 0x80 ? 2 : 3;
-        if (gbk.size() != expected || gbk.back() != 'a' || (dropped != 0) != (codePoint >= 0xE0000 && codePoint < 0xE0080)) {
+        const std::string utf8 = Utf8Of(codePoint) + "a";
+        text.ToGbk(utf8, gbk);
+        text.FromGbk(gbk, back);
+        const size_t expected = codePoint < 0x80 ? 2 : 3;
+        if (gbk.size() != expected || gbk.back() != 'a' || back != utf8) {
             ADD_FAILURE() << std::hex << "U+" << codePoint << " gives " << gbk.size() - 1 << " bytes";
             if (++wrong == 5) break;
         }

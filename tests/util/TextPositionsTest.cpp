@@ -46,11 +46,11 @@ TEST(TextPositions, MapsTheGbkFormBackToUtf8) {
     ASSERT_EQ(gbk.size(), 11u);
     ExpectOffsets(gbk, utf8, Kind::Utf8AsGbk,
                   {{0, 0, 0}, {2, 3, 1}, {3, 4, 2}, {5, 8, 3}, {7, 11, 4}, {9, 12, 5}, {11, 15, 6}});
-    // A character the conversion drops goes with the character after it.
+    // Tag characters, which iconv alone would drop, are stand-ins too.
     const std::string tagged = "中\xF3\xA0\x80\x81国\xF3\xA0\x81\xBF";
     codec.ToGbk(tagged, gbk);
-    ASSERT_EQ(gbk, "\xD6\xD0\xB9\xFA");
-    ExpectOffsets(gbk, tagged, Kind::Utf8AsGbk, {{2, 3, 1}, {4, 10, 3}});
+    ASSERT_EQ(gbk, "\xD6\xD0\xFF\xFF\xB9\xFA\xFF\xFF");
+    ExpectOffsets(gbk, tagged, Kind::Utf8AsGbk, {{2, 3, 1}, {4, 7, 2}, {6, 10, 3}, {8, 14, 4}});
 }
 
 }  // namespace
