@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "ModelFixtures.h"
-#include "TarnelProcess.h"
 #include "model/Common.h"
+#include "support/TarnelProcess.h"
+#include "support/TempDir.h"
 
 namespace tarnel::detail {
 namespace {
@@ -34,9 +35,7 @@ std::string WithoutBlanks(const std::string& text) {
 class CommandLineOptions : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnel-options-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
         fs::create_directories(_dir + "/models");
         WriteChineseData(_dir + "/models");
         WriteEnglishData(_dir + "/models");
@@ -44,12 +43,11 @@ protected:
         WriteFile(_dir + "/zh.txt", kChinese);
     }
 
-    void TearDown() override { fs::remove_all(_dir); }
-
     ProcessResult Run(const std::vector<std::string>& args) { return RunTarnel(_dir, args); }
     std::string Output(const std::string& name) { return ReadFile(_dir + "/" + name); }
 
-    std::string _dir;
+    tarnel::detail::TempDir _temp{"tarnel-options"};
+    const std::string _dir = _temp.Path();
 };
 
 // Bad values stop the run before anything is read or written.

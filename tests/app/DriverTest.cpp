@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "ModelFixtures.h"
-#include "TarnelProcess.h"
 #include "model/Common.h"
+#include "support/TarnelProcess.h"
+#include "support/TempDir.h"
 
 namespace tarnel::detail {
 namespace {
@@ -60,9 +61,7 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnel-driver-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
         fs::create_directory(_dir + "/data");
         WriteChineseData(_dir + "/data");
         WriteEnglishData(_dir + "/data");
@@ -71,13 +70,12 @@ protected:
         WriteFile(_dir + "/en.txt", kEnglishText);
     }
 
-    void TearDown() override { fs::remove_all(_dir); }
-
     ProcessResult Run(const std::vector<std::string>& args) { return RunTarnel(_dir, args); }
     std::string Output(const std::string& name) { return ReadFile(_dir + "/" + name); }
     bool Exists(const std::string& name) { return fs::exists(_dir + "/" + name); }
 
-    std::string _dir;
+    tarnel::detail::TempDir _temp{"tarnel-driver"};
+    const std::string _dir = _temp.Path();
 };
 
 struct ArgumentCase {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "ModelFixtures.h"
-#include "TarnelProcess.h"
+#include "support/TarnelProcess.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace tarnel::detail;
@@ -28,17 +29,13 @@ const std::string kWords = kGbWo + " " + kGbZhongguo + " " + kGbRenmin + "\n";
 class UserDictionaryCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnel-userdict-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
         fs::create_directory(_dir + "/data");
         WriteChineseData(_dir + "/data");
         WriteEnglishData(_dir + "/data");
         WriteFile(_dir + "/zh.txt", kSentence);
         WriteFile(_dir + "/zh-seg.txt", kWords);
     }
-
-    void TearDown() override { fs::remove_all(_dir); }
 
     // Runs task over input, with the user dictionary text when it is not null.
     ProcessResult Run(const std::string& task, const std::string& input, const std::string* words,
@@ -54,7 +51,8 @@ protected:
     std::string Output() { return ReadFile(_dir + "/out.txt"); }
     bool HasOutput() { return fs::exists(_dir + "/out.txt"); }
 
-    std::string _dir;
+    tarnel::detail::TempDir _temp{"tarnel-userdict"};
+    const std::string _dir = _temp.Path();
 };
 
 TEST_F(UserDictionaryCommand, TasksHonourTaggedAndUntaggedWords) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/LoadFault.h"
 #include "ChineseFixtures.h"
 #include "chinese/CharType.h"
+#include "support/LoadFault.h"
 
 using namespace ChineseTest;
 using tarnel::detail::CharType;

@@ -16,20 +16,6 @@
 
 namespace ChineseTest {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnel-chinese-XXXXXX").string();
-    char* made = mkdtemp(&pattern[0]);
-    EXPECT_NE(made, nullptr);
-    _path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
-std::string TempDir::File(const std::string& name) const { return _path + "/" + name; }
-
 void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
     out << content;

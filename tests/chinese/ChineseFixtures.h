@@ -9,6 +9,7 @@
 #include "chinese/CharType.h"
 #include "chinese/SegScore.h"
 #include "chinese/Segmentor.h"
+#include "support/TempDir.h"
 
 namespace ChineseTest {
 
@@ -29,20 +30,7 @@ const std::string kSi = "\xCB\xB9";     // foreign-name character
 const std::string kComma = "\xA3\xAC";  // full-width comma (punctuation)
 const std::string kIdeoSpace = "\xA1\xA1";
 
-// A fresh directory under the system temp dir, removed with its files.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return _path; }
-    // Path + "/" + name.
-    std::string File(const std::string& name) const;
-
-private:
-    std::string _path;
-};
+using tarnel::detail::TempDir;
 
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);

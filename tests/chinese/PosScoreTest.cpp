@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <deque>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/LoadFault.h"
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
 #include "model/TagSearchOracle.h"
+#include "support/LoadFault.h"
 #include "util/TextSplit.h"
 
 using namespace ChineseTest;

@@ -9,8 +9,8 @@
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
 #include "model/TagSearchOracle.h"
-#include "util/TextSplit.h"
 #include "support/EngineLines.h"
+#include "util/TextSplit.h"
 
 using namespace ChineseTest;
 using tarnel::detail::PosTagger;

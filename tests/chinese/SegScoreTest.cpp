@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/LoadFault.h"
 #include "ChineseFixtures.h"
 #include "SegSearchOracle.h"
 #include "chinese/SegScore.h"
+#include "support/LoadFault.h"
 
 using namespace ChineseTest;
 using tarnel::detail::SegScore;

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "support/LoadFault.h"
 #include "english/EngPosScore.h"
 #include "english/EngTestData.h"
 #include "model/TagSearchOracle.h"
+#include "support/LoadFault.h"
 
 using tarnel::detail::EngPosScore;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <deque>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -9,10 +9,10 @@
 
 #include "BinaryBytes.h"
 #include "TestFiles.h"
-#include "util/BinaryReader.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 #include "support/LoadFault.h"
+#include "util/BinaryReader.h"
 
 namespace tarnel::detail {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "BinaryBytes.h"
 #include "TestFiles.h"
-#include "util/BinaryReader.h"
 #include "model/Common.h"
 #include "model/Vocab.h"
+#include "util/BinaryReader.h"
 
 namespace tarnel::detail {
 namespace {

@@ -13,7 +13,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngToken.h"
 #include "pipeline/SentenceAnalyzer.h"
-#include "robust/TempDir.h"
+#include "support/TempDir.h"
 #include "tarnel/ModelSet.h"
 
 namespace tarnel::detail {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "robust/TarnelRun.h"
-#include "robust/TempDir.h"
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
+#include "support/TarnelProcess.h"
+#include "support/TempDir.h"
 
 namespace tarnel::detail {
 namespace {
@@ -72,9 +72,9 @@ protected:
     // Runs one task over input and returns its output lines; the run must succeed.
     std::vector<std::string> Run(const std::string& task, const std::string& input) {
         TinyModels::WriteFile(_dir.File("in.txt"), input);
-        const TarnelRun run(_dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", task});
-        EXPECT_EQ(0, run.Status()) << task << ":\n" << run.Err();
-        EXPECT_NE(std::string::npos, run.Out().find("It takes ")) << task;
+        const ProcessResult run = RunTarnel(_dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", task});
+        EXPECT_EQ(0, run.status) << task << ":\n" << run.err;
+        EXPECT_NE(std::string::npos, run.out.find("It takes ")) << task;
         const std::string output = TinyModels::ReadFile(_dir.File("out.txt"));
         EXPECT_TRUE(output.empty() || output.back() == '\n') << task << ": the last line has no line feed";
         return Lines(output);
@@ -153,17 +153,18 @@ TEST_F(HostileTextTest, LongSingleLineStaysOneLineInBoundedMemory) {
         std::string line;
         while (line.size() < longRun.bytes) line += unit;
         TinyModels::WriteFile(_dir.File("in.txt"), line + "\n");
-        const TarnelRun shortRun(_dir.Path(), {"-i", "short.txt", "-o", "short.out", "-t", longRun.task});
-        const TarnelRun run(_dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", longRun.task});
-        ASSERT_EQ(0, run.Status()) << run.Err();
+        const ProcessResult shortRun =
+            RunTarnel(_dir.Path(), {"-i", "short.txt", "-o", "short.out", "-t", longRun.task});
+        const ProcessResult run = RunTarnel(_dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", longRun.task});
+        ASSERT_EQ(0, run.status) << run.err;
         const std::vector<std::string> out = Lines(TinyModels::ReadFile(_dir.File("out.txt")));
         ASSERT_EQ(1u, out.size());
         const bool segmenting = std::string(longRun.task) == "seg";
         EXPECT_EQ("", segmenting ? TextOracle::CheckSegmented(line, out[0])
                                  : TextOracle::CheckTokenized(line, out[0]));
-        const long growthKb = run.PeakKb() - shortRun.PeakKb();
+        const long growthKb = run.peakKb - shortRun.peakKb;
         EXPECT_LT(growthKb, kMemoryPerLineByte * static_cast<long>(line.size() / 1024))
-            << "peak " << run.PeakKb() << " KB against " << shortRun.PeakKb() << " KB for a short line";
+            << "peak " << run.peakKb << " KB against " << shortRun.peakKb << " KB for a short line";
     }
 }
 

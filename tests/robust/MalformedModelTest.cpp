@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "robust/TarnelRun.h"
-#include "robust/TempDir.h"
 #include "robust/TinyModels.h"
+#include "support/TarnelProcess.h"
+#include "support/TempDir.h"
 
 namespace tarnel::detail {
 namespace {
@@ -76,13 +76,13 @@ TEST(MalformedModelTest, EveryBrokenFileFailsInitializationCleanly) {
         TinyModels::WriteAll(dir.File("data"), TinyModels::Form::Binary);
         TinyModels::WriteFile(dir.File("data/") + malformed.file, malformed.bytes);
         TinyModels::WriteFile(dir.File("in.txt"), "\xCE\xD2 go\n");
-        const TarnelRun run(dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", malformed.task});
-        EXPECT_EQ(255, run.Status()) << run.Err();
-        EXPECT_NE(std::string::npos, run.Err().find("Initialize error\n")) << run.Err();
+        const ProcessResult run = RunTarnel(dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", malformed.task});
+        EXPECT_EQ(255, run.status) << run.err;
+        EXPECT_NE(std::string::npos, run.err.find("Initialize error\n")) << run.err;
         if (malformed.namesFile) {
-            EXPECT_NE(std::string::npos, run.Err().find(std::string("data/") + malformed.file)) << run.Err();
+            EXPECT_NE(std::string::npos, run.err.find(std::string("data/") + malformed.file)) << run.err;
         }
-        EXPECT_EQ(std::string::npos, run.Out().find("It takes"));
+        EXPECT_EQ(std::string::npos, run.out.find("It takes"));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "pipeline/SubWordLexicon.h"
 #include "pipeline/SubWords.h"
+#include "support/TempDir.h"
 #include "tarnel/tarnel.h"
 #include "util/GbkText.h"
 
@@ -123,19 +124,16 @@ TEST(SubWords, TokensGetTheirSubWordsFirst) {
 class DictionaryFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnel-subwords-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
     }
-    void TearDown() override { fs::remove_all(_dir); }
-
     std::string Write(const std::string& text) {
         const std::string path = _dir + "/Dict";
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
-    std::string _dir;
+    tarnel::detail::TempDir _temp{"tarnel-subwords"};
+    const std::string _dir = _temp.Path();
 };
 
 // The word section's words of two or more characters, with their first tag.

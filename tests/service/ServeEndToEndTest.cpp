@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServeProcess.h"
+#include "support/TempDir.h"
 
 namespace tarnel::detail {
 namespace {
@@ -24,19 +25,16 @@ const int kStopMs = 30000;
 class ServeEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnel-serve-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
     }
-    void TearDown() override { fs::remove_all(_dir); }
-
     std::vector<std::string> Command(const std::vector<std::string>& options) const {
         std::vector<std::string> args = {TARNEL_SERVE_BIN};
         args.insert(args.end(), options.begin(), options.end());
         return args;
     }
 
-    std::string _dir;
+    tarnel::detail::TempDir _temp{"tarnel-serve"};
+    const std::string _dir = _temp.Path();
 };
 
 TEST_F(ServeEndToEndTest, ServesOnAFreePortAndStopsOnSigterm) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "EvalTestText.h"
+#include "support/TempDir.h"
 
 namespace tarnel::detail {
 namespace {
@@ -25,14 +26,9 @@ int RunEngtag(const fs::path& dir, const std::string& args) {
 class EngtagTest : public testing::Test {
 protected:
     void SetUp() override {
-        // A directory of its own, so that runs side by side do not meet.
-        std::string pattern = (fs::temp_directory_path() / "tarnel-engtag-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
         fs::create_directories(_dir / "data");
     }
-    void TearDown() override { fs::remove_all(_dir); }
-
     // A two-tag model: "the" is DT and "dog" NN by their current-word features.
     void WriteModels(const std::string& models) {
         WriteTestFile(_dir / models / "binaryEngPosModel", "tiny\n2\n2/the\n2/dog\n2\nDT\nNN\n1 0\n1 1\n2\n5\n5\n");
@@ -40,7 +36,8 @@ protected:
         WriteTestFile(_dir / models / "abbtitle", "0\n0\n");
     }
 
-    fs::path _dir;
+    tarnel::detail::TempDir _temp{"tarnel-engtag"};
+    const fs::path _dir = _temp.Path();
 };
 
 // The models in data/ and, for -d, in en/.

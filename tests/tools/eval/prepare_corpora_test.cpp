@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "EvalTestText.h"
+#include "support/TempDir.h"
 
 namespace tarnel::detail {
 namespace {
@@ -49,10 +50,7 @@ const char* const kConllu =
 class PrepareCorporaTest : public testing::Test {
 protected:
     void SetUp() override {
-        // A directory of its own, so that runs side by side do not meet.
-        std::string pattern = (fs::temp_directory_path() / "tarnel-prepare-XXXXXX").string();
-        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
         const fs::path zh = _dir / "corpora/zh";
         const std::string pd = WIDE_ONE_UTF8 WIDE_NINE_UTF8 NIAN_UTF8 "/t " SHUO_UTF8 "/v " WIDE_ONE_UTF8
                                    WIDE_POINT_UTF8 WIDE_NINE_UTF8 WIDE_PERCENT_UTF8 "/m\n";
@@ -69,8 +67,6 @@ protected:
             WriteTestFile(en / "dev.conllu", kConllu);
         }
     }
-    void TearDown() override { fs::remove_all(_dir); }
-
     int Prepare() {
         const std::string command = "'" TARNEL_SOURCE_DIR "/tools/prepare-corpora.sh' '" + (_dir / "corpora").string() +
                                     "' '" + (_dir / "out").string() + "' 2>'" + (_dir / "stderr.txt").string() + "'";
@@ -80,7 +76,8 @@ protected:
 
     std::string Out(const std::string& name) const { return ReadTestFile(_dir / "out" / name); }
 
-    fs::path _dir;
+    tarnel::detail::TempDir _temp{"tarnel-prepare"};
+    const fs::path _dir = _temp.Path();
 };
 
 TEST_F(PrepareCorporaTest, WritesGbkHalfWidthAndEnglishFiles) {

@@ -41,13 +41,13 @@ TEST(CommandTest, DictListsCharactersThenWordsWithTheirTags) {
                                   kMin + " 1 n\n" + kZhong + kGuo + " 3 ns\n"},
     };
     TempDir dir;
-    WriteFile(dir.Path("corpus.pos"), DictCorpus());
+    WriteFile(dir.File("corpus.pos"), DictCorpus());
     for (const auto& c : cases) {
         std::vector<std::string> args = c.options;
-        args.insert(args.end(), {"--out", dir.Path("Dict"), dir.Path("corpus.pos")});
+        args.insert(args.end(), {"--out", dir.File("Dict"), dir.File("corpus.pos")});
         std::string messages;
         ASSERT_EQ(RunQuietly(RunDict, args, messages), kCommandOk) << messages;
-        EXPECT_EQ(ReadFile(dir.Path("Dict")), c.dict) << args[0];
+        EXPECT_EQ(ReadFile(dir.File("Dict")), c.dict) << args[0];
     }
 }
 
@@ -55,24 +55,24 @@ TEST(CommandTest, DictListsCharactersThenWordsWithTheirTags) {
 // GBK form, unless -e gbk says to take its bytes as they are.
 TEST(CommandTest, DictOfAUtf8CorpusIsTheDictOfItsGbkForm) {
     TempDir dir;
-    WriteFile(dir.Path("gbk.pos"), DictCorpus());
-    WriteFile(dir.Path("utf8.pos"), "中国/ns 人民/n 的/u 中国/ns\n中国/n 好/a\n");
+    WriteFile(dir.File("gbk.pos"), DictCorpus());
+    WriteFile(dir.File("utf8.pos"), "中国/ns 人民/n 的/u 中国/ns\n中国/n 好/a\n");
     std::string messages;
-    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.Path("Dict.gbk"), dir.Path("gbk.pos")}, messages), kCommandOk);
-    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.Path("Dict.utf8"), dir.Path("utf8.pos")}, messages), kCommandOk);
-    EXPECT_EQ(ReadFile(dir.Path("Dict.utf8")), ReadFile(dir.Path("Dict.gbk")));
-    ASSERT_EQ(RunQuietly(RunDict, {"-e", "utf8", "--out", dir.Path("Dict.utf8"), dir.Path("utf8.pos")}, messages),
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.File("Dict.gbk"), dir.File("gbk.pos")}, messages), kCommandOk);
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.File("Dict.utf8"), dir.File("utf8.pos")}, messages), kCommandOk);
+    EXPECT_EQ(ReadFile(dir.File("Dict.utf8")), ReadFile(dir.File("Dict.gbk")));
+    ASSERT_EQ(RunQuietly(RunDict, {"-e", "utf8", "--out", dir.File("Dict.utf8"), dir.File("utf8.pos")}, messages),
               kCommandOk);
-    EXPECT_EQ(ReadFile(dir.Path("Dict.utf8")), ReadFile(dir.Path("Dict.gbk")));
-    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.Path("Dict.raw"), "-e", "gbk", dir.Path("utf8.pos")}, messages),
+    EXPECT_EQ(ReadFile(dir.File("Dict.utf8")), ReadFile(dir.File("Dict.gbk")));
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dir.File("Dict.raw"), "-e", "gbk", dir.File("utf8.pos")}, messages),
               kCommandOk);
-    EXPECT_NE(ReadFile(dir.Path("Dict.raw")).find("中国 3 ns n\n"), std::string::npos);
+    EXPECT_NE(ReadFile(dir.File("Dict.raw")).find("中国 3 ns n\n"), std::string::npos);
 }
 
 TEST(CommandTest, EngDictListsTokensCaseSensitively) {
     TempDir dir;
-    WriteFile(dir.Path("a.pos"), "The/DT run/NN ./.\nthe/DT run/VBP ./.\n");
-    WriteFile(dir.Path("b.pos"), "run/VB\n");
+    WriteFile(dir.File("a.pos"), "The/DT run/NN ./.\nthe/DT run/VBP ./.\n");
+    WriteFile(dir.File("b.pos"), "run/VB\n");
     const struct {
         std::vector<std::string> options;
         std::string dict;
@@ -83,18 +83,18 @@ TEST(CommandTest, EngDictListsTokensCaseSensitively) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.options;
-        args.insert(args.end(), {"--out", dir.Path("EngDict"), dir.Path("a.pos"), dir.Path("b.pos")});
+        args.insert(args.end(), {"--out", dir.File("EngDict"), dir.File("a.pos"), dir.File("b.pos")});
         std::string messages;
         ASSERT_EQ(RunQuietly(RunEngDict, args, messages), kCommandOk) << messages;
-        EXPECT_EQ(ReadFile(dir.Path("EngDict")), c.dict);
+        EXPECT_EQ(ReadFile(dir.File("EngDict")), c.dict);
     }
 }
 
 TEST(CommandTest, BadCommandLinesAndFilesFailWithAMessage) {
     TempDir dir;
-    WriteFile(dir.Path("corpus.pos"), "a/DT\n");
-    const std::string corpus = dir.Path("corpus.pos");
-    const std::string out = dir.Path("out");
+    WriteFile(dir.File("corpus.pos"), "a/DT\n");
+    const std::string corpus = dir.File("corpus.pos");
+    const std::string out = dir.File("out");
     const struct {
         int (*command)(const std::vector<std::string>&);
         std::vector<std::string> args;
@@ -117,9 +117,9 @@ TEST(CommandTest, BadCommandLinesAndFilesFailWithAMessage) {
         {RunEngMe, {"--out", out, "--templates", "", corpus}, kCommandUsage, "--templates: no extra template \n"},
         {RunSegMe, {"--out", out, "--lists", "x", "--templates", "13", corpus}, kCommandUsage,
          "--templates: no extra template 13\n"},
-        {RunSegMe, {"--out", out, "--binary-lists", dir.Path("none"), corpus}, kCommandFailed,
-         "Can not open the Model File: " + dir.Path("none") + "\n"},
-        {RunEngMe, {"--out", out, dir.Path("none")}, kCommandFailed, "Cannot open " + dir.Path("none") + "\n"},
+        {RunSegMe, {"--out", out, "--binary-lists", dir.File("none"), corpus}, kCommandFailed,
+         "Can not open the Model File: " + dir.File("none") + "\n"},
+        {RunEngMe, {"--out", out, dir.File("none")}, kCommandFailed, "Cannot open " + dir.File("none") + "\n"},
         {RunDict, {"--out", out, "--char-tags", "all", corpus}, kCommandUsage,
          "--char-tags is \"words\" or \"single\", not \"all\"\n"},
         {RunDict, {"--out", out, "--word-tag-share", "2", corpus}, kCommandUsage,
@@ -127,8 +127,8 @@ TEST(CommandTest, BadCommandLinesAndFilesFailWithAMessage) {
         {RunDict, {"--out", out, "-e", "UTF-8", corpus}, kCommandUsage, "-e takes utf8 or gbk, not \"UTF-8\"\n"},
         {RunSegMe, {"--out", out, "--lists", "x", corpus, "-e"}, kCommandUsage, "Option -e needs a value\n"},
         {RunEngMe, {"--out", out, "-x"}, kCommandFailed, "Cannot open -x\n"},
-        {RunEngDict, {"--out", dir.Path("no/such/dir"), corpus}, kCommandFailed,
-         corpus + ": 1 sentences\nCannot write " + dir.Path("no/such/dir") + "\n"},
+        {RunEngDict, {"--out", dir.File("no/such/dir"), corpus}, kCommandFailed,
+         corpus + ": 1 sentences\nCannot write " + dir.File("no/such/dir") + "\n"},
     };
     for (const auto& c : cases) {
         std::string messages;
@@ -139,10 +139,10 @@ TEST(CommandTest, BadCommandLinesAndFilesFailWithAMessage) {
 
 TEST(CommandTest, UnwritableModelLeavesNoFile) {
     TempDir dir;
-    WriteFile(dir.Path("corpus.pos"), "a/DT b/NN\n");
+    WriteFile(dir.File("corpus.pos"), "a/DT b/NN\n");
     std::string messages;
-    const std::string out = dir.Path("missing/model.txt");
-    EXPECT_EQ(RunQuietly(RunEngMe, {"--out", out, dir.Path("corpus.pos")}, messages), kCommandFailed);
+    const std::string out = dir.File("missing/model.txt");
+    EXPECT_EQ(RunQuietly(RunEngMe, {"--out", out, dir.File("corpus.pos")}, messages), kCommandFailed);
     EXPECT_NE(messages.find("Cannot write " + out + "\n"), std::string::npos);
 }
 

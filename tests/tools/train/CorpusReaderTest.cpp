@@ -56,7 +56,7 @@ std::vector<std::string> ReadAllSentences(const std::string& path, const CorpusF
 
 TEST(CorpusReaderTest, BlankAndMalformedLinesAreSkipped) {
     TrainTest::TempDir dir;
-    const std::string path = dir.Path("corpus.pos");
+    const std::string path = dir.File("corpus.pos");
     TrainTest::WriteFile(path, "a/n  b/v\r\n\n \t \nbad token/x\nc/d");
     size_t skipped = 0;
     testing::internal::CaptureStderr();
@@ -72,7 +72,7 @@ TEST(CorpusReaderTest, BlankAndMalformedLinesAreSkipped) {
 
 TEST(CorpusReaderTest, OverlongLinesAndZeroBytesAreSkipped) {
     TrainTest::TempDir dir;
-    const std::string path = dir.Path("corpus.seg");
+    const std::string path = dir.File("corpus.seg");
     TrainTest::WriteFile(path, std::string(CorpusReader::kMaxLineBytes + 1, 'x') + "\nshort line\n" +
                                    std::string("zero\0byte\n", 10) + "last\n");
     size_t skipped = 0;
@@ -94,7 +94,7 @@ std::string Gbk(const std::string& utf8) {
 
 std::vector<std::string> ReadSentences(const std::string& text, const CorpusFormat& format, std::string& messages) {
     TrainTest::TempDir dir;
-    const std::string path = dir.Path("corpus");
+    const std::string path = dir.File("corpus");
     TrainTest::WriteFile(path, text);
     size_t skipped = 0;
     testing::internal::CaptureStderr();

@@ -117,7 +117,7 @@ TEST(MeTrainerTest, WrittenModelReproducesTheTrainerProbabilities) {
     FillMixedEvents(events);
     MeTrainer trainer(events, QuietOptions(4.0));
     ASSERT_TRUE(trainer.Train());
-    std::string path = dir.Path("model.txt");
+    std::string path = dir.File("model.txt");
     ASSERT_TRUE(trainer.WriteModel(path, "toy model"));
 
     MeModel model;
@@ -146,7 +146,7 @@ TEST(MeTrainerTest, ModelFileListsFeaturesTagsAndParameters) {
     AddTimes(events, {{"a", 1.0}, {"b", 1.0}}, "Y", 1);
     MeTrainer trainer(events, QuietOptions(1.0));
     ASSERT_TRUE(trainer.Train());
-    const std::string path = dir.Path("model.txt");
+    const std::string path = dir.File("model.txt");
     ASSERT_TRUE(trainer.WriteModel(path, "title line"));
     const std::vector<std::string> lines = TrainTest::ReadLines(path);
     const std::vector<std::string> head = {"title line", "2", "a", "b", "2", "X", "Y", "2 0 1", "1 1", "3"};
@@ -165,7 +165,7 @@ TEST(MeTrainerTest, StrongL1PenaltyLeavesAnEmptyUniformModel) {
     options.l1 = 1000.0;
     MeTrainer trainer(events, options);
     ASSERT_TRUE(trainer.Train());
-    std::string path = dir.Path("model.txt");
+    std::string path = dir.File("model.txt");
     ASSERT_TRUE(trainer.WriteModel(path, "sparse"));
     EXPECT_EQ(TrainTest::ReadFile(path), "sparse\n0\n3\nX\nY\nZ\n0\n");
     MeModel model;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,10 +34,10 @@ std::string Train(int (*command)(const std::vector<std::string>&), const TempDir
     for (const std::string& sentence : sentences) {
         corpus += sentence + "\n";
     }
-    WriteFile(dir.Path("corpus"), corpus);
+    WriteFile(dir.File("corpus"), corpus);
     std::vector<std::string> args = options;
-    const std::string model = dir.Path("model.txt");
-    args.insert(args.end(), {"--out", model, "--l2", "100", "--cutoff", "1", dir.Path("corpus")});
+    const std::string model = dir.File("model.txt");
+    args.insert(args.end(), {"--out", model, "--l2", "100", "--cutoff", "1", dir.File("corpus")});
     std::string messages;
     EXPECT_EQ(RunQuietly(command, args, messages), 0) << messages;
     return model;
@@ -89,13 +89,13 @@ std::vector<std::string> SegSentences() {
 TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
     TempDir dir;
     WriteCharLists(dir);
-    std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.Path("")});
+    std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.File("")});
     // A unigram LM that knows no token leaves the choice to the tag model.
-    std::string lm = dir.Path("lm.arpa");
+    std::string lm = dir.File("lm.arpa");
     WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
 
     CharType charType;
-    charType.LoadTextLists(dir.Path(""));
+    charType.LoadTextLists(dir.File(""));
     SegScore score(&charType);
     std::ostringstream progress;
     score.Initialize(lm, model, progress);
@@ -133,9 +133,9 @@ TEST(RoundTripTest, SegmentationFeaturesAreTheSegmentersOwn) {
         TempDir dir;
         WriteCharLists(dir);
         const std::string model =
-            Train(RunSegMe, dir, SegSentences(), {"--lists", dir.Path(""), "--templates", TemplateList(templates)});
+            Train(RunSegMe, dir, SegSentences(), {"--lists", dir.File(""), "--templates", TemplateList(templates)});
         CharType charType;
-        charType.LoadTextLists(dir.Path(""));
+        charType.LoadTextLists(dir.File(""));
         std::vector<std::string> expected;
         std::vector<std::string> chars;
         std::vector<std::pair<std::string, double>> features;
@@ -161,11 +161,11 @@ TEST(RoundTripTest, SegmentationFeaturesAreTheSegmentersOwn) {
 TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
     TempDir dir;
     WriteCharLists(dir);
-    const std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.Path("")});
-    std::string lm = dir.Path("lm.arpa");
+    const std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.File("")});
+    std::string lm = dir.File("lm.arpa");
     WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
     CharType charType;
-    charType.LoadTextLists(dir.Path(""));
+    charType.LoadTextLists(dir.File(""));
     SegScore score(&charType);
     std::string modelPath = model;
     std::ostringstream progress;
@@ -207,13 +207,13 @@ std::vector<std::string> PosSentences() {
 TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
     TempDir dir;
     WriteCharLists(dir);
-    std::string model = Train(RunPosMe, dir, PosSentences(), {"--lists", dir.Path("")});
-    std::string dict = dir.Path("Dict");
+    std::string model = Train(RunPosMe, dir, PosSentences(), {"--lists", dir.File("")});
+    std::string dict = dir.File("Dict");
     std::string messages;
-    ASSERT_EQ(RunQuietly(RunDict, {"--out", dict, dir.Path("corpus")}, messages), 0) << messages;
+    ASSERT_EQ(RunQuietly(RunDict, {"--out", dict, dir.File("corpus")}, messages), 0) << messages;
 
     CharType charType;
-    charType.LoadTextLists(dir.Path(""));
+    charType.LoadTextLists(dir.File(""));
     PosScore score(&charType);
     std::ostringstream progress;
     score.Initialize(model, dict, progress);
@@ -229,9 +229,9 @@ TEST(RoundTripTest, ChinesePosFeaturesAreTheTaggersOwn) {
         TempDir dir;
         WriteCharLists(dir);
         const std::string model =
-            Train(RunPosMe, dir, PosSentences(), {"--lists", dir.Path(""), "--templates", TemplateList(templates)});
+            Train(RunPosMe, dir, PosSentences(), {"--lists", dir.File(""), "--templates", TemplateList(templates)});
         CharType charType;
-        charType.LoadTextLists(dir.Path(""));
+        charType.LoadTextLists(dir.File(""));
         const std::set<std::string> expected = TaggerFeatureTexts(
             PosSentences(),
             [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
@@ -252,9 +252,9 @@ std::vector<std::string> EngSentences() {
 TEST(RoundTripTest, EnglishPosModelGivesBackItsTrainingTags) {
     TempDir dir;
     std::string model = Train(RunEngMe, dir, EngSentences(), {});
-    std::string dict = dir.Path("EngDict");
+    std::string dict = dir.File("EngDict");
     std::string messages;
-    ASSERT_EQ(RunQuietly(RunEngDict, {"--out", dict, dir.Path("corpus")}, messages), 0) << messages;
+    ASSERT_EQ(RunQuietly(RunEngDict, {"--out", dict, dir.File("corpus")}, messages), 0) << messages;
 
     EngPosScore score;
     std::ostringstream progress;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace TrainTest {
@@ -17,21 +16,6 @@ const std::string kHao = "\xBA\xC3";
 const std::string kHen = "\xBA\xDC";
 const std::string kComma = "\xA3\xAC";
 const std::string kPeriod = "\xA1\xA3";
-
-TempDir::TempDir() {
-    std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    do {
-        _dir = base / ("tarnel-train-test-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(_dir));
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_dir, ignored);
-}
-
-std::string TempDir::Path(const std::string& name) const { return (_dir / name).string(); }
 
 void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path.c_str(), std::ios::binary);
@@ -68,10 +52,10 @@ std::vector<std::string> Words(const std::string& line) {
 void WriteCharLists(const TempDir& dir) {
     const char* const empty[] = {"ANum", "CNum1", "CNum2", "EChar", "Date", "CGivenName", "ForeignName"};
     for (const char* name : empty) {
-        WriteFile(dir.Path(name), "empty list\n0\n");
+        WriteFile(dir.File(name), "empty list\n0\n");
     }
-    WriteFile(dir.Path("CFamilyName"), "section A\n0\nsection B\n0\n");
-    WriteFile(dir.Path("Punc"), "punctuation\n2\n" + kComma + "\n" + kPeriod + "\n");
+    WriteFile(dir.File("CFamilyName"), "section A\n0\nsection B\n0\n");
+    WriteFile(dir.File("Punc"), "punctuation\n2\n" + kComma + "\n" + kPeriod + "\n");
 }
 
 int RunQuietly(int (*command)(const std::vector<std::string>&), const std::vector<std::string>& args,

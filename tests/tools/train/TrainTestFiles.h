@@ -1,25 +1,14 @@
 #ifndef TARNEL_TESTS_TOOLS_TRAIN_TRAINTESTFILES_H
 #define TARNEL_TESTS_TOOLS_TRAIN_TRAINTESTFILES_H
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace TrainTest {
 
-// A fresh directory under the system temporary directory, removed with its contents.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string Path(const std::string& name) const;
-
-private:
-    std::filesystem::path _dir;
-};
+using tarnel::detail::TempDir;
 
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);

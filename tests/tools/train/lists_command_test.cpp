@@ -59,13 +59,13 @@ protected:
 };
 
 TEST_F(ListsCommandTest, CharListsLoadWithoutConflictsAndClassify) {
-    const std::string corpus = _dir.Path("names.pos");
+    const std::string corpus = _dir.File("names.pos");
     WriteFile(corpus, NameCorpus());
-    ASSERT_EQ(Run(RunCharLists, {"--out", _dir.Path(""), corpus}), kCommandOk) << _stderr;
+    ASSERT_EQ(Run(RunCharLists, {"--out", _dir.File(""), corpus}), kCommandOk) << _stderr;
 
     CharType types;
     testing::internal::CaptureStderr();
-    types.LoadTextLists(_dir.Path(""));
+    types.LoadTextLists(_dir.File(""));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // no list missing, no entry twice
 
     struct ClassCase {
@@ -104,15 +104,15 @@ TEST_F(ListsCommandTest, CharListsLoadWithoutConflictsAndClassify) {
 }
 
 TEST_F(ListsCommandTest, ListFilesHoldTitleCountAndEntries) {
-    const std::string corpus = _dir.Path("names.pos");
+    const std::string corpus = _dir.File("names.pos");
     WriteFile(corpus, NameCorpus());
-    ASSERT_EQ(Run(RunCharLists, {"--out", _dir.Path(""), corpus}), kCommandOk);
-    const std::vector<std::string> date = ReadLines(_dir.Path("Date"));
+    ASSERT_EQ(Run(RunCharLists, {"--out", _dir.File(""), corpus}), kCommandOk);
+    const std::vector<std::string> date = ReadLines(_dir.File("Date"));
     ASSERT_EQ(date.size(), 12u);
     EXPECT_EQ(date[0], "Date");
     EXPECT_EQ(date[1], "10");
     EXPECT_EQ(date[2], "\xC4\xEA");
-    const std::vector<std::string> family = ReadLines(_dir.Path("CFamilyName"));
+    const std::vector<std::string> family = ReadLines(_dir.File("CFamilyName"));
     const size_t sectionA = std::stoul(family[1]);
     ASSERT_GT(family.size(), sectionA + 3);
     EXPECT_EQ(family[0], "CFamilyName A");
@@ -122,14 +122,14 @@ TEST_F(ListsCommandTest, ListFilesHoldTitleCountAndEntries) {
 }
 
 TEST_F(ListsCommandTest, CharListsReportBadArguments) {
-    EXPECT_EQ(Run(RunCharLists, {"--out", _dir.Path("")}), kCommandUsage);
+    EXPECT_EQ(Run(RunCharLists, {"--out", _dir.File("")}), kCommandUsage);
     EXPECT_EQ(_stderr, "No corpus given\n");
-    EXPECT_EQ(Run(RunCharLists, {_dir.Path("names.pos")}), kCommandUsage);
-    EXPECT_EQ(Run(RunCharLists, {"--out", _dir.Path(""), _dir.Path("missing.pos")}), kCommandFailed);
+    EXPECT_EQ(Run(RunCharLists, {_dir.File("names.pos")}), kCommandUsage);
+    EXPECT_EQ(Run(RunCharLists, {"--out", _dir.File(""), _dir.File("missing.pos")}), kCommandFailed);
 
-    const std::string corpus = _dir.Path("names.pos");
+    const std::string corpus = _dir.File("names.pos");
     WriteFile(corpus, NameCorpus());
-    const std::string absent = _dir.Path("absent");
+    const std::string absent = _dir.File("absent");
     EXPECT_EQ(Run(RunCharLists, {"--out", absent, corpus}), kCommandFailed);
     EXPECT_NE(_stderr.find("Cannot write " + absent + "/Punc\n"), std::string::npos) << _stderr;
 }
@@ -137,9 +137,9 @@ TEST_F(ListsCommandTest, CharListsReportBadArguments) {
 // The tokenizer, run on the written lists, keeps abbreviations and the
 // ellipsis whole and sets the separators apart.
 TEST_F(ListsCommandTest, AbbtitleDrivesTheTokenizer) {
-    std::filesystem::create_directory(_dir.Path("data"));
-    ASSERT_EQ(Run(RunAbbtitle, {"--out", _dir.Path("data/abbtitle")}), kCommandOk);
-    const std::vector<std::string> lines = ReadLines(_dir.Path("data/abbtitle"));
+    std::filesystem::create_directory(_dir.File("data"));
+    ASSERT_EQ(Run(RunAbbtitle, {"--out", _dir.File("data/abbtitle")}), kCommandOk);
+    const std::vector<std::string> lines = ReadLines(_dir.File("data/abbtitle"));
     const size_t separators = std::stoul(lines[0]);
     ASSERT_GT(lines.size(), separators + 1);
     EXPECT_EQ(lines.size(), separators + 2 + std::stoul(lines[separators + 1]));
@@ -148,13 +148,13 @@ TEST_F(ListsCommandTest, AbbtitleDrivesTheTokenizer) {
     }
 
     EngToken tokenizer;
-    tokenizer.LoadLists(_dir.Path("data/abbtitle"));
+    tokenizer.LoadLists(_dir.File("data/abbtitle"));
     std::string input = "Mr. Smith (the boss) said: \"Stop!\" e.g. now, etc. Wait ... really?";
     EXPECT_EQ(EngineLines::Tok(tokenizer, input), "Mr. Smith ( the boss ) said : \" Stop ! \" e.g. now , etc. Wait ... really ?");
 }
 
 TEST_F(ListsCommandTest, AbbtitleReportsAnUnwritableFile) {
-    const std::string path = _dir.Path("absent/abbtitle");
+    const std::string path = _dir.File("absent/abbtitle");
     EXPECT_EQ(Run(RunAbbtitle, {"--out", path}), kCommandFailed);
     EXPECT_EQ(_stderr, "Cannot write " + path + "\n");
     EXPECT_EQ(Run(RunAbbtitle, {}), kCommandUsage);

@@ -34,7 +34,7 @@ void WriteList(const TempDir& dir, const std::string& name, const std::vector<st
     for (const std::string& entry : entries) {
         text += entry + "\n";
     }
-    WriteFile(dir.Path(name), text);
+    WriteFile(dir.File(name), text);
 }
 
 class LmCommandTest : public testing::Test {
@@ -46,11 +46,11 @@ protected:
         WriteList(_lists, "CNum2", {kDi});
         WriteList(_lists, "EChar", {"a"});
         WriteList(_lists, "Date", {kNian});
-        WriteFile(_lists.Path("CFamilyName"), "A\n0\nB\n0\n");
+        WriteFile(_lists.File("CFamilyName"), "A\n0\nB\n0\n");
         WriteList(_lists, "CGivenName", {});
         WriteList(_lists, "ForeignName", {});
         testing::internal::CaptureStderr();
-        _charType.LoadTextLists(_lists.Path(""));
+        _charType.LoadTextLists(_lists.File(""));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 
@@ -84,15 +84,15 @@ TEST_F(LmCommandTest, TokensAreClassStemsWithWordTags) {
 }
 
 TEST_F(LmCommandTest, WritesTheModelAndReportsDevPerplexity) {
-    const std::string corpus = _work.Path("train.seg");
+    const std::string corpus = _work.File("train.seg");
     const std::vector<std::string> lines = {kZhong + kGuo + " " + kRen + kMin, kZhong + kGuo,
                                             kRen + kMin + " " + kZhong + kGuo + " " + kRen};
     WriteFile(corpus, lines[0] + "\n" + lines[1] + "\n\n" + lines[2] + "\n");
     const std::string devLine = kZhong + kGuo + " " + kRen + kMin + " " + kHao;
-    const std::string dev = _work.Path("dev.seg");
+    const std::string dev = _work.File("dev.seg");
     WriteFile(dev, devLine + "\n");
-    const std::string arpa = _work.Path("lm.arpa");
-    ASSERT_EQ(Run({"--lists", _lists.Path(""), "--out", arpa, "--dev", dev, corpus}), kCommandOk) << _stderr;
+    const std::string arpa = _work.File("lm.arpa");
+    ASSERT_EQ(Run({"--lists", _lists.File(""), "--out", arpa, "--dev", dev, corpus}), kCommandOk) << _stderr;
 
     // The same model, estimated here, predicts the dev tokens; the unknown
     // token and the history after it fall back to "<unk>".
@@ -125,21 +125,21 @@ TEST_F(LmCommandTest, WritesTheModelAndReportsDevPerplexity) {
 }
 
 TEST_F(LmCommandTest, ReportsBadArgumentsAndFiles) {
-    const std::string corpus = _work.Path("train.seg");
+    const std::string corpus = _work.File("train.seg");
     WriteFile(corpus, kZhong + kGuo + "\n");
-    EXPECT_EQ(Run({"--lists", _lists.Path(""), corpus}), kCommandUsage);
-    EXPECT_EQ(Run({"--out", _work.Path("lm.arpa"), corpus}), kCommandUsage);
-    EXPECT_EQ(Run({"--lists", _lists.Path(""), "--out", _work.Path("lm.arpa")}), kCommandUsage);
+    EXPECT_EQ(Run({"--lists", _lists.File(""), corpus}), kCommandUsage);
+    EXPECT_EQ(Run({"--out", _work.File("lm.arpa"), corpus}), kCommandUsage);
+    EXPECT_EQ(Run({"--lists", _lists.File(""), "--out", _work.File("lm.arpa")}), kCommandUsage);
 
-    const std::string noLists = _work.Path("no-lists");
-    EXPECT_EQ(Run({"--lists", noLists, "--out", _work.Path("lm.arpa"), corpus}), kCommandFailed);
+    const std::string noLists = _work.File("no-lists");
+    EXPECT_EQ(Run({"--lists", noLists, "--out", _work.File("lm.arpa"), corpus}), kCommandFailed);
     EXPECT_EQ(_stderr, "Cannot open " + noLists + "/ANum\n");
 
-    EXPECT_EQ(Run({"--lists", _lists.Path(""), "--out", _work.Path("lm.arpa"), _work.Path("missing.seg")}),
+    EXPECT_EQ(Run({"--lists", _lists.File(""), "--out", _work.File("lm.arpa"), _work.File("missing.seg")}),
               kCommandFailed);
 
-    const std::string unwritable = _work.Path("absent/lm.arpa");
-    EXPECT_EQ(Run({"--lists", _lists.Path(""), "--out", unwritable, corpus}), kCommandFailed);
+    const std::string unwritable = _work.File("absent/lm.arpa");
+    EXPECT_EQ(Run({"--lists", _lists.File(""), "--out", unwritable, corpus}), kCommandFailed);
     EXPECT_NE(_stderr.find("Cannot write " + unwritable + "\n"), std::string::npos) << _stderr;
 }
 

@@ -1,15 +1,15 @@
-#ifndef TARNEL_TESTS_ROBUST_TEMPDIR_H
-#define TARNEL_TESTS_ROBUST_TEMPDIR_H
+#ifndef TARNEL_TESTS_SUPPORT_TEMPDIR_H
+#define TARNEL_TESTS_SUPPORT_TEMPDIR_H
 
 #include <string>
 
 namespace tarnel::detail {
 
-// A fresh directory under the system temp directory, removed with everything
-// in it when the object dies.
+// The tests' one temporary directory: a fresh directory under the system
+// temp directory, removed with everything in it when the object dies.
 class TempDir {
 public:
-    explicit TempDir(const std::string& prefix);
+    explicit TempDir(const std::string& prefix = "tarnel-test");
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -1,6 +1,7 @@
-#include "TarnelProcess.h"
+#include "support/TarnelProcess.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,8 +53,10 @@ ProcessResult RunWith(const std::string& workDir, const std::vector<std::string>
     const pid_t child = fork();
     if (child == 0) ExecInChild(workDir, args, inPath, outPath, errPath);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return result;
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    struct rusage usage = {};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return result;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.peakKb = usage.ru_maxrss;
     result.out = ReadWhole(outPath);
     result.err = ReadWhole(errPath);
     unlink(outPath.c_str());

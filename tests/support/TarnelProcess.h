@@ -1,15 +1,20 @@
-#ifndef TARNEL_TESTS_APP_TARNELPROCESS_H
-#define TARNEL_TESTS_APP_TARNELPROCESS_H
+#ifndef TARNEL_TESTS_SUPPORT_TARNELPROCESS_H
+#define TARNEL_TESTS_SUPPORT_TARNELPROCESS_H
 
 #include <string>
 #include <vector>
 
 namespace tarnel::detail {
 
+// One run of the real tarnel program.
 struct ProcessResult {
-    int status = -1;  // exit status as the shell sees it; -1 if the process did not exit normally
+    // The exit status as the shell sees it (128 + the signal number when
+    // killed); -1 when the program could not be run.
+    int status = -1;
     std::string out;
     std::string err;
+    // Peak resident memory of the run, in kilobytes.
+    long peakKb = 0;
 };
 
 // Runs the tarnel binary with args in workDir (where it finds data/),

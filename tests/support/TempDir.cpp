@@ -1,4 +1,4 @@
-#include "robust/TempDir.h"
+#include "support/TempDir.h"
 
 #include <stdlib.h>
 
