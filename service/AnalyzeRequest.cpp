@@ -41,9 +41,9 @@ bool Fail(int status, const std::string& message, AnalyzeRequest::Problem& probl
 // silently ignored.
 bool CheckFieldNames(const nlohmann::json& object, AnalyzeRequest::Problem& problem) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key() != "task" && it.key() != "text" && it.key() != "lines") {
-            return Fail(kBadRequest, "unknown field \"" + it.key() + "\" (the fields are task, text and lines)",
-                        problem);
+        if (it.key() != "task" && it.key() != "text" && it.key() != "lines" && it.key() != "mode") {
+            return Fail(kBadRequest,
+                        "unknown field \"" + it.key() + "\" (the fields are task, text, lines and mode)", problem);
         }
     }
     return true;
@@ -56,6 +56,23 @@ bool ReadTask(const nlohmann::json& object, tarnel::Task& task, AnalyzeRequest::
     if (!tarnel::TaskByName(field->get_ref<const std::string&>(), task)) {
         return Fail(kBadRequest, "unknown task; the tasks are " + TaskNames(), problem);
     }
+    return true;
+}
+
+// "word" (the default) or "search", which serves seg and segpos alone.
+bool ReadMode(const nlohmann::json& object, tarnel::Task task, tarnel::Granularity& granularity,
+              AnalyzeRequest::Problem& problem) {
+    const auto field = object.find("mode");
+    granularity = tarnel::Granularity::Word;
+    if (field == object.end()) return true;
+    if (!field->is_string() || (*field != "word" && *field != "search")) {
+        return Fail(kBadRequest, "field \"mode\" must be \"word\" or \"search\"", problem);
+    }
+    if (*field == "word") return true;
+    if (task != tarnel::Task::Seg && task != tarnel::Task::SegPos) {
+        return Fail(kBadRequest, "mode \"search\" serves only the tasks seg and segpos", problem);
+    }
+    granularity = tarnel::Granularity::Search;
     return true;
 }
 
@@ -114,7 +131,7 @@ bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, Analyze
     if (!object.is_object()) return Fail(kBadRequest, "the body must be a JSON object", problem);
     AnalyzeRequest parsed;
     if (!CheckFieldNames(object, problem) || !ReadTask(object, parsed._task, problem) ||
-        !ReadLines(object, parsed._lines, problem) || !CheckLines(parsed._lines, maxLineBytes, problem)) {
+        !ReadMode(object, parsed._task, parsed._granularity, problem) || !ReadLines(object, parsed._lines, problem) || !CheckLines(parsed._lines, maxLineBytes, problem)) {
         return false;
     }
     request = std::move(parsed);

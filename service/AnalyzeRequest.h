@@ -12,6 +12,8 @@ namespace tarnel::detail {
 // The body of POST /v1/analyze, read and checked:
 //   {"task": "seg"|"segpos"|"pos"|"tok"|"tokpos", "text": "..."}
 //   {"task": ..., "lines": ["...", ...]}
+// with an optional "mode": "word" (the default) or "search" (seg and segpos:
+// each word after the lexicon's words inside it).
 // A text is split into lines as tarnel::SplitLines splits it. Nothing in a
 // request names a file.
 class AnalyzeRequest {
@@ -27,10 +29,12 @@ public:
     static bool Parse(const std::string& body, size_t maxLineBytes, AnalyzeRequest& request, Problem& problem);
 
     tarnel::Task TaskToRun() const { return _task; }
+    tarnel::Granularity GranularityToRun() const { return _granularity; }
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:
     tarnel::Task _task = tarnel::Task::Seg;
+    tarnel::Granularity _granularity = tarnel::Granularity::Word;
     std::vector<std::string> _lines;
 };
 

@@ -54,7 +54,15 @@ OrderedJson TokenJson(const tarnel::Token& token, bool tagged) {
     if (tagged) object["tag"] = token.tag;
     object["start"] = token.charBegin;
     object["end"] = token.charEnd;
+    if (token.subWord) object["subword"] = true;
     return object;
+}
+
+std::vector<tarnel::Token> TokensOf(tarnel::Analyzer& analyzer, const AnalyzeRequest& request, const std::string& line) {
+    const tarnel::Granularity granularity = request.GranularityToRun();
+    if (granularity == tarnel::Granularity::Word) return analyzer.Analyze(request.TaskToRun(), line);
+    if (request.TaskToRun() == tarnel::Task::SegPos) return analyzer.SegmentAndTag(line, granularity);
+    return analyzer.Segment(line, granularity);
 }
 
 }  // namespace
@@ -101,7 +109,7 @@ std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
     OrderedJson sentences = OrderedJson::array();
     for (const std::string& line : request.Lines()) {
         OrderedJson tokens = OrderedJson::array();
-        for (const tarnel::Token& token : analyzer->Analyze(request.TaskToRun(), line)) {
+        for (const tarnel::Token& token : TokensOf(*analyzer, request, line)) {
             tokens.push_back(TokenJson(token, tarnel::IsTagged(request.TaskToRun())));
         }
         OrderedJson sentence = OrderedJson::object();

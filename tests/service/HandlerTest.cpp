@@ -73,6 +73,11 @@ TEST_F(HandlerTest, AnalysesEveryTaskWithCodePointOffsets) {
         {"characters beyond the BMP and without a GBK form count once", R"({"task": "seg", "text": "😀我爱北京"})",
          "😀@0-1 我@1-2 爱@2-3 北京@3-5"},
         {"empty text has no lines", R"({"task": "seg", "text": ""})", ""},
+        {"search mode: sub-words before their word", R"({"task": "seg", "mode": "search", "text": "在上海市"})",
+         "在@0-1 上海@1-3 上海市@1-4"},
+        {"search mode with tags", R"({"task": "segpos", "mode": "search", "lines": ["北京市"]})",
+         "北京/ns@0-2 北京市/ns@0-3"},
+        {"word mode is the default", R"({"task": "seg", "mode": "word", "text": "在上海市"})", "在@0-1 上海市@1-4"},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +97,15 @@ struct BadCase {
     const char* message;
 };
 
+TEST_F(HandlerTest, SearchModeMarksTheSubWords) {
+    const HttpReply reply = Post(R"({"task": "seg", "mode": "search", "text": "上海市"})");
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const nlohmann::json tokens = nlohmann::json::parse(reply.body).at("sentences").at(0).at("tokens");
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens.at(0).value("subword", false), true);
+    EXPECT_FALSE(tokens.at(1).contains("subword"));
+}
+
 TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
     const std::vector<BadCase> cases = {
         {"malformed JSON", "POST", "/v1/analyze", R"({"task": "seg", )", 400, "not valid JSON"},
@@ -110,6 +124,10 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
          "array of strings"},
         {"a line holding a line break", "POST", "/v1/analyze", R"({"task": "seg", "lines": ["a\nb"]})", 400,
          "line 1 holds a line break"},
+        {"unknown mode", "POST", "/v1/analyze", R"({"task": "seg", "mode": "fine", "text": "a"})", 400,
+         "\"mode\" must be \"word\" or \"search\""},
+        {"search mode of tok", "POST", "/v1/analyze", R"({"task": "tok", "mode": "search", "text": "a"})", 400,
+         "serves only the tasks seg and segpos"},
         {"a field naming a directory", "POST", "/v1/analyze", R"({"task": "seg", "text": "a", "data": "/tmp"})", 400,
          "unknown field \"data\""},
         {"a byte that is not UTF-8", "POST", "/v1/analyze", "{\"task\": \"seg\", \"text\": \"\xff\"}", 400,
