@@ -20,6 +20,17 @@ class UserDictionary;
 // comes out unchanged.
 enum class Encoding { Gbk, Utf8 };
 
+// The rules for text as it is written on the web. Web keeps URLs, e-mail
+// addresses, file names, @mentions, dates, times and numbers in digits,
+// Latin words with accents, hyphens or digits and emoji whole in seg and
+// segpos, with fixed tags in segpos (nx; a mention nr when its name holds a
+// Chinese character; t for dates and times, m for numbers, w for emoji;
+// a number joined with a following unit such as 亿 is tagged by the model),
+// and drops a UTF-8 byte-order mark that opens a line. User words win
+// where they overlap a rule's span. None analyses every character as the
+// models alone do.
+enum class Rules { None, Web };
+
 // How finely the Chinese segmentation cuts. Word gives the segmentation's
 // words. Search, for search indexes (a query for 北京 must find 北京市),
 // gives each word preceded by the words of the model set's lexicon (those of
@@ -116,6 +127,10 @@ public:
     // bad word or a tag the POS model lacks.
     void AddWord(const std::string& word, const std::string& tag = "");
     const UserDictionary& UserWords() const;
+
+    // The rules applied from the next call on; None when not set.
+    void SetRules(Rules rules);
+    Rules AppliedRules() const;
 
     const ModelSet& Models() const;
     Encoding TextEncoding() const;

@@ -59,6 +59,7 @@ struct Arguments {
     std::string threads;
     std::string userDict;
     std::string granularity;
+    std::string rules;
 };
 
 enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
@@ -85,6 +86,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
                              : option == "-j" ? &args.threads
                              : option == "-u" ? &args.userDict
                              : option == "-g" ? &args.granularity
+                             : option == "-r" ? &args.rules
                                               : nullptr;
         if (value == nullptr) {
             if (option == "-v") {
@@ -151,6 +153,21 @@ bool ParseGranularity(const std::string& name, tarnel::Task task, tarnel::Granul
         std::cerr << "The search granularity (-g search) serves only seg and segpos." << std::endl;
         return false;
     }
+    return true;
+}
+
+// "web" or "none"; without a value web with UTF-8 and none with GBK, so
+// that GBK runs keep every byte of the models' analysis.
+bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rules& rules) {
+    if (name.empty()) {
+        rules = encoding == tarnel::Encoding::Utf8 ? tarnel::Rules::Web : tarnel::Rules::None;
+        return true;
+    }
+    if (name != "web" && name != "none") {
+        std::cerr << "Unknown rules: " << name << " (use web or none)" << std::endl;
+        return false;
+    }
+    rules = name == "web" ? tarnel::Rules::Web : tarnel::Rules::None;
     return true;
 }
 
@@ -245,7 +262,8 @@ int Run(const Arguments& args) {
     run.outPath = args.output;
     run.progressToStandardError = args.output == "-";
     if (!ParseEncoding(args.encoding, run.encoding) || !ParseThreads(args.threads, run.threads) ||
-        !ParseGranularity(args.granularity, run.task, run.granularity)) {
+        !ParseGranularity(args.granularity, run.task, run.granularity) ||
+        !ParseRules(args.rules, run.encoding, run.rules)) {
         return kExitFailure;
     }
     if (!args.userDict.empty() && !tarnel::IsChinese(run.task)) {

@@ -20,8 +20,14 @@ void PosTagger::TagSpans(const std::string& text, std::vector<Span>& words) {
     if (_posSize < 1) words.clear();
     if (words.empty()) return;
     _words.resize(words.size());
-    for (size_t k = 0; k < words.size(); ++k) _words[k].assign(text, words[k].begin, words[k].end - words[k].begin);
-    Viterbi(_words, _tags);
+    _fixed.resize(words.size());
+    bool fixed = false;
+    for (size_t k = 0; k < words.size(); ++k) {
+        _words[k].assign(text, words[k].begin, words[k].end - words[k].begin);
+        _fixed[k] = words[k].tag;
+        fixed = fixed || words[k].tag != Span::kNoTag;
+    }
+    _search.Viterbi(_words, _tags, fixed ? &_fixed : nullptr);
     for (size_t k = 0; k < words.size(); ++k) words[k].tag = _tags[k];
 }
 

@@ -23,8 +23,9 @@ public:
 
     void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
 
-    // Sets the tag of every word, given as spans of text; without a tag to
-    // offer (no model loaded) the words are dropped.
+    // Sets the tag of every word, given as spans of text; a span that
+    // already holds a tag keeps it. Without a tag to offer (no model
+    // loaded) the words are dropped.
     void TagSpans(const std::string& text, std::vector<Span>& words);
     // The name of a tag TagSpans set.
     const std::string& TagName(int tag) const { return _posScore->GetPos(tag); }
@@ -35,6 +36,7 @@ private:
     PosScore* _posScore;
     std::vector<std::string> _words;
     std::vector<int> _tags;
+    std::vector<int> _fixed;
 };
 
 }  // namespace tarnel::detail

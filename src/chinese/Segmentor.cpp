@@ -48,6 +48,11 @@ void Segmentor::SetUserDictionary(const UserWordTrie* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
 }
 
+void Segmentor::SetRules(bool web, const std::vector<std::string>* standIns) {
+    _rules = web;
+    _standIns = standIns;
+}
+
 std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) {
     if (IsParenthesis(ch)) return ch;
     int code = charType->GetCharType(ch);
@@ -60,7 +65,8 @@ std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) 
 void Segmentor::NoteSentence(const std::vector<std::string>& chars) {
     _charInfo.resize(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) _charInfo[i] = &InfoOf(chars[i]);
-    if (_userWords) MarkUserWords(chars);
+    _fixed = false;
+    if (_userWords || _rules) MarkFixedWords(chars);
 }
 
 // The ME scores of a block are worked out together, as the block is built.
@@ -89,25 +95,84 @@ void Segmentor::ReleaseHugeScratch() {
     if (_chars.size() <= kKeptChars) return;
     Release(_chars);
     Release(_pathTags);
+    Release(_ruleFound);
+    Release(_ruleMatches);
 }
 
-// An occurrence of a user word takes B, M..., E (S for one character); the
-// characters next to it must end or start a word of their own.
-void Segmentor::MarkUserWords(const std::vector<std::string>& chars) {
-    _userWords->FindMatches(chars, _userMatches);
-    _userMasks.assign(chars.size(), 0);
-    for (const UserWordTrie::Match& match : _userMatches) {
-        const size_t last = match.begin + match.length - 1;
-        for (size_t k = match.begin; k <= last; ++k) _userMasks[k] = kInUserWord | kM;
-        _userMasks[match.begin] = kInUserWord | (match.length == 1 ? kS : kB);
-        if (match.length > 1) _userMasks[last] = kInUserWord | kE;
+// An occurrence of a user word or a whole rule span takes B, M..., E (S for
+// one character); the characters next to it must end or start a word of
+// their own. Inside the other rule spans no word ends.
+void Segmentor::MarkFixedWords(const std::vector<std::string>& chars) {
+    _userMatches.clear();
+    _ruleMatches.clear();
+    if (_userWords) _userWords->FindMatches(chars, _userMatches);
+    if (_rules) {
+        _textRules.Find(chars, _standIns, _ruleFound);
+        KeepRulesOutsideUserWords();
     }
-    for (const UserWordTrie::Match& match : _userMatches) {
-        const size_t after = match.begin + match.length;
-        int* before = match.begin > 0 ? &_userMasks[match.begin - 1] : nullptr;
-        if (before && !(*before & kInUserWord)) *before = (*before ? *before : kAll) & (kE | kS);
-        if (after < chars.size() && !(_userMasks[after] & kInUserWord)) {
-            _userMasks[after] = (_userMasks[after] ? _userMasks[after] : kAll) & (kB | kS);
+    _fixed = !_userMatches.empty() || !_ruleMatches.empty();
+    if (!_fixed) return;
+    _userMasks.assign(chars.size(), 0);
+    for (const UserWordTrie::Match& match : _userMatches) MarkWhole(match.begin, match.length);
+    for (const TextRules::Match& match : _ruleMatches) {
+        if (match.whole) {
+            MarkWhole(match.begin, match.length);
+        } else {
+            MarkUnbroken(match.begin, match.length);
+        }
+    }
+    for (const UserWordTrie::Match& match : _userMatches) MarkNeighbours(match.begin, match.length, chars.size());
+    for (const TextRules::Match& match : _ruleMatches) {
+        if (match.whole) MarkNeighbours(match.begin, match.length, chars.size());
+    }
+}
+
+void Segmentor::KeepRulesOutsideUserWords() {
+    size_t u = 0;
+    for (const TextRules::Match& rule : _ruleFound) {
+        while (u < _userMatches.size() && _userMatches[u].begin + _userMatches[u].length <= rule.begin) ++u;
+        const bool overlaps = u < _userMatches.size() && _userMatches[u].begin < rule.begin + rule.length;
+        if (!overlaps) _ruleMatches.push_back(rule);
+    }
+}
+
+void Segmentor::MarkWhole(size_t begin, size_t length) {
+    const size_t last = begin + length - 1;
+    for (size_t k = begin; k <= last; ++k) _userMasks[k] = kInUserWord | kM;
+    _userMasks[begin] = kInUserWord | (length == 1 ? kS : kB);
+    if (length > 1) _userMasks[last] = kInUserWord | kE;
+}
+
+void Segmentor::MarkUnbroken(size_t begin, size_t length) {
+    if (length < 2) return;
+    const size_t last = begin + length - 1;
+    for (size_t k = begin; k <= last; ++k) _userMasks[k] = kInUserWord | kM;
+    _userMasks[begin] |= kB;
+    _userMasks[last] |= kE;
+}
+
+void Segmentor::MarkNeighbours(size_t begin, size_t length, size_t count) {
+    const size_t after = begin + length;
+    int* before = begin > 0 ? &_userMasks[begin - 1] : nullptr;
+    if (before && !(*before & kInUserWord)) *before = (*before ? *before : kAll) & (kE | kS);
+    if (after < count && !(_userMasks[after] & kInUserWord)) {
+        _userMasks[after] = (_userMasks[after] ? _userMasks[after] : kAll) & (kB | kS);
+    }
+}
+
+void Segmentor::NoteRuleWords(size_t begin) {
+    _ruleWords.clear();
+    if (_ruleMatches.empty()) return;
+    size_t pos = begin;
+    size_t next = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < _chars.size() && next < _ruleMatches.size(); ++i) {
+        const TextRules::Match& match = _ruleMatches[next];
+        if (i == match.begin) start = pos;
+        pos += _chars[i].size();
+        if (i + 1 == match.begin + match.length) {
+            _ruleWords.push_back(RuleWord{start, pos, match.tag});
+            ++next;
         }
     }
 }
@@ -154,7 +219,7 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars,
             allowed = kM;
         }
     }
-    if (_userWords) allowed = RestrictTags(allowed, _userMasks[i]);
+    if (_fixed) allowed = RestrictTags(allowed, _userMasks[i]);
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};
     for (int t = 0; t < 4; ++t) {

@@ -7,6 +7,7 @@
 #include "chinese/CharType.h"
 #include "chinese/SegRecords.h"
 #include "chinese/SegScore.h"
+#include "chinese/TextRules.h"
 #include "chinese/UserWordTrie.h"
 #include "util/Span.h"
 
@@ -39,6 +40,18 @@ public:
     // Words that come out whole wherever they occur; nullptr (or an empty
     // dictionary) for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
+    // Whether the spans of TextRules come out whole (user words win where
+    // they overlap); standIns as TextRules::Find takes them. Not owned.
+    void SetRules(bool web, const std::vector<std::string>* standIns);
+
+    // A span of the rules that the last SegmentSpans kept whole: bytes
+    // [begin, end) of its line and the POS tag of its word.
+    struct RuleWord {
+        size_t begin;
+        size_t end;
+        const char* tag;
+    };
+    const std::vector<RuleWord>& RuleWords() const { return _ruleWords; }
 
     // The LM token stem of a character: the ASCII parentheses stay, classes
     // 0, 1 and 3 become their code, anything else stays itself.
@@ -69,7 +82,14 @@ private:
     };
 
     const CharInfo& InfoOf(const std::string& ch);
-    void MarkUserWords(const std::vector<std::string>& chars);
+    void MarkFixedWords(const std::vector<std::string>& chars);
+    // The rule spans that no user word overlaps, into _ruleMatches.
+    void KeepRulesOutsideUserWords();
+    void MarkWhole(size_t begin, size_t length);
+    void MarkUnbroken(size_t begin, size_t length);
+    void MarkNeighbours(size_t begin, size_t length, size_t count);
+    // _ruleMatches as bytes of a line whose chars start at begin.
+    void NoteRuleWords(size_t begin);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node);
     // Node i of the sentence being searched, while the search is near it.
     const SegNode& Node(size_t i) const { return _ring[i & (kRingNodes - 1)]; }
@@ -143,6 +163,9 @@ private:
     const CharType* _charType;
     SegScore* _segScore;
     const UserWordTrie* _userWords = nullptr;
+    bool _rules = false;
+    const std::vector<std::string>* _standIns = nullptr;
+    TextRules _textRules;
 
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;
@@ -153,6 +176,11 @@ private:
     size_t _meFirst = 0;
     // The tags the user words allow each character; 0 leaves it to the rules.
     std::vector<UserWordTrie::Match> _userMatches;
+    std::vector<TextRules::Match> _ruleFound;
+    std::vector<TextRules::Match> _ruleMatches;
+    std::vector<RuleWord> _ruleWords;
+    // Whether the sentence has a user word or a rule span, and so _userMasks.
+    bool _fixed = false;
     std::vector<int> _userMasks;
     std::string _token;
     // Per character slot; _uncached serves any other string.

@@ -57,13 +57,17 @@ bool Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags,
 
 void Segmentor::SegmentSpans(const std::string& line, std::vector<Span>& words) {
     words.clear();
+    _ruleWords.clear();
     size_t begin = 0;
     size_t end = line.size();
     while (begin < end && IsLineBlank(line[begin])) ++begin;
     while (end > begin && IsLineBlank(line[end - 1])) --end;
     SplitCharacters(line, begin, end, _chars);
     if (_chars.empty()) return;
-    if (BestTags(_chars)) SpanTagged(begin, _pathTags, words);
+    if (BestTags(_chars)) {
+        SpanTagged(begin, _pathTags, words);
+        NoteRuleWords(begin);
+    }
     ReleaseHugeScratch();
 }
 

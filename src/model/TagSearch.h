@@ -41,7 +41,10 @@ public:
     // only the two stages in use hold nodes and whole states; every stage
     // keeps its back-pointers as a tag and a previous state, so a long
     // sentence costs a few bytes per word and surviving state.
-    void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
+    // fixed, when given, holds a tag per word that is its only candidate, or -1.
+    void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags,
+                 const std::vector<int>* fixed = nullptr) {
+        _fixed = fixed;
         tags.clear();
         _traceTags.clear();
         _tracePrevs.clear();
@@ -117,7 +120,11 @@ private:
         _window.push_back(i + 2 < words.size() ? words[i + 2] : kEnd);
         if (_window.size() > 5) _window.pop_front();
         _scorer->GenerateFeatures(_window, node.features);
-        if (!_scorer->GetPossiblePos(words[i], _candidates) || _candidates.empty()) AllTags(_candidates);
+        if (_fixed != nullptr && (*_fixed)[i] >= 0) {
+            _candidates.assign(1, (*_fixed)[i]);
+        } else if (!_scorer->GetPossiblePos(words[i], _candidates) || _candidates.empty()) {
+            AllTags(_candidates);
+        }
         node.alts.clear();
         for (int t : _candidates) node.alts.push_back(PosAlt{t});
     }
@@ -352,6 +359,7 @@ private:
     // Scratch reused from sentence to sentence.
     std::deque<std::string> _window;
     std::vector<int> _candidates;
+    const std::vector<int>* _fixed = nullptr;
     std::vector<State> _before;
     std::vector<State> _current;
     // The sums of this node for its previous-tag features met so far, the

@@ -39,6 +39,31 @@ class Analyzer::State {
 public:
     State(const ModelSet::Impl& models, Encoding encoding) : analyzer(models), encoding(encoding) {}
 
+    void AttachRules() {
+        analyzer.SetRules(rules == Rules::Web, encoding == Encoding::Utf8 ? &codec.StandIns() : nullptr);
+    }
+
+    // The bytes of the byte-order mark that opens line under the web rules: 0 or 3.
+    size_t MarkLength(const std::string& line) const {
+        static const char kByteOrderMark[] = "\xEF\xBB\xBF";
+        const bool mark = rules == Rules::Web && encoding == Encoding::Utf8 && line.compare(0, 3, kByteOrderMark) == 0;
+        return mark ? 3 : 0;
+    }
+
+    std::vector<Token> AnalyzeLine(Task task, const std::string& line) {
+        const std::string& text = EngineText(task, line);
+        analyzer.Analyze(task, text, spans);
+        return Tokens(task, line, text);
+    }
+
+    std::string OutputLine(Task task, const std::string& line) {
+        analyzer.Run(task, EngineText(task, line), result);
+        if (!ConvertsToGbk(task)) return result;
+        std::string out;
+        codec.FromGbk(result, out);
+        return out;
+    }
+
     // After every change of userWords: an Add may have moved its words.
     void AttachUserWords() { analyzer.SetUserDictionary(&detail::ImplAccess::Of(userWords).words); }
 
@@ -57,6 +82,7 @@ public:
 
     tarnel::detail::SentenceAnalyzer analyzer;
     Encoding encoding;
+    Rules rules = Rules::None;
     UserDictionary userWords;
     tarnel::detail::GbkText codec;
     std::string gbk;
@@ -114,11 +140,8 @@ Encoding Analyzer::TextEncoding() const { return _state->encoding; }
 std::string Analyzer::Line(Task task, const std::string& line) {
     State& s = *_state;
     RequireSupport(s.analyzer, *_models, task);
-    s.analyzer.Run(task, s.EngineText(task, line), s.result);
-    if (!s.ConvertsToGbk(task)) return s.result;
-    std::string out;
-    s.codec.FromGbk(s.result, out);
-    return out;
+    const size_t mark = s.MarkLength(line);
+    return mark == 0 ? s.OutputLine(task, line) : s.OutputLine(task, line.substr(mark));
 }
 
 void Analyzer::SetUserDictionary(const UserDictionary& words) {
@@ -138,12 +161,27 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
 
 const UserDictionary& Analyzer::UserWords() const { return _state->userWords; }
 
+void Analyzer::SetRules(Rules rules) {
+    _state->rules = rules;
+    _state->AttachRules();
+}
+
+Rules Analyzer::AppliedRules() const { return _state->rules; }
+
 std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
     State& s = *_state;
     RequireSupport(s.analyzer, *_models, task);
-    const std::string& text = s.EngineText(task, line);
-    s.analyzer.Analyze(task, text, s.spans);
-    return s.Tokens(task, line, text);
+    const size_t mark = s.MarkLength(line);
+    if (mark == 0) return s.AnalyzeLine(task, line);
+    // The mark is one character, before every token.
+    std::vector<Token> tokens = s.AnalyzeLine(task, line.substr(mark));
+    for (Token& token : tokens) {
+        token.begin += mark;
+        token.end += mark;
+        ++token.charBegin;
+        ++token.charEnd;
+    }
+    return tokens;
 }
 
 std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) {

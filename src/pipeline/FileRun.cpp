@@ -53,6 +53,7 @@ public:
           _english(!tarnel::IsChinese(settings.task)),
           _granularity(settings.granularity) {
         if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
+        _analyzer.SetRules(settings.rules);
     }
 
     void Run(std::string& line, std::string& out) override {

@@ -24,6 +24,7 @@ struct FileRunSettings {
     const tarnel::UserDictionary* userWords = nullptr;
     // seg and segpos: Search gives each word's sub-words before it.
     tarnel::Granularity granularity = tarnel::Granularity::Word;
+    tarnel::Rules rules = tarnel::Rules::None;
 };
 
 // What a run found in its input, for the warnings after it.

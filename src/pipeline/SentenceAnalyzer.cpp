@@ -114,10 +114,34 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
     if (_posScore) _posScore->SetUserDictionary(words);
 }
 
+void SentenceAnalyzer::SetRules(bool web, const std::vector<std::string>* standIns) {
+    if (_segmentor) _segmentor->SetRules(web, standIns);
+}
+
 void SentenceAnalyzer::SegmentAndTag(const std::string& text, std::vector<Span>& spans) {
     _segmentor->SegmentSpans(text, spans);
     CutAtZeroByte(text, spans);
+    FixRuleTags(spans);
     _posTagger->TagSpans(text, spans);
+}
+
+void SentenceAnalyzer::FixRuleTags(std::vector<Span>& spans) {
+    const std::vector<Segmentor::RuleWord>& rules = _segmentor->RuleWords();
+    size_t k = 0;
+    for (const Segmentor::RuleWord& rule : rules) {
+        while (k < spans.size() && spans[k].begin < rule.begin) ++k;
+        if (k == spans.size()) return;
+        if (spans[k].begin == rule.begin && spans[k].end == rule.end) spans[k].tag = RuleTagId(rule.tag);
+    }
+}
+
+// A model without the tag leaves the word to the tagger.
+int SentenceAnalyzer::RuleTagId(const char* name) {
+    for (const std::pair<const char*, int>& known : _ruleTagIds) {
+        if (known.first == name) return known.second;
+    }
+    _ruleTagIds.emplace_back(name, _posScore->FindTag(name));
+    return _ruleTagIds.back().second;
 }
 
 }  // namespace tarnel::detail

@@ -43,9 +43,15 @@ public:
     void Run(tarnel::Task task, const std::string& line, std::string& out);
     // Words that come out whole and keep their tags; nullptr for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
+    // Whether seg and segpos keep the spans of TextRules whole (segpos with
+    // their tags); standIns as TextRules::Find takes them. Not owned.
+    void SetRules(bool web, const std::vector<std::string>* standIns);
 
 private:
     void SegmentAndTag(const std::string& text, std::vector<Span>& spans);
+    // Presets the tag of each word that is a span of the rules.
+    void FixRuleTags(std::vector<Span>& spans);
+    int RuleTagId(const char* name);
 
     std::unique_ptr<SegScore> _segScore;
     std::unique_ptr<Segmentor> _segmentor;
@@ -55,6 +61,8 @@ private:
     std::unique_ptr<EngPosScore> _engPosScore;
     std::unique_ptr<EngPosTagger> _engPosTagger;
     std::vector<Span> _spans;
+    // The POS tag ids of the rules' tag names, found once.
+    std::vector<std::pair<const char*, int>> _ruleTagIds;
 };
 
 }  // namespace tarnel::detail

@@ -54,6 +54,8 @@ public:
     bool ToGbk(const std::string& utf8, std::string& gbk);
     // Converts a result of the line last passed to ToGbk.
     void FromGbk(const std::string& gbk, std::string& utf8);
+    // The UTF-8 text of each stand-in of the line last passed to ToGbk, in order.
+    const std::vector<std::string>& StandIns() const { return _originals; }
 
     static const char kStandIn = '\xFF';
 
