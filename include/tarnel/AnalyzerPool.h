@@ -52,12 +52,16 @@ public:
     void AddWord(const std::string& word, const std::string& tag = "");
     // The words of later loans (a copy that shares them).
     UserDictionary UserWords() const;
+    // The rules of later loans; None when not set.
+    void SetRules(Rules rules);
+    Rules AppliedRules() const;
 
 private:
     void GiveBack(std::unique_ptr<Analyzer> analyzer);
 
     std::shared_ptr<const ModelSet> _models;
     Encoding _encoding;
+    Rules _rules = Rules::None;
     mutable std::mutex _mutex;
     UserDictionary _userWords;
     std::vector<std::unique_ptr<Analyzer>> _idle;

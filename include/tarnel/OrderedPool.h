@@ -29,7 +29,7 @@ public:
 
     // Throws as Analyzer::SetUserDictionary does.
     OrderedPool(std::shared_ptr<const ModelSet> models, Encoding encoding, const UserDictionary& words,
-                size_t threads);
+                size_t threads, Rules rules = Rules::None);
     ~OrderedPool();
     OrderedPool(const OrderedPool&) = delete;
     OrderedPool& operator=(const OrderedPool&) = delete;

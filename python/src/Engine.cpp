@@ -72,7 +72,7 @@ std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads
         throw py::value_error("pipe() threads must be from 1 to " + std::to_string(kMaxThreads) + ", got " +
                               std::to_string(threads));
     }
-    return std::make_unique<Pipe>(_pool.Models(), _pool.UserWords(), mode, py::iter(texts),
+    return std::make_unique<Pipe>(_pool.Models(), _pool.UserWords(), _pool.AppliedRules(), mode, py::iter(texts),
                                   static_cast<size_t>(threads));
 }
 
@@ -96,5 +96,12 @@ void Engine::AddWord(py::handle word, py::handle tag) {
 }
 
 std::string Engine::Directory() const { return _pool.Models()->Directory(); }
+
+void Engine::SetRules(const std::string& rules, const char* function) {
+    if (rules != "web" && rules != "none") {
+        throw py::value_error(std::string(function) + "() rules must be \"web\" or \"none\", got " + rules);
+    }
+    _pool.SetRules(rules == "web" ? tarnel::Rules::Web : tarnel::Rules::None);
+}
 
 }  // namespace tarnel_python

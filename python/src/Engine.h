@@ -32,6 +32,8 @@ public:
     void AddWord(py::handle word, py::handle tag);
 
     std::string Directory() const;
+    // "web" or "none" for every later call; raises ValueError for another value.
+    void SetRules(const std::string& rules, const char* function);
 
 private:
     static std::shared_ptr<const tarnel::ModelSet> Load(const std::string& directory,

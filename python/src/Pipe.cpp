@@ -31,12 +31,12 @@ private:
 
 }  // namespace
 
-Pipe::Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words, Mode mode,
-           py::iterator texts, size_t threads)
+Pipe::Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words,
+           tarnel::Rules rules, Mode mode, py::iterator texts, size_t threads)
     : _mode(mode),
       _texts(std::move(texts)),
       _batchesInFlight(kBatchesPerThread * threads),
-      _pool(models, tarnel::Encoding::Utf8, words, threads) {}
+      _pool(models, tarnel::Encoding::Utf8, words, threads, rules) {}
 
 py::object Pipe::Next() {
     RunningGuard guard(_running);

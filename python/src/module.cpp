@@ -19,8 +19,9 @@ namespace {
 
 class ChineseEngine : public Engine {
 public:
-    ChineseEngine(const std::string& directory, py::handle userDictionary)
+    ChineseEngine(const std::string& directory, py::handle userDictionary, const std::string& rules)
         : Engine(directory, tarnel::ModelParts::Chinese()) {
+        SetRules(rules, "Chinese");
         if (!userDictionary.is_none()) {
             LoadUserDictionary(tarnel_python::StrToUtf8(userDictionary, "Chinese", "user_dict"));
         }
@@ -29,7 +30,10 @@ public:
 
 class EnglishEngine : public Engine {
 public:
-    explicit EnglishEngine(const std::string& directory) : Engine(directory, tarnel::ModelParts::English()) {}
+    EnglishEngine(const std::string& directory, const std::string& rules)
+        : Engine(directory, tarnel::ModelParts::English()) {
+        SetRules(rules, "English");
+    }
 };
 
 using Modes = std::map<std::string, Mode>;
@@ -136,7 +140,8 @@ void DefineChinese(py::module_& module) {
                                       "Chinese word segmentation and POS tagging over one loaded model set.\n\n"
                                       "Loading takes a fraction of a second; keep the object. Its methods may be "
                                       "called from several threads at once.");
-    chinese.def(py::init<const std::string&, py::object>(), py::arg("model_dir"), py::arg("user_dict") = py::none(),
+    chinese.def(py::init<const std::string&, py::object, const std::string&>(), py::arg("model_dir"),
+                py::arg("user_dict") = py::none(), py::arg("rules") = "web",
                 "Loads the Chinese models (segmentation and POS) of model_dir and the user dictionary user_dict (a "
                 "UTF-8 file path, or None); raises ModelLoadError naming the file and, for a bad entry, the line.");
     DefineCommon(chinese, modes, "cut");
@@ -173,7 +178,7 @@ void DefineEnglish(py::module_& module) {
     py::class_<EnglishEngine> english(module, "English",
                                       "English tokenization and POS tagging (Penn Treebank tags) over one loaded "
                                       "model set.\n\nIts methods may be called from several threads at once.");
-    english.def(py::init<const std::string&>(), py::arg("model_dir"),
+    english.def(py::init<const std::string&, const std::string&>(), py::arg("model_dir"), py::arg("rules") = "web",
                 "Loads the English models (tokenizer and POS) of model_dir; raises ModelLoadError.");
     DefineCommon(english, modes, "tokenize");
     DefineTextMethod(english, "tokenize", kTokenize, "The tokens of text: list[str].");

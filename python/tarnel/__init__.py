@@ -72,20 +72,26 @@ class Chinese(_tarnel.Chinese):
     line with an optional POS tag after white space (the format of
     `tarnel -u`); a bad entry raises ModelLoadError naming the file and the
     line. add_word(word, tag=None) adds one more word for the later calls.
+
+    rules="web" (the default) keeps URLs, e-mail addresses, @mentions, file
+    names, dates, numbers, accented or hyphenated Latin words and emoji
+    whole, with fixed tags, as `tarnel -r web` does; rules="none" leaves
+    every character to the models.
     """
 
-    def __init__(self, model_dir=None, user_dict=None):
-        super().__init__(_model_dir(model_dir), _user_dict(user_dict))
+    def __init__(self, model_dir=None, user_dict=None, rules="web"):
+        super().__init__(_model_dir(model_dir), _user_dict(user_dict), rules)
 
 
 class English(_tarnel.English):
     """English tokenization and POS tagging (Penn Treebank tags) over one loaded model set.
 
     English() loads the shipped models; English(model_dir=...) another folder.
+    rules="web" (the default) or "none", as for Chinese.
     """
 
-    def __init__(self, model_dir=None):
-        super().__init__(_model_dir(model_dir))
+    def __init__(self, model_dir=None, rules="web"):
+        super().__init__(_model_dir(model_dir), rules)
 
 
 _default_chinese = None

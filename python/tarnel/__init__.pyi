@@ -34,7 +34,9 @@ class Chinese:
     serves any number of threads.
     """
 
-    def __init__(self, model_dir: Optional[ModelDir] = None, user_dict: Optional[FilePath] = None) -> None:
+    def __init__(
+        self, model_dir: Optional[ModelDir] = None, user_dict: Optional[FilePath] = None, rules: str = "web"
+    ) -> None:
         """Loads the models and the user words; ModelLoadError names the file (and line) that failed."""
     @property
     def model_dir(self) -> str:
@@ -67,7 +69,7 @@ class Chinese:
 class English:
     """English tokenization and POS tagging (Penn Treebank tags) over one loaded model set."""
 
-    def __init__(self, model_dir: Optional[ModelDir] = None) -> None:
+    def __init__(self, model_dir: Optional[ModelDir] = None, rules: str = "web") -> None:
         """Loads the models; raises ModelLoadError naming the file and the reason."""
     @property
     def model_dir(self) -> str:

@@ -29,6 +29,7 @@ AnalyzerPool::AnalyzerPool(std::shared_ptr<const ModelSet> models, Encoding enco
 AnalyzerPool::Lease AnalyzerPool::Borrow() {
     std::unique_lock<std::mutex> lock(_mutex);
     const UserDictionary words = _userWords;
+    const Rules rules = _rules;
     std::unique_ptr<Analyzer> analyzer;
     if (!_idle.empty()) {
         analyzer = std::move(_idle.back());
@@ -37,6 +38,7 @@ AnalyzerPool::Lease AnalyzerPool::Borrow() {
     lock.unlock();
     if (!analyzer) analyzer = std::make_unique<Analyzer>(_models, _encoding);
     Carry(*analyzer, words);
+    analyzer->SetRules(rules);
     return Lease(*this, std::move(analyzer));
 }
 
@@ -59,6 +61,16 @@ void AnalyzerPool::AddWord(const std::string& word, const std::string& tag) {
     std::lock_guard<std::mutex> lock(_mutex);
     // Shared with lent Analyzers, the words are copied before the change.
     _userWords.Add(word, tag, _encoding);
+}
+
+void AnalyzerPool::SetRules(Rules rules) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _rules = rules;
+}
+
+Rules AnalyzerPool::AppliedRules() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _rules;
 }
 
 UserDictionary AnalyzerPool::UserWords() const {

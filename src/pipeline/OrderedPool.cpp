@@ -14,8 +14,8 @@ namespace tarnel {
 class OrderedPool::Work {
 public:
     Work(const std::shared_ptr<const ModelSet>& models, Encoding encoding, const UserDictionary& words,
-         size_t threads)
-        : _work(Workers(models, encoding, words, threads)) {}
+         size_t threads, Rules rules)
+        : _work(Workers(models, encoding, words, threads, rules)) {}
 
     void Submit(Batch batch) {
         size_t piece = 0;
@@ -48,12 +48,13 @@ public:
 private:
     std::vector<std::function<void(size_t)>> Workers(const std::shared_ptr<const ModelSet>& models,
                                                      Encoding encoding, const UserDictionary& words,
-                                                     size_t threads) {
+                                                     size_t threads, Rules rules) {
         if (threads == 0) throw std::invalid_argument("tarnel::OrderedPool needs a thread");
         std::vector<std::function<void(size_t)>> workers;
         for (size_t i = 0; i < threads; ++i) {
             auto analyzer = std::make_shared<Analyzer>(models, encoding);
             analyzer->SetUserDictionary(words);
+            analyzer->SetRules(rules);
             workers.emplace_back([this, analyzer](size_t piece) { Analyze(*analyzer, Find(piece)); });
         }
         return workers;
@@ -78,8 +79,8 @@ private:
 };
 
 OrderedPool::OrderedPool(std::shared_ptr<const ModelSet> models, Encoding encoding, const UserDictionary& words,
-                         size_t threads)
-    : _work(std::make_unique<Work>(models, encoding, words, threads)) {}
+                         size_t threads, Rules rules)
+    : _work(std::make_unique<Work>(models, encoding, words, threads, rules)) {}
 
 OrderedPool::~OrderedPool() = default;
 
