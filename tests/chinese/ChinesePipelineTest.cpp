@@ -4,36 +4,28 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChineseFixtures.h"
-#include "pipeline/FileRun.h"
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
 #include "pipeline/SentenceAnalyzer.h"
+#include "support/FileRuns.h"
 
 using namespace ChineseTest;
 using tarnel::Task;
+using tarnel::detail::RunFileOf;
 
 namespace {
 
 const std::string kHashes(36, '#');
 
-// Loads the Chinese models of dir + "/data", the messages echoed to standard error.
-std::shared_ptr<const tarnel::ModelSet> LoadChinese(const std::string& dir, bool withPos, tarnel::LoadError& error) {
-    return tarnel::detail::LoadModelSet(dir + "/data", tarnel::ModelParts::Chinese(withPos), &std::cerr, error);
-}
-
-bool RunFileOf(const std::shared_ptr<const tarnel::ModelSet>& models, Task task, const std::string& in,
-               const std::string& out, int threads = 1) {
-    tarnel::detail::FileRunSettings settings;
-    settings.task = task;
-    settings.inPath = in;
-    settings.outPath = out;
-    settings.threads = threads;
-    tarnel::detail::FileRunReport report;
-    return tarnel::detail::RunFile(models, settings, report);
+// Loads the Chinese models of dir + "/data", showing the load on progress (nullptr: nowhere).
+std::shared_ptr<const tarnel::ModelSet> LoadChinese(const std::string& dir, bool withPos, tarnel::LoadError& error,
+                                                    std::ostream* progress = nullptr) {
+    return tarnel::detail::LoadModelSet(dir + "/data", tarnel::ModelParts::Chinese(withPos), progress, error);
 }
 
 // A data directory and the pipeline over it.
@@ -43,11 +35,11 @@ protected:
 
     // Loads and returns the messages written meanwhile.
     std::string Init(bool withPos, bool expected = true) {
-        testing::internal::CaptureStderr();
+        std::ostringstream progress;
         tarnel::LoadError error;
-        models = LoadChinese(dir.Path(), withPos, error);
+        models = LoadChinese(dir.Path(), withPos, error, &progress);
         EXPECT_EQ(models != nullptr, expected);
-        return testing::internal::GetCapturedStderr();
+        return progress.str();
     }
 
     std::string Sentence(Task task, const std::string& line) {
@@ -117,9 +109,9 @@ TEST_F(Pipeline, InitializeFailsOnAMissingOrIncompleteModel) {
             WriteFile(path, c.replacement);
         }
         tarnel::LoadError error;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(LoadChinese(dir.Path(), c.withPos, error), nullptr) << c.file;
-        std::string err = testing::internal::GetCapturedStderr();
+        std::ostringstream progress;
+        EXPECT_EQ(LoadChinese(dir.Path(), c.withPos, error, &progress), nullptr) << c.file;
+        const std::string err = progress.str();
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_EQ(err.find("Initialization is finished."), std::string::npos) << err;
         // The same failure as a value: the file, where, and the messages.

@@ -3,15 +3,16 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "english/EngTestData.h"
 #include "model/MeModel.h"
-#include "pipeline/FileRun.h"
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelLoading.h"
 #include "pipeline/SentenceAnalyzer.h"
 #include "support/EngineLines.h"
+#include "support/FileRuns.h"
 
 using tarnel::Task;
 
@@ -32,28 +33,18 @@ size_t LineCount(const std::string& text) {
 class EnglishPipeline : public ::testing::Test {
 protected:
     bool Initialize(bool loadPos) {
-        testing::internal::CaptureStderr();
+        std::ostringstream progress;
         tarnel::LoadError error;
-        models = tarnel::detail::LoadModelSet(dir.Data(), tarnel::ModelParts::English(loadPos), &std::cerr, error);
-        messages = testing::internal::GetCapturedStderr();
+        models = tarnel::detail::LoadModelSet(dir.Data(), tarnel::ModelParts::English(loadPos), &progress, error);
+        messages = progress.str();
         return models != nullptr;
-    }
-
-    bool RunFile(Task task, const std::string& in, const std::string& out, int threads = 1) {
-        tarnel::detail::FileRunSettings settings;
-        settings.task = task;
-        settings.inPath = in;
-        settings.outPath = out;
-        settings.threads = threads;
-        tarnel::detail::FileRunReport report;
-        return tarnel::detail::RunFile(models, settings, report);
     }
 
     // Runs task on input; returns the output file.
     std::string RunOn(Task task, const std::string& input, bool* result = nullptr, int threads = 1) {
         EngTest::WriteFile(dir.File("in.txt"), input);
         testing::internal::CaptureStdout();
-        const bool ok = RunFile(task, dir.File("in.txt"), dir.File("out.txt"), threads);
+        const bool ok = tarnel::detail::RunFileOf(models, task, dir.File("in.txt"), dir.File("out.txt"), threads);
         progress = testing::internal::GetCapturedStdout();
         if (result != nullptr) *result = ok;
         return EngTest::ReadFile(dir.File("out.txt"));
@@ -146,14 +137,14 @@ TEST_F(EnglishPipeline, FileOperationsReportLostFiles) {
         const std::string out = dir.File("out.txt");
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(RunFile(task, missing, out));
+        EXPECT_FALSE(tarnel::detail::RunFileOf(models, task, missing, out));
         EXPECT_EQ("", testing::internal::GetCapturedStdout());
         EXPECT_EQ("Open " + missing + " error!\n", testing::internal::GetCapturedStderr());
         EXPECT_FALSE(std::filesystem::exists(out));
 
         const std::string unwritable = dir.File("no/such/dir/out.txt");
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(RunFile(task, in, unwritable));
+        EXPECT_FALSE(tarnel::detail::RunFileOf(models, task, in, unwritable));
         EXPECT_EQ("Cannot write " + unwritable + "\n", testing::internal::GetCapturedStderr());
     }
 }
