@@ -142,11 +142,20 @@ void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, siz
         const size_t end = std::min(last, begin + kBlock);
         GatherFeatures(chars, begin, end);
         FindPairFeatures();
-        for (int id : _blockIds) weights.Prefetch(id);
+        for (size_t k = 0; k < _blockIds.size(); ++k) {
+            if (_blockRows[k] == nullptr) weights.Prefetch(_blockIds[k]);
+        }
         for (size_t j = 0; j < end - begin; ++j) {
             std::fill(_sums.begin(), _sums.end(), 0.0);
             const int* ids = &_blockIds[perChar * j];
-            for (size_t f = 0; f < kFeatureCount; ++f) weights.Add(ids[f], kValues[f], _sums.data());
+            const double* const* rows = &_blockRows[perChar * j];
+            for (size_t f = 0; f < kFeatureCount; ++f) {
+                if (rows[f] == nullptr) {
+                    weights.Add(ids[f], kValues[f], _sums.data());
+                    continue;
+                }
+                for (size_t t = 0; t < kRowTags; ++t) _sums[t] += rows[f][t];
+            }
             for (size_t e = 0; e < _extraCount; ++e) weights.Add(ids[kFeatureCount + e], 1.0, _sums.data());
             _distribution.Assign(_sums);
             double* row = &scores[(begin - first + j) * tags];
@@ -157,15 +166,25 @@ void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, siz
 
 // Texts of digit codes are looked up once (_codeFeatures, made ready by
 // GatherFeatures).
-inline int SegScore::CodeFeature(int number, const int* codes, int count) {
+inline void SegScore::CodeFeature(int number, const int* codes, int count, int& id, const double*& row) {
+    row = nullptr;
     int digits = 0;
     for (int i = 0; i < count; ++i) {
-        if (!IsDigitCode(codes[i])) return LookUpCode(number, codes, count);
+        if (!IsDigitCode(codes[i])) {
+            id = LookUpCode(number, codes, count);
+            return;
+        }
         digits = digits * 10 + codes[i];
     }
-    int& cached = _codeFeatures[static_cast<size_t>((number - kFirstCodeTemplate) * kCodeCombinations + digits)];
-    if (cached == kNotLookedUp) cached = LookUpCode(number, codes, count);
-    return cached;
+    WeightRow& cached = _codeFeatures[static_cast<size_t>((number - kFirstCodeTemplate) * kCodeCombinations + digits)];
+    if (cached.id == kNotLookedUp) MakeRow(LookUpCode(number, codes, count), kValues[number - 1], cached);
+    id = cached.id;
+    if (cached.dense) row = cached.weights;
+}
+
+void SegScore::MakeRow(int id, double value, WeightRow& row) const {
+    row.id = id;
+    row.dense = _meModel->GetTagSize() == static_cast<int>(kRowTags) && _meModel->ScaledRow(id, value, row.weights, kRowTags);
 }
 
 inline void SegScore::AddPairFeature(size_t feature, const PairPrefix& prefix, size_t a, size_t b) {
@@ -194,9 +213,10 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
     const size_t count = end - begin;
     const size_t perChar = kFeatureCount + _extraCount;
     _blockIds.assign(perChar * count, -1);
+    _blockRows.assign(perChar * count, nullptr);
     _packedFeatures.clear();
     _slowFeatures.clear();
-    if (_codeFeatures.empty()) _codeFeatures.assign(kCodeTemplates * kCodeCombinations, kNotLookedUp);
+    if (_codeFeatures.empty()) _codeFeatures.assign(kCodeTemplates * kCodeCombinations, WeightRow{kNotLookedUp, false, {}});
     // Window position w is character begin + w - 2; outside the sentence the pads.
     _windowTexts.resize(count + 4);
     _windowFeatures.resize(count + 4);
@@ -215,16 +235,19 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         const int fNames[3] = {p.fName, c.fName, n.fName};
         const size_t at = perChar * j;
         int* ids = &_blockIds[at];
-        ids[0] = p.unigram[0];
-        ids[1] = c.unigram[1];
-        ids[2] = n.unigram[2];
+        const double** rows = &_blockRows[at];
+        const WeightRow* const unigrams[3] = {&p.unigram[0], &c.unigram[1], &n.unigram[2]};
+        for (size_t f = 0; f < 3; ++f) {
+            ids[f] = unigrams[f]->id;
+            if (unigrams[f]->dense) rows[f] = unigrams[f]->weights;
+        }
         AddPairFeature(at + 3, kPrefix4, j + 1, j + 2);
         AddPairFeature(at + 4, kPrefix5, j + 2, j + 3);
         AddPairFeature(at + 5, kPrefix6, j + 1, j + 3);
-        ids[6] = CodeFeature(7, &c.punc, 1);
-        ids[7] = CodeFeature(8, classes, 3);
-        ids[8] = CodeFeature(9, cNames, 3);
-        ids[9] = CodeFeature(10, fNames, 3);
+        CodeFeature(7, &c.punc, 1, ids[6], rows[6]);
+        CodeFeature(8, classes, 3, ids[7], rows[7]);
+        CodeFeature(9, cNames, 3, ids[8], rows[8]);
+        CodeFeature(10, fNames, 3, ids[9], rows[9]);
         size_t extra = at + kFeatureCount;
         if (Has(_extra, 11)) AddPairFeature(extra++, kPrefix11, j, j + 1);
         if (Has(_extra, 12)) AddPairFeature(extra, kPrefix12, j + 3, j + 4);
@@ -248,17 +271,21 @@ const SegScore::CharFeatures& SegScore::FeaturesOf(const std::string& ch, CharFe
         LookUpFeatures(ch, room);
         return room;
     }
-    if (_charFeatures.empty()) _charFeatures.assign(static_cast<size_t>(kEndPadSlot) + 1, CharFeatures());
-    CharFeatures& cached = _charFeatures[static_cast<size_t>(slot)];
-    if (!cached.ready) LookUpFeatures(ch, cached);
-    return cached;
+    if (_charFeatures.empty()) _charFeatures.assign(static_cast<size_t>(kEndPadSlot) + 1, -1);
+    int& at = _charFeatures[static_cast<size_t>(slot)];
+    if (at < 0) {
+        at = static_cast<int>(_seenFeatures.size());
+        _seenFeatures.emplace_back();
+        LookUpFeatures(ch, _seenFeatures.back());
+    }
+    return _seenFeatures[static_cast<size_t>(at)];
 }
 
 void SegScore::LookUpFeatures(const std::string& ch, CharFeatures& features) {
     static const char* const kPrefixes[3] = {"1/", "2/", "3/"};
     for (int i = 0; i < 3; ++i) {
         _text.assign(kPrefixes[i]).append(ch);
-        features.unigram[i] = _meModel->GetFeatureId(_text.data(), _text.size());
+        MakeRow(_meModel->GetFeatureId(_text.data(), _text.size()), kValues[i], features.unigram[i]);
     }
     features.punc = _charType->GetPuncType(ch);
     features.charType = _charType->GetCharType(ch);
@@ -269,7 +296,6 @@ void SegScore::LookUpFeatures(const std::string& ch, CharFeatures& features) {
     if (ch.size() <= NameTable::kMaxPacked) {
         for (size_t i = 0; i < ch.size(); ++i) features.bytes |= static_cast<uint64_t>(static_cast<unsigned char>(ch[i])) << (8 * i);
     }
-    features.ready = true;
 }
 
 // number + "/" + the decimal codes.

@@ -2,6 +2,7 @@
 #define TARNEL_CHINESE_SEGSCORE_H
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -73,12 +74,20 @@ public:
     int GetSenEIndex() const;
 
 private:
-    // What the features take from one character (or pad): the ids of its
-    // templates 1 to 3, its four class codes and its bytes packed for the
-    // pair templates' names (length: its byte count).
+    // The id of a feature and, where the model allows (MeModel::ScaledRow),
+    // its weights times its value by tag, added with no lookup.
+    static const size_t kRowTags = 4;
+    struct WeightRow {
+        int id;
+        bool dense;
+        double weights[kRowTags];
+    };
+    void MakeRow(int id, double value, WeightRow& row) const;
+    // What the features take from one character (or pad): its templates 1
+    // to 3, its four class codes and its bytes packed for the pair
+    // templates' names (length: its byte count).
     struct CharFeatures {
-        bool ready;
-        int unigram[3];
+        WeightRow unigram[3];
         int punc;
         int charType;
         int cName;
@@ -101,7 +110,8 @@ private:
     static const PairPrefix kPrefix4, kPrefix5, kPrefix6, kPrefix11, kPrefix12;
     void AddPairFeature(size_t feature, const PairPrefix& prefix, size_t a, size_t b);
     void FindPairFeatures();
-    int CodeFeature(int number, const int* codes, int count);
+    // The id of a class-code template into id, its row (or nullptr) into row.
+    void CodeFeature(int number, const int* codes, int count, int& id, const double*& row);
     int LookUpCode(int number, const int* codes, int count);
 
     // Throws, naming each, when the ME model at mePath lacks segmentation tags.
@@ -118,13 +128,18 @@ private:
     TemplateSet _extra = 0;
     size_t _extraCount = 0;
 
-    // Per character slot, then the two pads.
-    std::vector<CharFeatures> _charFeatures;
+    // Per character slot, then the two pads: where in _seenFeatures its
+    // features are, -1 before it is met. The features of the characters met
+    // take room only for them, and never move.
+    std::vector<int> _charFeatures;
+    std::deque<CharFeatures> _seenFeatures;
     // Ids of the class-code templates 7 to 10 by their three digits.
-    std::vector<int> _codeFeatures;
+    std::vector<WeightRow> _codeFeatures;
     // One block of characters: the feature ids of each, kFeatureCount then
     // _extraCount, in the order of BuildFeatures.
     std::vector<int> _blockIds;
+    // Their rows where they have one, nullptr elsewhere.
+    std::vector<const double*> _blockRows;
     // The pair features with packed names: where, their keys and hashes.
     struct PackedFeature {
         size_t feature;

@@ -1,5 +1,7 @@
 #include "model/MeModel.h"
 
+#include <algorithm>
+
 namespace tarnel::detail {
 
 int MeModel::GetFeatureId(const char* name, size_t length) const { return _featMap->Find(name, length, -1); }
@@ -31,6 +33,21 @@ void MeModel::SumWeights(const std::pair<int, double>* features, size_t count, s
 MeModel::WeightView MeModel::Weights() const {
     const size_t ranges = _featParamVec->size();
     return WeightView{_featParamVec->data(), ranges > 0 ? ranges - 1 : 0, _paramTagVec->data(), _lambdasVec->data()};
+}
+
+bool MeModel::ScaledRow(int feature, double value, double* row, size_t width) const {
+    if (static_cast<size_t>(_tagSize) != width) return false;
+    std::fill(row, row + width, 0.0);
+    if (feature < 0 || static_cast<size_t>(feature) + 1 >= _featParamVec->size()) return true;
+    const int* ranges = _featParamVec->data();
+    unsigned seen = 0;
+    for (int k = ranges[feature]; k < ranges[feature + 1]; ++k) {
+        const int tag = (*_paramTagVec)[k];
+        if (width > 32 || (seen >> tag & 1) != 0) return false;
+        seen |= 1u << tag;
+        row[tag] = (*_lambdasVec)[k] * value;
+    }
+    return true;
 }
 
 void MeModel::AddWeights(int feature, double value, std::vector<double>& sums) const {

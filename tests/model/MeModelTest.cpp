@@ -129,6 +129,27 @@ TEST_F(MeModelTest, ValueTwoCountsLikeTheFeatureListedTwice) {
     EXPECT_NEAR(fromBare[0].second, MeEval::Eval(model, twice, 0), 1e-15);
 }
 
+TEST_F(MeModelTest, ScaledRowsAddWhatTheWeightsAdd) {
+    ASSERT_TRUE(Load(kModel));
+    double row[3] = {9.0, 9.0, 9.0};
+    ASSERT_TRUE(model.ScaledRow(0, 3.0, row, 3));
+    EXPECT_EQ(std::vector<double>(row, row + 3), (std::vector<double>{0.5 * 3.0, -1.25 * 3.0, 0.0}));
+    for (int feature : {2, -1, 7}) {
+        ASSERT_TRUE(model.ScaledRow(feature, 2.0, row, 3)) << feature;
+        EXPECT_EQ(std::vector<double>(row, row + 3), std::vector<double>(3, 0.0)) << feature;
+    }
+    EXPECT_FALSE(model.ScaledRow(0, 1.0, row, 4));
+}
+
+TEST_F(MeModelTest, NoScaledRowWhereATagRepeats) {
+    std::string repeated = kModel;
+    repeated.replace(repeated.find("2 0 1\n"), 6, "2 0 0\n");
+    ASSERT_TRUE(Load(repeated));
+    double row[3];
+    EXPECT_FALSE(model.ScaledRow(0, 1.0, row, 3));
+    EXPECT_TRUE(model.ScaledRow(1, 1.0, row, 3));
+}
+
 TEST_F(MeModelTest, TagsOutsideTheModelGiveZero) {
     Load(kModel);
     ById features = {{0, 1.0}};
