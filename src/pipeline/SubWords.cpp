@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "pipeline/TextCharacters.h"
+#include "util/GbkText.h"
 
 namespace tarnel::detail {
 
-void FindSubWords(const SubWordLexicon& lexicon, std::string_view word, std::vector<SubWordSpan>& spans) {
+void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<SubWordSpan>& spans) {
     spans.clear();
     if (lexicon.MaxChars() < 2) return;
     // The byte offset of each character, and the end.
     thread_local std::vector<size_t> starts;
     starts.clear();
-    for (size_t pos = 0; pos < word.size(); pos += CharacterLength(word, pos, lexicon.TextEncoding())) {
+    const bool utf8 = lexicon.TextEncoding() == tarnel::Encoding::Utf8;
+    for (size_t pos = 0; pos < word.size(); pos += CharacterLength(word, pos, utf8)) {
         starts.push_back(pos);
     }
     const size_t chars = starts.size();
@@ -21,7 +22,8 @@ void FindSubWords(const SubWordLexicon& lexicon, std::string_view word, std::vec
         const size_t longest = std::min(lexicon.MaxChars(), chars - first - (first == 0 ? 1 : 0));
         for (size_t length = 2; length <= longest; ++length) {
             const size_t last = first + length;
-            const std::string* tag = lexicon.Find(word.substr(starts[first], starts[last] - starts[first]));
+            const std::string* tag =
+                lexicon.Find(std::string_view(word).substr(starts[first], starts[last] - starts[first]));
             if (tag != nullptr) spans.push_back({starts[first], starts[last], first, last, tag});
         }
     }

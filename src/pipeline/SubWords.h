@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "pipeline/SubWordLexicon.h"
@@ -23,7 +22,7 @@ struct SubWordSpan {
 
 // The lexicon's words strictly inside word (in the lexicon's encoding),
 // ordered by position: by first character, then by length.
-void FindSubWords(const SubWordLexicon& lexicon, std::string_view word, std::vector<SubWordSpan>& spans);
+void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<SubWordSpan>& spans);
 
 // The search granularity of words: each word preceded by its sub-words,
 // with their offsets into the same text and, when tagged, their tags.
