@@ -4,8 +4,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <unistd.h>
-
 namespace EngTest {
 
 namespace fs = std::filesystem;
@@ -71,16 +69,9 @@ std::string ReadFile(const fs::path& path) {
     return content.str();
 }
 
-DataDir::DataDir() {
-    std::string pattern = (fs::temp_directory_path() / "tarnel-english-XXXXXX").string();
-    if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-    _path = pattern;
+DataDir::DataDir() : _path(_dir.Path()) {
+    if (_path.empty()) throw std::runtime_error("cannot create a temporary directory");
     fs::create_directory(_path / "data");
-}
-
-DataDir::~DataDir() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
 }
 
 void DataDir::WriteData(const std::string& name, const std::string& content) const {

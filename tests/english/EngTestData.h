@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace EngTest {
 
 // One model feature: its name and its (tag id, weight) parameters.
@@ -34,7 +36,6 @@ std::string ReadFile(const std::filesystem::path& path);
 class DataDir {
 public:
     DataDir();
-    ~DataDir();
     DataDir(const DataDir&) = delete;
     DataDir& operator=(const DataDir&) = delete;
 
@@ -48,6 +49,7 @@ public:
     std::string File(const std::string& name) const { return (_path / name).string(); }
 
 private:
+    tarnel::detail::TempDir _dir{"tarnel-english"};
     std::filesystem::path _path;
 };
 

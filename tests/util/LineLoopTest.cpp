@@ -10,26 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "util/LineLoop.h"
 
 namespace {
 
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnel-loop-XXXXXX").string();
-        EXPECT_NE(mkdtemp(&pattern[0]), nullptr);
-        _path = pattern;
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    std::string File(const std::string& name) const { return _path + "/" + name; }
-
-private:
-    std::string _path;
-};
+using tarnel::detail::TempDir;
 
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,7 +44,7 @@ struct Loop {
 };
 
 Loop RunLoop(const std::string& input, tarnel::detail::LineLoopSettings settings, int threads) {
-    Scratch dir;
+    TempDir dir;
     settings.inPath = dir.File("in");
     if (settings.outPath.empty()) settings.outPath = dir.File("out");
     Write(settings.inPath, input);
@@ -147,7 +133,7 @@ TEST(LineLoop, ThreadsWriteInInputOrder) {
 
 TEST(LineLoop, MissingInputAndUnwritableOutput) {
     for (int threads : {1, 2}) {
-        Scratch dir;
+        TempDir dir;
         tarnel::detail::LineLoopSettings settings = Small();
         settings.inPath = dir.File("missing");
         settings.outPath = dir.File("out");
@@ -199,7 +185,7 @@ size_t FilesIn(const std::string& dir) {
 // a finished run: a read error or a failing task leaves it whole, with no
 // temporary file beside it.
 TEST(LineLoop, ReadErrorFailsAndKeepsAnExistingOutput) {
-    Scratch dir;
+    TempDir dir;
     std::filesystem::create_directory(dir.File("adir"));
     Write(dir.File("out"), "precious\n");
     tarnel::detail::LineLoopSettings settings = Small();
@@ -221,7 +207,7 @@ TEST(LineLoop, ReadErrorFailsAndKeepsAnExistingOutput) {
 // A finished run replaces the file a link names, in that file's mode, and keeps the link.
 TEST(LineLoop, FinishedRunReplacesTheOutputInItsMode) {
     namespace fs = std::filesystem;
-    Scratch dir;
+    TempDir dir;
     Write(dir.File("target"), "old output, longer than the new one\n");
     fs::permissions(dir.File("target"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("target", dir.File("link"));
