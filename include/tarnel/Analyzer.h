@@ -31,6 +31,15 @@ enum class Encoding { Gbk, Utf8 };
 // models alone do.
 enum class Rules { None, Web };
 
+// The script of the Chinese text. Hant converts every line to simplified
+// for the analysis, one character for one, and gives the words in the
+// line's own characters with the tags of the simplified analysis (offsets
+// are into the line as ever); Hans analyses the characters as they are;
+// Auto converts a line that holds a character only traditional text uses
+// (裡, 臺, not 乾 or 著). The conversion needs the model set's table (the
+// file Hant); a set without one analyses every line as it is.
+enum class Script { Auto, Hans, Hant };
+
 // How finely the Chinese segmentation cuts. Word gives the segmentation's
 // words. Search, for search indexes (a query for 北京 must find 北京市),
 // gives each word preceded by the words of the model set's lexicon (those of
@@ -116,6 +125,11 @@ public:
     // newline: "word " per word for seg, "word/tag " for the tagging tasks,
     // tokens joined by single spaces for tok.
     std::string Line(Task task, const std::string& line);
+
+    // The script of the Chinese lines: Auto for Utf8 Analyzers, Hans for
+    // Gbk ones unless set. User words are then honoured in either script.
+    void SetScript(Script script);
+    Script TextScript() const;
 
     // Words that come out whole (seg, segpos) and keep their tags (segpos,
     // pos); replaces the words attached or added before. Throws LoadFailure

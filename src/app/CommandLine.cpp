@@ -60,6 +60,7 @@ struct Arguments {
     std::string userDict;
     std::string granularity;
     std::string rules;
+    std::string script;
 };
 
 enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
@@ -87,6 +88,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
                              : option == "-u" ? &args.userDict
                              : option == "-g" ? &args.granularity
                              : option == "-r" ? &args.rules
+                             : option == "-s" ? &args.script
                                               : nullptr;
         if (value == nullptr) {
             if (option == "-v") {
@@ -168,6 +170,24 @@ bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rule
         return false;
     }
     rules = name == "web" ? tarnel::Rules::Web : tarnel::Rules::None;
+    return true;
+}
+
+// "auto", "hans" or "hant"; by default auto for UTF-8 and hans for GBK,
+// whose output stays as it always was.
+bool ParseScript(const std::string& name, tarnel::Encoding encoding, tarnel::Script& script) {
+    if (name.empty()) {
+        script = encoding == tarnel::Encoding::Utf8 ? tarnel::Script::Auto : tarnel::Script::Hans;
+    } else if (name == "auto") {
+        script = tarnel::Script::Auto;
+    } else if (name == "hans") {
+        script = tarnel::Script::Hans;
+    } else if (name == "hant") {
+        script = tarnel::Script::Hant;
+    } else {
+        std::cerr << "Unknown script: " << name << " (use auto, hans or hant)" << std::endl;
+        return false;
+    }
     return true;
 }
 
@@ -263,7 +283,8 @@ int Run(const Arguments& args) {
     run.progressToStandardError = args.output == "-";
     if (!ParseEncoding(args.encoding, run.encoding) || !ParseThreads(args.threads, run.threads) ||
         !ParseGranularity(args.granularity, run.task, run.granularity) ||
-        !ParseRules(args.rules, run.encoding, run.rules)) {
+        !ParseRules(args.rules, run.encoding, run.rules) ||
+        !ParseScript(args.script, run.encoding, run.script)) {
         return kExitFailure;
     }
     if (!args.userDict.empty() && !tarnel::IsChinese(run.task)) {

@@ -37,7 +37,11 @@ void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const Mode
 
 class Analyzer::State {
 public:
-    State(const ModelSet::Impl& models, Encoding encoding) : analyzer(models), encoding(encoding) {}
+    State(const ModelSet::Impl& models, Encoding encoding)
+        : analyzer(models),
+          encoding(encoding),
+          script(encoding == Encoding::Utf8 ? Script::Auto : Script::Hans),
+          hant(models.hant.get()) {}
 
     void AttachRules() {
         analyzer.SetRules(rules == Rules::Web, encoding == Encoding::Utf8 ? &codec.StandIns() : nullptr);
@@ -56,8 +60,11 @@ public:
         return Tokens(task, line, text);
     }
 
+    // The output is cut from the line as it came (Shown), not from its simplified form.
     std::string OutputLine(Task task, const std::string& line) {
-        analyzer.Run(task, EngineText(task, line), result);
+        analyzer.Analyze(task, EngineText(task, line), spans);
+        result.clear();
+        analyzer.Format(task, Shown(), spans, result);
         if (!ConvertsToGbk(task)) return result;
         std::string out;
         codec.FromGbk(result, out);
@@ -70,12 +77,22 @@ public:
     // English is analysed byte by byte, so UTF-8 needs no conversion there.
     bool ConvertsToGbk(Task task) const { return encoding == Encoding::Utf8 && IsChinese(task); }
 
-    // The text the engine reads for line: line itself, or its GBK form.
+    // The text the engine reads for line: line itself or its GBK form
+    // (Shown), simplified when the script asks for it. Simplified keeps
+    // every byte position, so the spans of one are spans of the other.
     const std::string& EngineText(Task task, const std::string& line) {
-        if (!ConvertsToGbk(task)) return line;
-        codec.ToGbk(line, gbk);
-        return gbk;
+        shown = &line;
+        if (ConvertsToGbk(task)) {
+            codec.ToGbk(line, gbk);
+            shown = &gbk;
+        }
+        if (!Simplifies(task, *shown)) return *shown;
+        hant->ToSimplified(*shown, simplified);
+        return simplified;
     }
+
+    // The text the output is cut from: EngineText's line before simplifying.
+    const std::string& Shown() const { return *shown; }
 
     // The tokens of the spans that the engine found in text, read for line.
     std::vector<Token> Tokens(Task task, const std::string& line, const std::string& text);
@@ -84,12 +101,21 @@ public:
     Encoding encoding;
     Rules rules = Rules::None;
     UserDictionary userWords;
+    Script script;
+    const tarnel::detail::HantTable* hant;
     tarnel::detail::GbkText codec;
     std::string gbk;
+    std::string simplified;
+    const std::string* shown = nullptr;
     std::string result;
     std::vector<tarnel::detail::Span> spans;
 
 private:
+    bool Simplifies(Task task, const std::string& text) const {
+        if (hant == nullptr || script == Script::Hans || !IsChineseTask(task)) return false;
+        return script == Script::Hant || hant->HasTraditional(text);
+    }
+
     tarnel::detail::TextPositions::Kind PositionKind(Task task) const {
         using Kind = tarnel::detail::TextPositions::Kind;
         if (ConvertsToGbk(task)) return Kind::Utf8AsGbk;
@@ -158,6 +184,10 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
     _state->userWords.Add(word, tag, _state->encoding);
     _state->AttachUserWords();
 }
+
+void Analyzer::SetScript(Script script) { _state->script = script; }
+
+Script Analyzer::TextScript() const { return _state->script; }
 
 const UserDictionary& Analyzer::UserWords() const { return _state->userWords; }
 

@@ -52,6 +52,7 @@ public:
           _utf8(settings.encoding == tarnel::Encoding::Utf8),
           _english(!tarnel::IsChinese(settings.task)),
           _granularity(settings.granularity) {
+        _analyzer.SetScript(settings.script);
         if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
         _analyzer.SetRules(settings.rules);
     }

@@ -16,6 +16,8 @@ struct FileRunSettings {
     std::string inPath;
     std::string outPath;
     tarnel::Encoding encoding = tarnel::Encoding::Gbk;
+    // The script of the Chinese lines (see tarnel::Script).
+    tarnel::Script script = tarnel::Script::Hans;
     // Worker threads; 1 analyses on the calling thread.
     int threads = 1;
     // Sends the progress to standard error, to keep standard output for the output lines.

@@ -1,5 +1,7 @@
 #include "pipeline/ModelSetImpl.h"
 
+#include <fstream>
+
 #include "pipeline/ModelManifest.h"
 #include "util/FormatError.h"
 
@@ -32,7 +34,17 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
         pos->Initialize(ModelPath(directory, ModelFile::PosModel), ModelPath(directory, ModelFile::PosDict), progress);
         posScore = std::move(pos);
     }
+    LoadHant();
     progress << "Initialization is finished." << std::endl;
+}
+
+// The table is optional: a set without it analyses every line as it is.
+void ModelSet::Impl::LoadHant() {
+    const std::string path = ModelPath(directory, ModelFile::Hant);
+    if (!std::ifstream(path)) return;
+    std::unique_ptr<tarnel::detail::HantTable> table(new tarnel::detail::HantTable);
+    table->Load(path);
+    hant = std::move(table);
 }
 
 void ModelSet::Impl::LoadEnglish(std::ostream& progress) {

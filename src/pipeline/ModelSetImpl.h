@@ -13,6 +13,7 @@
 #include "english/EngToken.h"
 #include "pipeline/SubWordLexicon.h"
 #include "tarnel/ModelSet.h"
+#include "util/HantTable.h"
 
 namespace tarnel {
 
@@ -32,6 +33,8 @@ public:
     std::unique_ptr<const tarnel::detail::PosScore> posScore;
     std::unique_ptr<const tarnel::detail::EngToken> engToken;
     std::unique_ptr<const tarnel::detail::EngPosScore> engPosScore;
+    // Traditional to simplified; nullptr when the set has no table (it is optional).
+    std::unique_ptr<const tarnel::detail::HantTable> hant;
 
     // The lexicon of the search granularity in encoding, read from the
     // set's dictionary when first asked for (by any thread). nullptr, with
@@ -49,6 +52,7 @@ private:
 
     void LoadChinese(std::ostream& progress);
     void LoadEnglish(std::ostream& progress);
+    void LoadHant();
 };
 
 }  // namespace tarnel

@@ -62,6 +62,7 @@ TEST_F(CommandLineOptions, BadValuesAreRefusedFirst) {
         {{"-j", "two"}, "Wrong number of threads: two (use 1 to 256)\n"},
         {{"-j", "4x"}, "Wrong number of threads: 4x (use 1 to 256)\n"},
         {{"-j", "257"}, "Wrong number of threads: 257 (use 1 to 256)\n"},
+        {{"-s", "big5"}, "Unknown script: big5 (use auto, hans or hant)\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"-i", "missing.txt", "-o", "out.txt"};
