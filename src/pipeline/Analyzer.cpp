@@ -112,7 +112,7 @@ public:
 
 private:
     bool Simplifies(Task task, const std::string& text) const {
-        if (hant == nullptr || script == Script::Hans || !IsChineseTask(task)) return false;
+        if (hant == nullptr || script == Script::Hans || !IsChinese(task)) return false;
         return script == Script::Hant || hant->HasTraditional(text);
     }
 
