@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TarnelProcess.h"
+#include "support/TarnelProcess.h"
 
 namespace tarnel::detail {
 namespace {
