@@ -54,7 +54,7 @@ TEST(WebRules, EveryRuleKeepsItsSpanWholeWithItsTag) {
         {"Latin words with accents", "café crème brûlée naïve Zürich",
          "café/nx crème/nx brûlée/nx naïve/nx Zürich/nx "},
         {"emoji between Chinese", "我爱😀北京", "我/r 爱/v 😀/w 北京/ns "},
-        {"emoji after Chinese", "學生們😀", "學生/v 們/v 😀/w "},
+        {"emoji after Chinese", "學生們😀", "學生/n 們/k 😀/w "},
         {"emoji one by one", "😂😂", "😂/w 😂/w "},
         {"emoji sequences: joined, flag, skin tone", "👨‍👩‍👧 🇨🇳 👍🏽好",
          "👨‍👩‍👧/w 🇨🇳/w 👍🏽/w 好/a "},
