@@ -29,12 +29,29 @@ void EngPosTagger::TagSpans(const std::string& input, bool alreadyTokenized, std
             if (span.begin != span.end) words[kept++] = span;
         }
         words.resize(kept);
+        if (_web) JoinAddresses(input, words);
     }
     if (words.empty()) return;
     _words.resize(words.size());
     for (size_t k = 0; k < words.size(); ++k) _words[k].assign(input, words[k].begin, words[k].end - words[k].begin);
-    Viterbi(_words, _tags);
+    _fixed.resize(words.size());
+    bool fixed = false;
+    for (size_t k = 0; k < words.size(); ++k) {
+        _fixed[k] = words[k].tag;
+        fixed = fixed || words[k].tag != Span::kNoTag;
+    }
+    _search.Viterbi(_words, _tags, fixed ? &_fixed : nullptr);
     for (size_t k = 0; k < words.size(); ++k) words[k].tag = _tags[k];
+}
+
+// A model without the tag ADD leaves the addresses to the search.
+void EngPosTagger::JoinAddresses(const std::string& input, std::vector<Span>& words) {
+    int add = Span::kNoTag;
+    for (int tag = 0; tag < _engPosScore->GetPosSize(); ++tag) {
+        if (_engPosScore->GetPos(tag) == "ADD") add = tag;
+    }
+    _addresses.Find(input, add);
+    if (!_addresses.Empty()) _addresses.Join(words);
 }
 
 }  // namespace tarnel::detail

@@ -116,6 +116,7 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
 
 void SentenceAnalyzer::SetRules(bool web, const std::vector<std::string>* standIns) {
     if (_segmentor) _segmentor->SetRules(web, standIns);
+    if (_engPosTagger) _engPosTagger->SetRules(web);
 }
 
 void SentenceAnalyzer::SegmentAndTag(const std::string& text, std::vector<Span>& spans) {

@@ -67,6 +67,21 @@ TEST(WebRules, EveryRuleKeepsItsSpanWholeWithItsTag) {
     }
 }
 
+TEST(WebRules, EnglishAddressesAreOneTokenTaggedAdd) {
+    const std::vector<RuleCase> cases = {
+        {"url", "http://weibo.com/u/123456?from=feed", "http://weibo.com/u/123456?from=feed/ADD "},
+        {"email before a comma, www url before the final period",
+         "Mail me at zhang.san@example.com, or see www.example.com/a.html.",
+         "Mail/VB me/PRP at/IN zhang.san@example.com/ADD ,/, or/CC see/VB www.example.com/a.html/ADD ./. "},
+        {"url in parentheses", "(see https://a.org/x)", "(/-LRB- see/VB https://a.org/x/ADD )/-RRB- "},
+    };
+    tarnel::Analyzer analyzer = WebAnalyzer();
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(analyzer.Line(tarnel::Task::TokPos, c.line), c.segpos);
+    }
+}
+
 TEST(WebRules, NoneKeepsTheModelsAnalysis) {
     tarnel::Analyzer analyzer(Shipped(), tarnel::Encoding::Utf8);
     EXPECT_EQ(analyzer.AppliedRules(), tarnel::Rules::None);
