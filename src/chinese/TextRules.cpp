@@ -107,7 +107,11 @@ size_t MatchEmail(const RuleText& t, size_t i, const char**) {
 
 // ---- @mentions: @ and a name of letters, digits, Chinese characters, _
 // and -, up to white space or punctuation; nr for a name with a Chinese
-// character, nx for one without.
+// character, nx for one without. A nickname holds at most 30 units (a
+// Chinese character counts two): a longer run is the text after a name
+// whose end was lost, and is left to the models.
+const size_t kNameUnits = 30;
+
 bool IsNameChar(const RuleText& t, size_t i) {
     const char c = t.AsciiAt(i);
     return t.IsWordChar(i) || t.KindAt(i) == TextRules::kHan || c == '_' || c == '-';
@@ -116,12 +120,15 @@ bool IsNameChar(const RuleText& t, size_t i) {
 size_t MatchMention(const RuleText& t, size_t i, const char** tag) {
     if (t.AsciiAt(i) != '@' || (i > 0 && IsLocalChar(t, i - 1))) return 0;
     size_t end = i + 1;
+    size_t units = 0;
     bool chinese = false;
-    while (IsNameChar(t, end)) {
-        chinese = chinese || t.KindAt(end) == TextRules::kHan;
+    while (IsNameChar(t, end) && units <= kNameUnits) {
+        const bool han = t.KindAt(end) == TextRules::kHan;
+        chinese = chinese || han;
+        units += han ? 2 : 1;
         ++end;
     }
-    if (end == i + 1) return 0;
+    if (end == i + 1 || units > kNameUnits) return 0;
     if (chinese) *tag = "nr";
     return end - i;
 }
@@ -245,7 +252,10 @@ size_t IntegerPart(const RuleText& t, size_t i) {
 size_t MatchNumber(const RuleText& t, size_t i, const char**) {
     if (!StartsNumber(t, i)) return 0;
     size_t pos = i;
-    if ((t.AsciiAt(i) == '-' || t.AsciiAt(i) == '+') && t.IsDigit(i + 1)) ++pos;
+    // A sign after a space or ASCII punctuation more often joins a range (4日 -4月, 20%-30%).
+    const uint8_t before = i == 0 ? static_cast<uint8_t>(TextRules::kHan) : t.KindAt(i - 1);
+    const bool mayHaveSign = before == TextRules::kHan || before == TextRules::kOther;
+    if ((t.AsciiAt(i) == '-' || t.AsciiAt(i) == '+') && mayHaveSign && t.IsDigit(i + 1)) ++pos;
     if (!t.IsDigit(pos)) return 0;
     if (pos == i) {
         const size_t special = PhoneNumber(t, i) > 0 ? PhoneNumber(t, i) : DottedNumber(t, i);
@@ -269,7 +279,9 @@ size_t MatchLatinWord(const RuleText& t, size_t i, const char**) {
             marked = marked || t.KindAt(end) != TextRules::kAsciiLetter;
             ++end;
         }
-        if (t.AsciiAt(end) != '-' || !t.IsWordChar(end + 1)) break;
+        // Versions go on after a digit: iTunes12.4, RemixOS2.0.
+        const bool version = t.AsciiAt(end) == '.' && t.IsDigit(end - 1) && t.IsDigit(end + 1);
+        if (!version && (t.AsciiAt(end) != '-' || !t.IsWordChar(end + 1))) break;
         marked = true;
         ++end;
     }

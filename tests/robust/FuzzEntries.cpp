@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "chinese/SegScore.h"
+#include "chinese/ChineseText.h"
 #include "chinese/Segmentor.h"
+#include "chinese/TextRules.h"
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
 #include "model/Common.h"
@@ -25,6 +27,7 @@
 #include "robust/TinyModels.h"
 #include "support/EngineLines.h"
 #include "util/FormatError.h"
+#include "util/GbkText.h"
 
 namespace tarnel::detail {
 
@@ -594,12 +597,39 @@ std::string FuzzEntries::TokPos(const uint8_t* data, size_t size) {
                                    FuzzWorkspace::Get().EnglishTags());
 }
 
+// The rules' spans lie in order inside the line, and the segmentation they
+// constrain keeps every character of the text the engine reads.
+std::string FuzzEntries::Rules(const uint8_t* data, size_t size) {
+    static GbkText codec;
+    static TextRules rules;
+    const std::string input = Bytes(data, size);
+    std::string gbk;
+    codec.ToGbk(input, gbk);
+    std::vector<std::string> chars;
+    SplitCharacters(gbk, chars);
+    std::vector<TextRules::Match> matches;
+    rules.Find(chars, &codec.StandIns(), matches);
+    size_t next = 0;
+    for (const TextRules::Match& match : matches) {
+        if (match.begin < next || match.length == 0 || match.begin + match.length > chars.size() || !match.tag) {
+            return "a rule span out of order or past the line";
+        }
+        next = match.begin + match.length;
+    }
+    SentenceAnalyzer& chinese = FuzzWorkspace::Get().Chinese();
+    chinese.SetRules(true, &codec.StandIns());
+    std::string segmented;
+    chinese.Run(tarnel::Task::Seg, gbk, segmented);
+    chinese.SetRules(false, nullptr);
+    return TextOracle::CheckSegmented(gbk, segmented);
+}
+
 FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
     static const std::map<std::string, Entry> entries = {
         {"me_text", MeText}, {"me_binary", MeBinary},         {"arpa", Arpa}, {"lm_binary", LmBinary},
         {"binary_source", BinarySource}, {"char_list", CharList}, {"dict", Dict}, {"engdict", EngDict},
         {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"pos", Pos},
-        {"tok", Tok},           {"tokpos", TokPos}};
+        {"tok", Tok},           {"tokpos", TokPos},         {"rules", Rules}};
     const auto found = entries.find(name);
     return found == entries.end() ? nullptr : found->second;
 }
