@@ -58,6 +58,9 @@ TEST(WebRules, EveryRuleKeepsItsSpanWholeWithItsTag) {
         {"emoji one by one", "😂😂", "😂/w 😂/w "},
         {"emoji sequences: joined, flag, skin tone", "👨‍👩‍👧 🇨🇳 👍🏽好",
          "👨‍👩‍👧/w 🇨🇳/w 👍🏽/w 好/a "},
+        {"a sign after a space or % is a range", "4日 -4月，20%-30%", "4日/t -/w 4月/t ，/w 20%/m -/w 30%/m "},
+        {"versions inside Latin words", "iTunes12.4", "iTunes12.4/nx "},
+        {"a name past 30 units is no mention", "@一二三四五六七八九十一二三四五六", "@/w 一二三四五六七八九十一二三四五六/m "},
         {"byte-order mark dropped", "\xEF\xBB\xBF中国人民", "中国/ns 人民/n "},
     };
     tarnel::Analyzer analyzer = WebAnalyzer();
