@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+
+#include "support/TarnelProcess.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -37,29 +39,20 @@ protected:
         if (std::ifstream((models + "/binarySegModel").c_str()).fail()) {
             GTEST_SKIP() << "no models in " << GetParam().models;
         }
-        char pattern[] = "/tmp/tarnel-regression-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _dir = pattern;
+        ASSERT_FALSE(_dir.empty());
         ASSERT_EQ(symlink(models.c_str(), (_dir + "/data").c_str()), 0);
     }
 
-    void TearDown() override {
-        if (!_dir.empty()) {
-            std::string command = "rm -rf '" + _dir + "'";
-            EXPECT_EQ(std::system(command.c_str()), 0);
-        }
-    }
-
-    std::string _dir;
+    tarnel::detail::TempDir _temp{"tarnel-regression"};
+    const std::string _dir = _temp.Path();
 };
 
 TEST_P(ShippedModels, OutputIsUnchanged) {
     const RegressionCase& c = GetParam();
     const std::string output = _dir + "/out";
-    std::ostringstream command;
-    command << "cd '" << _dir << "' && '" << TARNEL_BIN << "' -i '" << kCaseDir << c.input << "' -o '" << output
-            << "' -t " << c.task << " >/dev/null 2>'" << _dir << "/err'";
-    ASSERT_EQ(std::system(command.str().c_str()), 0) << ReadFile(_dir + "/err");
+    const tarnel::detail::ProcessResult run =
+        tarnel::detail::RunTarnel(_dir, {"-i", kCaseDir + c.input, "-o", output, "-t", c.task});
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(ReadFile(output) == ReadFile(kCaseDir + c.expected)) << c.task << " output differs from " << c.expected;
 }
 
@@ -82,8 +75,8 @@ std::string ManyBatches(const std::string& text) {
 }
 
 // Standard output and error of a run, without the processor time line.
-std::string MessagesOf(const std::string& dir) {
-    std::istringstream in(ReadFile(dir + "/stdout") + ReadFile(dir + "/stderr"));
+std::string MessagesOf(const tarnel::detail::ProcessResult& run) {
+    std::istringstream in(run.out + run.err);
     std::string kept;
     std::string line;
     while (std::getline(in, line)) {
@@ -100,24 +93,25 @@ TEST_P(ShippedModels, FourThreadsWriteWhatOneWrites) {
     }
     // The output file, then an output that fails at its first line (and
     // whose content, endless zero bytes, is not read).
+    std::string lastMessages;
     for (const std::string& output : {_dir + "/out", std::string("/dev/full")}) {
         const bool readable = output != "/dev/full";
         std::string result[2];
         std::string messages[2];
         int status[2];
         for (int run = 0; run < 2; ++run) {
-            std::ostringstream command;
-            command << "cd '" << _dir << "' && '" << TARNEL_BIN << "' -i in -o '" << output << "' -t " << c.task
-                    << " -j " << (run == 0 ? 1 : 4) << " >stdout 2>stderr";
-            status[run] = std::system(command.str().c_str());
+            const tarnel::detail::ProcessResult ran =
+                tarnel::detail::RunTarnel(_dir, {"-i", "in", "-o", output, "-t", c.task, "-j", run == 0 ? "1" : "4"});
+            status[run] = ran.status;
             if (readable) result[run] = ReadFile(output);
-            messages[run] = MessagesOf(_dir);
+            messages[run] = MessagesOf(ran);
         }
         EXPECT_EQ(status[1], status[0]) << c.task << " " << output;
         EXPECT_TRUE(result[1] == result[0]) << c.task << ": -j 4 output differs from -j 1";
         EXPECT_EQ(messages[1], messages[0]) << c.task << " " << output;
+        lastMessages = messages[1];
     }
-    EXPECT_NE(MessagesOf(_dir).find("Cannot write /dev/full"), std::string::npos);
+    EXPECT_NE(lastMessages.find("Cannot write /dev/full"), std::string::npos);
 }
 
 const char* const kShipped = "data";
