@@ -11,6 +11,8 @@ converted line is a position of the original; the table therefore keeps
     then the traditional-to-simplified characters, first choice (乾→干);
   - the phrases whose conversion has as many characters as the phrase and
     differs from converting its characters one by one (乾隆 stays, 著作 stays);
+  - the corner brackets of traditional text as the quotation marks of
+    simplified text (「」 as “”), which OpenCC leaves alone;
 both sides must be GBK characters, the engine's own text.  A character line
 ends in "t" when only traditional text uses the character (OpenCC gives no
 simplified form equal to it: 裡, 臺, not 乾 or 著): such characters tell a
@@ -23,6 +25,10 @@ import tempfile
 
 VARIANTS = ["TWVariantsRev", "HKVariantsRev"]
 VARIANT_PHRASES = ["TWVariantsRevPhrases", "HKVariantsRevPhrases"]
+# Variants whose standard form TSCharacters does not simplify: with them 抬
+# would come out as 擡.
+UNSIMPLIFIED_VARIANTS = {"抬"}
+QUOTES = {"「": "“", "」": "”", "『": "‘", "』": "’"}
 
 
 def read_dictionary(data_dir, name, work):
@@ -79,8 +85,14 @@ def build(data_dir, work):
         simplified = char_of(c)
         if len(c) != 1 or len(simplified) != 1 or simplified == c or not is_gbk(c + simplified):
             continue
+        if c in UNSIMPLIFIED_VARIANTS:
+            continue
         traditional_only = c in characters and c not in characters[c]
         table[c] = (simplified, traditional_only)
+    # OpenCC leaves punctuation alone, but traditional text quotes with the
+    # corner brackets where simplified text, and so the models, use “ ” ‘ ’.
+    for c, simplified in QUOTES.items():
+        table[c] = (simplified, False)
 
     phrase_table = {}
     candidates = {k: first_of(phrases, k) for k in phrases}

@@ -71,8 +71,11 @@ public:
         return out;
     }
 
-    // After every change of userWords: an Add may have moved its words.
-    void AttachUserWords() { analyzer.SetUserDictionary(&detail::ImplAccess::Of(userWords).words); }
+    // After every change of userWords or the script: an Add may have moved its words.
+    void AttachUserWords() {
+        const tarnel::detail::UserWordTrie& words = detail::ImplAccess::Of(userWords).words;
+        analyzer.SetUserDictionary(WithSimplifiedForms(words) ? &scriptWords : &words);
+    }
 
     // English is analysed byte by byte, so UTF-8 needs no conversion there.
     bool ConvertsToGbk(Task task) const { return encoding == Encoding::Utf8 && IsChinese(task); }
@@ -101,6 +104,8 @@ public:
     Encoding encoding;
     Rules rules = Rules::None;
     UserDictionary userWords;
+    // userWords with the simplified forms of its traditional words, when attached.
+    tarnel::detail::UserWordTrie scriptWords;
     Script script;
     const tarnel::detail::HantTable* hant;
     tarnel::detail::GbkText codec;
@@ -111,6 +116,22 @@ public:
     std::vector<tarnel::detail::Span> spans;
 
 private:
+    // A converted line shows the engine the simplified forms of its words:
+    // when the script converts and a user word has a simplified form that
+    // is no user word, scriptWords = words and those forms, and true.
+    bool WithSimplifiedForms(const tarnel::detail::UserWordTrie& words) {
+        if (hant == nullptr || script == Script::Hans) return false;
+        bool added = false;
+        for (const tarnel::detail::UserWordTrie::Entry& entry : words.Entries()) {
+            const std::string simplified = hant->Simplified(entry.word);
+            if (simplified == entry.word || words.Find(simplified) != nullptr) continue;
+            if (!added) scriptWords = words;
+            added = true;
+            scriptWords.Add(simplified, entry.tag < 0 ? "" : words.TagNames()[entry.tag], entry.line);
+        }
+        return added;
+    }
+
     bool Simplifies(Task task, const std::string& text) const {
         if (hant == nullptr || script == Script::Hans || !IsChinese(task)) return false;
         return script == Script::Hant || hant->HasTraditional(text);
@@ -185,7 +206,10 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
     _state->AttachUserWords();
 }
 
-void Analyzer::SetScript(Script script) { _state->script = script; }
+void Analyzer::SetScript(Script script) {
+    _state->script = script;
+    _state->AttachUserWords();
+}
 
 Script Analyzer::TextScript() const { return _state->script; }
 

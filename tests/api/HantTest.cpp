@@ -49,6 +49,8 @@ TEST(Hant, TraditionalLinesAreAnalysedAsTheirSimplifiedForm) {
         {tarnel::Script::Auto, "書放在櫃子裏面", "書/n 放在/v 櫃子/n 裏面/f "},
         {tarnel::Script::Auto, "我們搭𨋢上樓", "我們/r 搭𨋢/v 上/v 樓/n "},
         {tarnel::Script::Auto, "我们在北京学习", "我们/r 在/p 北京/ns 学习/v "},
+        // Corner brackets are read as the quotation marks of simplified text.
+        {tarnel::Script::Auto, "他說「你們好」", "他/r 說/v 「/w 你們/r 好/a 」/w "},
     };
     tarnel::Analyzer analyzer(Shipped(), tarnel::Encoding::Utf8);
     EXPECT_EQ(analyzer.TextScript(), tarnel::Script::Auto);
@@ -73,6 +75,30 @@ TEST(Hant, OffsetsAreIntoTheOriginalText) {
         EXPECT_EQ(tokens[k].charBegin, expected[k][2]) << k;
         EXPECT_EQ(tokens[k].charEnd, expected[k][3]) << k;
         EXPECT_EQ(line.substr(tokens[k].begin, tokens[k].end - tokens[k].begin), tokens[k].text);
+    }
+}
+
+// A user word in either script is found in text of either script; under
+// Hans only as it is written.
+TEST(Hant, UserWordsInEitherScript) {
+    const struct {
+        tarnel::Script script;
+        const char* word;
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {tarnel::Script::Auto, "臺灣大學", "臺灣大學生活", "臺灣大學/nt 生活/vn "},
+        {tarnel::Script::Auto, "臺灣大學", "台湾大学生活", "台湾大学/nt 生活/vn "},
+        {tarnel::Script::Auto, "台湾大学", "臺灣大學生活", "臺灣大學/nt 生活/vn "},
+        {tarnel::Script::Auto, "台湾大学", "台湾大学生活", "台湾大学/nt 生活/vn "},
+        {tarnel::Script::Hans, "臺灣大學", "臺灣大學生活", "臺灣大學/nt 生活/vn "},
+        {tarnel::Script::Hans, "臺灣大學", "台湾大学生活", "台湾/ns 大学/n 生活/vn "},
+    };
+    for (const auto& c : cases) {
+        tarnel::Analyzer analyzer(Shipped(), tarnel::Encoding::Utf8);
+        analyzer.AddWord(c.word, "nt");
+        analyzer.SetScript(c.script);
+        EXPECT_EQ(Tagged(analyzer.SegmentAndTag(c.input)), c.expected) << c.word << " " << c.input;
     }
 }
 
