@@ -41,9 +41,11 @@ bool Fail(int status, const std::string& message, AnalyzeRequest::Problem& probl
 // silently ignored.
 bool CheckFieldNames(const nlohmann::json& object, AnalyzeRequest::Problem& problem) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key() != "task" && it.key() != "text" && it.key() != "lines" && it.key() != "mode") {
+        if (it.key() != "task" && it.key() != "text" && it.key() != "lines" && it.key() != "mode" &&
+            it.key() != "rules") {
             return Fail(kBadRequest,
-                        "unknown field \"" + it.key() + "\" (the fields are task, text, lines and mode)", problem);
+                        "unknown field \"" + it.key() + "\" (the fields are task, text, lines, mode and rules)",
+                        problem);
         }
     }
     return true;
@@ -73,6 +75,18 @@ bool ReadMode(const nlohmann::json& object, tarnel::Task task, tarnel::Granulari
         return Fail(kBadRequest, "mode \"search\" serves only the tasks seg and segpos", problem);
     }
     granularity = tarnel::Granularity::Search;
+    return true;
+}
+
+// "web" (the default, as with tarnel -e utf8) or "none".
+bool ReadRules(const nlohmann::json& object, tarnel::Rules& rules, AnalyzeRequest::Problem& problem) {
+    const auto field = object.find("rules");
+    rules = tarnel::Rules::Web;
+    if (field == object.end()) return true;
+    if (!field->is_string() || (*field != "web" && *field != "none")) {
+        return Fail(kBadRequest, "field \"rules\" must be \"web\" or \"none\"", problem);
+    }
+    if (*field == "none") rules = tarnel::Rules::None;
     return true;
 }
 
@@ -131,7 +145,8 @@ bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, Analyze
     if (!object.is_object()) return Fail(kBadRequest, "the body must be a JSON object", problem);
     AnalyzeRequest parsed;
     if (!CheckFieldNames(object, problem) || !ReadTask(object, parsed._task, problem) ||
-        !ReadMode(object, parsed._task, parsed._granularity, problem) || !ReadLines(object, parsed._lines, problem) || !CheckLines(parsed._lines, maxLineBytes, problem)) {
+        !ReadMode(object, parsed._task, parsed._granularity, problem) || !ReadRules(object, parsed._rules, problem) ||
+        !ReadLines(object, parsed._lines, problem) || !CheckLines(parsed._lines, maxLineBytes, problem)) {
         return false;
     }
     request = std::move(parsed);

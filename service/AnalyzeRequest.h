@@ -30,11 +30,13 @@ public:
 
     tarnel::Task TaskToRun() const { return _task; }
     tarnel::Granularity GranularityToRun() const { return _granularity; }
+    tarnel::Rules RulesToRun() const { return _rules; }
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:
     tarnel::Task _task = tarnel::Task::Seg;
     tarnel::Granularity _granularity = tarnel::Granularity::Word;
+    tarnel::Rules _rules = tarnel::Rules::Web;
     std::vector<std::string> _lines;
 };
 

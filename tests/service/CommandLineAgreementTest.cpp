@@ -30,7 +30,7 @@ std::vector<std::vector<std::string>> CommandLineWords(const std::string& task, 
         for (const std::string& line : lines) input << line << "\n";
     }
     const std::string command = "cd '" + dir.string() + "' && '" TARNEL_BIN "' -i in.txt -o out.txt -t " + task +
-                                " -e utf8 -r none >/dev/null 2>&1";
+                                " -e utf8 >/dev/null 2>&1";
     std::vector<std::vector<std::string>> words;
     if (std::system(command.c_str()) == 0) {
         std::ifstream output(dir / "out.txt", std::ios::binary);

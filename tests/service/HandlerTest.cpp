@@ -106,6 +106,16 @@ TEST_F(HandlerTest, SearchModeMarksTheSubWords) {
     EXPECT_FALSE(tokens.at(1).contains("subword"));
 }
 
+TEST_F(HandlerTest, WebRulesByDefaultAndNoneOnRequest) {
+    const auto tokens = [this](const std::string& body) {
+        const HttpReply reply = Post(body);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return nlohmann::json::parse(reply.body).at("sentences").at(0).at("tokens").size();
+    };
+    EXPECT_EQ(tokens(R"({"task": "seg", "text": "1,234.56"})"), 1u);
+    EXPECT_EQ(tokens(R"({"task": "seg", "rules": "none", "text": "1,234.56"})"), 3u);
+}
+
 TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
     const std::vector<BadCase> cases = {
         {"malformed JSON", "POST", "/v1/analyze", R"({"task": "seg", )", 400, "not valid JSON"},
@@ -126,6 +136,8 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
          "line 1 holds a line break"},
         {"unknown mode", "POST", "/v1/analyze", R"({"task": "seg", "mode": "fine", "text": "a"})", 400,
          "\"mode\" must be \"word\" or \"search\""},
+        {"unknown rules", "POST", "/v1/analyze", R"({"task": "seg", "rules": "html", "text": "a"})", 400,
+         "\"rules\" must be \"web\" or \"none\""},
         {"search mode of tok", "POST", "/v1/analyze", R"({"task": "tok", "mode": "search", "text": "a"})", 400,
          "serves only the tasks seg and segpos"},
         {"a field naming a directory", "POST", "/v1/analyze", R"({"task": "seg", "text": "a", "data": "/tmp"})", 400,
