@@ -42,9 +42,9 @@ bool Fail(int status, const std::string& message, AnalyzeRequest::Problem& probl
 bool CheckFieldNames(const nlohmann::json& object, AnalyzeRequest::Problem& problem) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() != "task" && it.key() != "text" && it.key() != "lines" && it.key() != "mode" &&
-            it.key() != "rules") {
+            it.key() != "rules" && it.key() != "script") {
             return Fail(kBadRequest,
-                        "unknown field \"" + it.key() + "\" (the fields are task, text, lines, mode and rules)",
+                        "unknown field \"" + it.key() + "\" (the fields are task, text, lines, mode, rules and script)",
                         problem);
         }
     }
@@ -83,10 +83,20 @@ bool ReadRules(const nlohmann::json& object, tarnel::Rules& rules, AnalyzeReques
     const auto field = object.find("rules");
     rules = tarnel::Rules::Web;
     if (field == object.end()) return true;
-    if (!field->is_string() || (*field != "web" && *field != "none")) {
+    if (!field->is_string() || !tarnel::RulesByName(field->get_ref<const std::string&>(), rules)) {
         return Fail(kBadRequest, "field \"rules\" must be \"web\" or \"none\"", problem);
     }
-    if (*field == "none") rules = tarnel::Rules::None;
+    return true;
+}
+
+// "auto" (the default, as with tarnel -e utf8), "hans" or "hant".
+bool ReadScript(const nlohmann::json& object, tarnel::Script& script, AnalyzeRequest::Problem& problem) {
+    const auto field = object.find("script");
+    script = tarnel::Script::Auto;
+    if (field == object.end()) return true;
+    if (!field->is_string() || !tarnel::ScriptByName(field->get_ref<const std::string&>(), script)) {
+        return Fail(kBadRequest, "field \"script\" must be \"auto\", \"hans\" or \"hant\"", problem);
+    }
     return true;
 }
 
@@ -146,6 +156,7 @@ bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, Analyze
     AnalyzeRequest parsed;
     if (!CheckFieldNames(object, problem) || !ReadTask(object, parsed._task, problem) ||
         !ReadMode(object, parsed._task, parsed._granularity, problem) || !ReadRules(object, parsed._rules, problem) ||
+        !ReadScript(object, parsed._script, problem) ||
         !ReadLines(object, parsed._lines, problem) || !CheckLines(parsed._lines, maxLineBytes, problem)) {
         return false;
     }

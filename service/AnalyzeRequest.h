@@ -31,12 +31,14 @@ public:
     tarnel::Task TaskToRun() const { return _task; }
     tarnel::Granularity GranularityToRun() const { return _granularity; }
     tarnel::Rules RulesToRun() const { return _rules; }
+    tarnel::Script ScriptToRun() const { return _script; }
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:
     tarnel::Task _task = tarnel::Task::Seg;
     tarnel::Granularity _granularity = tarnel::Granularity::Word;
     tarnel::Rules _rules = tarnel::Rules::Web;
+    tarnel::Script _script = tarnel::Script::Auto;
     std::vector<std::string> _lines;
 };
 

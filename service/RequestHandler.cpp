@@ -107,6 +107,7 @@ HttpReply RequestHandler::Analyze(const std::string& body) {
 std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
     tarnel::AnalyzerPool::Lease analyzer = _analyzers.Borrow();
     analyzer->SetRules(request.RulesToRun());
+    tarnel::UseScript(*analyzer, request.ScriptToRun());
     OrderedJson sentences = OrderedJson::array();
     for (const std::string& line : request.Lines()) {
         OrderedJson tokens = OrderedJson::array();

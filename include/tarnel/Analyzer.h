@@ -40,6 +40,11 @@ enum class Rules { None, Web };
 // file Hant); a set without one analyses every line as it is.
 enum class Script { Auto, Hans, Hant };
 
+// "web" or "none"; false for another name.
+bool RulesByName(const std::string& name, Rules& rules);
+// "auto", "hans" or "hant"; false for another name.
+bool ScriptByName(const std::string& name, Script& script);
+
 // How finely the Chinese segmentation cuts. Word gives the segmentation's
 // words. Search, for search indexes (a query for 北京 must find 北京市),
 // gives each word preceded by the words of the model set's lexicon (those of

@@ -20,6 +20,9 @@ namespace tarnel {
 // The pool holds one user dictionary that every lent Analyzer carries: a
 // borrowed Analyzer gets the dictionary as it is at the time of Borrow, so a
 // word added meanwhile reaches later calls and never one under way.
+// Sets the script of analyzer when it differs: setting it attaches the user words again.
+void UseScript(Analyzer& analyzer, Script script);
+
 class AnalyzerPool {
 public:
     // Gives its Analyzer back to the pool when destroyed.
@@ -55,6 +58,10 @@ public:
     // The rules of later loans; None when not set.
     void SetRules(Rules rules);
     Rules AppliedRules() const;
+    // The script of later loans; as an Analyzer's: Auto for Utf8 pools, Hans for Gbk ones unless set.
+    void SetScript(Script script);
+    Script TextScript() const;
+    Encoding TextEncoding() const { return _encoding; }
 
 private:
     void GiveBack(std::unique_ptr<Analyzer> analyzer);
@@ -62,6 +69,7 @@ private:
     std::shared_ptr<const ModelSet> _models;
     Encoding _encoding;
     Rules _rules = Rules::None;
+    Script _script;
     mutable std::mutex _mutex;
     UserDictionary _userWords;
     std::vector<std::unique_ptr<Analyzer>> _idle;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tarnel/Analyzer.h"
+#include "tarnel/AnalyzerPool.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/UserDictionary.h"
 
@@ -30,6 +31,9 @@ public:
     // Throws as Analyzer::SetUserDictionary does.
     OrderedPool(std::shared_ptr<const ModelSet> models, Encoding encoding, const UserDictionary& words,
                 size_t threads, Rules rules = Rules::None);
+    // Workers set up as the loans of pool are: its models, encoding, user
+    // words, rules and script as they are now.
+    OrderedPool(const AnalyzerPool& pool, size_t threads);
     ~OrderedPool();
     OrderedPool(const OrderedPool&) = delete;
     OrderedPool& operator=(const OrderedPool&) = delete;

@@ -72,8 +72,7 @@ std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads
         throw py::value_error("pipe() threads must be from 1 to " + std::to_string(kMaxThreads) + ", got " +
                               std::to_string(threads));
     }
-    return std::make_unique<Pipe>(_pool.Models(), _pool.UserWords(), _pool.AppliedRules(), mode, py::iter(texts),
-                                  static_cast<size_t>(threads));
+    return std::make_unique<Pipe>(_pool, mode, py::iter(texts), static_cast<size_t>(threads));
 }
 
 void Engine::LoadUserDictionary(const std::string& path) {
@@ -97,11 +96,20 @@ void Engine::AddWord(py::handle word, py::handle tag) {
 
 std::string Engine::Directory() const { return _pool.Models()->Directory(); }
 
-void Engine::SetRules(const std::string& rules, const char* function) {
-    if (rules != "web" && rules != "none") {
-        throw py::value_error(std::string(function) + "() rules must be \"web\" or \"none\", got " + rules);
+void Engine::SetRules(const std::string& name, const char* function) {
+    tarnel::Rules rules;
+    if (!tarnel::RulesByName(name, rules)) {
+        throw py::value_error(std::string(function) + "() rules must be \"web\" or \"none\", got " + name);
     }
-    _pool.SetRules(rules == "web" ? tarnel::Rules::Web : tarnel::Rules::None);
+    _pool.SetRules(rules);
+}
+
+void Engine::SetScript(const std::string& name, const char* function) {
+    tarnel::Script script;
+    if (!tarnel::ScriptByName(name, script)) {
+        throw py::value_error(std::string(function) + "() script must be \"auto\", \"hans\" or \"hant\", got " + name);
+    }
+    _pool.SetScript(script);
 }
 
 }  // namespace tarnel_python

@@ -33,7 +33,9 @@ public:
 
     std::string Directory() const;
     // "web" or "none" for every later call; raises ValueError for another value.
-    void SetRules(const std::string& rules, const char* function);
+    void SetRules(const std::string& name, const char* function);
+    // "auto", "hans" or "hant" for every later call; raises ValueError for another value.
+    void SetScript(const std::string& name, const char* function);
 
 private:
     static std::shared_ptr<const tarnel::ModelSet> Load(const std::string& directory,

@@ -31,12 +31,11 @@ private:
 
 }  // namespace
 
-Pipe::Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words,
-           tarnel::Rules rules, Mode mode, py::iterator texts, size_t threads)
+Pipe::Pipe(const tarnel::AnalyzerPool& pool, Mode mode, py::iterator texts, size_t threads)
     : _mode(mode),
       _texts(std::move(texts)),
       _batchesInFlight(kBatchesPerThread * threads),
-      _pool(models, tarnel::Encoding::Utf8, words, threads, rules) {}
+      _pool(pool, threads) {}
 
 py::object Pipe::Next() {
     RunningGuard guard(_running);

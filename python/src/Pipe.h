@@ -22,8 +22,8 @@ namespace py = pybind11;
 // the texts before it.
 class Pipe {
 public:
-    Pipe(const std::shared_ptr<const tarnel::ModelSet>& models, const tarnel::UserDictionary& words, tarnel::Rules rules,
-         Mode mode, py::iterator texts, size_t threads);
+    // The workers are set up as the loans of pool are at this moment.
+    Pipe(const tarnel::AnalyzerPool& pool, Mode mode, py::iterator texts, size_t threads);
 
     py::object Next();
 

@@ -19,9 +19,11 @@ namespace {
 
 class ChineseEngine : public Engine {
 public:
-    ChineseEngine(const std::string& directory, py::handle userDictionary, const std::string& rules)
+    ChineseEngine(const std::string& directory, py::handle userDictionary, const std::string& rules,
+                  const std::string& script)
         : Engine(directory, tarnel::ModelParts::Chinese()) {
         SetRules(rules, "Chinese");
+        SetScript(script, "Chinese");
         if (!userDictionary.is_none()) {
             LoadUserDictionary(tarnel_python::StrToUtf8(userDictionary, "Chinese", "user_dict"));
         }
@@ -140,8 +142,8 @@ void DefineChinese(py::module_& module) {
                                       "Chinese word segmentation and POS tagging over one loaded model set.\n\n"
                                       "Loading takes a fraction of a second; keep the object. Its methods may be "
                                       "called from several threads at once.");
-    chinese.def(py::init<const std::string&, py::object, const std::string&>(), py::arg("model_dir"),
-                py::arg("user_dict") = py::none(), py::arg("rules") = "web",
+    chinese.def(py::init<const std::string&, py::object, const std::string&, const std::string&>(), py::arg("model_dir"),
+                py::arg("user_dict") = py::none(), py::arg("rules") = "web", py::arg("script") = "auto",
                 "Loads the Chinese models (segmentation and POS) of model_dir and the user dictionary user_dict (a "
                 "UTF-8 file path, or None); raises ModelLoadError naming the file and, for a bad entry, the line.");
     DefineCommon(chinese, modes, "cut");

@@ -77,10 +77,15 @@ class Chinese(_tarnel.Chinese):
     names, dates, numbers, accented or hyphenated Latin words and emoji
     whole, with fixed tags, as `tarnel -r web` does; rules="none" leaves
     every character to the models.
+
+    script="auto" (the default) analyses a line with characters only
+    traditional text uses through its simplified form and gives the words
+    in the line's own characters, as `tarnel -s auto` does; "hant" does so
+    for every line, "hans" for none.
     """
 
-    def __init__(self, model_dir=None, user_dict=None, rules="web"):
-        super().__init__(_model_dir(model_dir), _user_dict(user_dict), rules)
+    def __init__(self, model_dir=None, user_dict=None, rules="web", script="auto"):
+        super().__init__(_model_dir(model_dir), _user_dict(user_dict), rules, script)
 
 
 class English(_tarnel.English):

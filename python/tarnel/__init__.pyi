@@ -35,7 +35,11 @@ class Chinese:
     """
 
     def __init__(
-        self, model_dir: Optional[ModelDir] = None, user_dict: Optional[FilePath] = None, rules: str = "web"
+        self,
+        model_dir: Optional[ModelDir] = None,
+        user_dict: Optional[FilePath] = None,
+        rules: str = "web",
+        script: str = "auto",
     ) -> None:
         """Loads the models and the user words; ModelLoadError names the file (and line) that failed."""
     @property

@@ -17,3 +17,19 @@ def test_unknown_rules_raise_value_error():
         tarnel.Chinese(rules="html")
     with pytest.raises(ValueError, match="rules"):
         tarnel.English(rules="")
+
+
+def test_traditional_lines_in_their_own_characters_by_default(zh):
+    line = "臺灣的學生們在圖書館裡"
+    words = zh.cut(line)
+    assert "".join(words) == line
+    assert "圖書館" in words
+    assert tarnel.Chinese(script="hans").cut(line) != words
+    assert tarnel.Chinese(script="hant").cut(line) == words
+    assert list(zh.pipe([line], threads=2))[0] == words
+    assert list(tarnel.Chinese(script="hans").pipe([line]))[0] == tarnel.Chinese(script="hans").cut(line)
+
+
+def test_unknown_script_raises_value_error():
+    with pytest.raises(ValueError, match="script"):
+        tarnel.Chinese(script="traditional")

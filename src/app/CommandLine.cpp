@@ -165,11 +165,10 @@ bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rule
         rules = encoding == tarnel::Encoding::Utf8 ? tarnel::Rules::Web : tarnel::Rules::None;
         return true;
     }
-    if (name != "web" && name != "none") {
+    if (!tarnel::RulesByName(name, rules)) {
         std::cerr << "Unknown rules: " << name << " (use web or none)" << std::endl;
         return false;
     }
-    rules = name == "web" ? tarnel::Rules::Web : tarnel::Rules::None;
     return true;
 }
 
@@ -178,13 +177,7 @@ bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rule
 bool ParseScript(const std::string& name, tarnel::Encoding encoding, tarnel::Script& script) {
     if (name.empty()) {
         script = encoding == tarnel::Encoding::Utf8 ? tarnel::Script::Auto : tarnel::Script::Hans;
-    } else if (name == "auto") {
-        script = tarnel::Script::Auto;
-    } else if (name == "hans") {
-        script = tarnel::Script::Hans;
-    } else if (name == "hant") {
-        script = tarnel::Script::Hant;
-    } else {
+    } else if (!tarnel::ScriptByName(name, script)) {
         std::cerr << "Unknown script: " << name << " (use auto, hans or hant)" << std::endl;
         return false;
     }

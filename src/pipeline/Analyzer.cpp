@@ -206,6 +206,25 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
     _state->AttachUserWords();
 }
 
+bool RulesByName(const std::string& name, Rules& rules) {
+    if (name != "web" && name != "none") return false;
+    rules = name == "web" ? Rules::Web : Rules::None;
+    return true;
+}
+
+bool ScriptByName(const std::string& name, Script& script) {
+    if (name == "auto") {
+        script = Script::Auto;
+    } else if (name == "hans") {
+        script = Script::Hans;
+    } else if (name == "hant") {
+        script = Script::Hant;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void Analyzer::SetScript(Script script) {
     _state->script = script;
     _state->AttachUserWords();

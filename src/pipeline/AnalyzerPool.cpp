@@ -18,18 +18,25 @@ void Carry(Analyzer& analyzer, const UserDictionary& words) {
 
 }  // namespace
 
+void UseScript(Analyzer& analyzer, Script script) {
+    if (analyzer.TextScript() != script) analyzer.SetScript(script);
+}
+
 AnalyzerPool::Lease::Lease(AnalyzerPool& pool, std::unique_ptr<Analyzer> analyzer)
     : _pool(pool), _analyzer(std::move(analyzer)) {}
 
 AnalyzerPool::Lease::~Lease() { _pool.GiveBack(std::move(_analyzer)); }
 
 AnalyzerPool::AnalyzerPool(std::shared_ptr<const ModelSet> models, Encoding encoding)
-    : _models(std::move(models)), _encoding(encoding) {}
+    : _models(std::move(models)),
+      _encoding(encoding),
+      _script(encoding == Encoding::Utf8 ? Script::Auto : Script::Hans) {}
 
 AnalyzerPool::Lease AnalyzerPool::Borrow() {
     std::unique_lock<std::mutex> lock(_mutex);
     const UserDictionary words = _userWords;
     const Rules rules = _rules;
+    const Script script = _script;
     std::unique_ptr<Analyzer> analyzer;
     if (!_idle.empty()) {
         analyzer = std::move(_idle.back());
@@ -39,6 +46,7 @@ AnalyzerPool::Lease AnalyzerPool::Borrow() {
     if (!analyzer) analyzer = std::make_unique<Analyzer>(_models, _encoding);
     Carry(*analyzer, words);
     analyzer->SetRules(rules);
+    UseScript(*analyzer, script);
     return Lease(*this, std::move(analyzer));
 }
 
@@ -71,6 +79,16 @@ void AnalyzerPool::SetRules(Rules rules) {
 Rules AnalyzerPool::AppliedRules() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _rules;
+}
+
+void AnalyzerPool::SetScript(Script script) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _script = script;
+}
+
+Script AnalyzerPool::TextScript() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _script;
 }
 
 UserDictionary AnalyzerPool::UserWords() const {

@@ -13,9 +13,9 @@ namespace tarnel {
 // workers last, so that they stop before the batches go.
 class OrderedPool::Work {
 public:
-    Work(const std::shared_ptr<const ModelSet>& models, Encoding encoding, const UserDictionary& words,
-         size_t threads, Rules rules)
-        : _work(Workers(models, encoding, words, threads, rules)) {}
+    using MakeAnalyzer = std::function<std::shared_ptr<Analyzer>()>;
+
+    Work(const MakeAnalyzer& make, size_t threads) : _work(Workers(make, threads)) {}
 
     void Submit(Batch batch) {
         size_t piece = 0;
@@ -46,15 +46,11 @@ public:
     size_t Pending() const { return _work.Pending(); }
 
 private:
-    std::vector<std::function<void(size_t)>> Workers(const std::shared_ptr<const ModelSet>& models,
-                                                     Encoding encoding, const UserDictionary& words,
-                                                     size_t threads, Rules rules) {
+    std::vector<std::function<void(size_t)>> Workers(const MakeAnalyzer& make, size_t threads) {
         if (threads == 0) throw std::invalid_argument("tarnel::OrderedPool needs a thread");
         std::vector<std::function<void(size_t)>> workers;
         for (size_t i = 0; i < threads; ++i) {
-            auto analyzer = std::make_shared<Analyzer>(models, encoding);
-            analyzer->SetUserDictionary(words);
-            analyzer->SetRules(rules);
+            std::shared_ptr<Analyzer> analyzer = make();
             workers.emplace_back([this, analyzer](size_t piece) { Analyze(*analyzer, Find(piece)); });
         }
         return workers;
@@ -80,7 +76,25 @@ private:
 
 OrderedPool::OrderedPool(std::shared_ptr<const ModelSet> models, Encoding encoding, const UserDictionary& words,
                          size_t threads, Rules rules)
-    : _work(std::make_unique<Work>(models, encoding, words, threads, rules)) {}
+    : _work(std::make_unique<Work>(
+          [&] {
+              auto analyzer = std::make_shared<Analyzer>(models, encoding);
+              analyzer->SetUserDictionary(words);
+              analyzer->SetRules(rules);
+              return analyzer;
+          },
+          threads)) {}
+
+OrderedPool::OrderedPool(const AnalyzerPool& pool, size_t threads)
+    : _work(std::make_unique<Work>(
+          [&, words = pool.UserWords(), rules = pool.AppliedRules(), script = pool.TextScript()] {
+              auto analyzer = std::make_shared<Analyzer>(pool.Models(), pool.TextEncoding());
+              analyzer->SetUserDictionary(words);
+              analyzer->SetRules(rules);
+              UseScript(*analyzer, script);
+              return analyzer;
+          },
+          threads)) {}
 
 OrderedPool::~OrderedPool() = default;
 

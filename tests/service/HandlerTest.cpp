@@ -116,6 +116,24 @@ TEST_F(HandlerTest, WebRulesByDefaultAndNoneOnRequest) {
     EXPECT_EQ(tokens(R"({"task": "seg", "rules": "none", "text": "1,234.56"})"), 3u);
 }
 
+TEST_F(HandlerTest, TraditionalLinesInTheirOwnCharactersByDefault) {
+    const auto words = [this](const std::string& body) {
+        const HttpReply reply = Post(body);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        const nlohmann::json result = nlohmann::json::parse(reply.body);
+        std::string text;
+        for (const auto& token : result.at("sentences").at(0).at("tokens")) {
+            text += token.at("text").get<std::string>() + " ";
+        }
+        return text;
+    };
+    const std::string line = "在圖書館裡準備";
+    const std::string converted = words(R"({"task": "seg", "text": ")" + line + R"("})");
+    EXPECT_NE(converted.find("圖書館 "), std::string::npos) << converted;
+    EXPECT_EQ(words(R"({"task": "seg", "script": "hant", "text": ")" + line + R"("})"), converted);
+    EXPECT_NE(words(R"({"task": "seg", "script": "hans", "text": ")" + line + R"("})"), converted);
+}
+
 TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
     const std::vector<BadCase> cases = {
         {"malformed JSON", "POST", "/v1/analyze", R"({"task": "seg", )", 400, "not valid JSON"},
@@ -138,6 +156,8 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
          "\"mode\" must be \"word\" or \"search\""},
         {"unknown rules", "POST", "/v1/analyze", R"({"task": "seg", "rules": "html", "text": "a"})", 400,
          "\"rules\" must be \"web\" or \"none\""},
+        {"unknown script", "POST", "/v1/analyze", R"({"task": "seg", "script": "hk", "text": "a"})", 400,
+         "\"script\" must be \"auto\", \"hans\" or \"hant\""},
         {"search mode of tok", "POST", "/v1/analyze", R"({"task": "tok", "mode": "search", "text": "a"})", 400,
          "serves only the tasks seg and segpos"},
         {"a field naming a directory", "POST", "/v1/analyze", R"({"task": "seg", "text": "a", "data": "/tmp"})", 400,

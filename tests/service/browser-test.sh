@@ -53,6 +53,8 @@ expect '<span class="word tag-punct" title="punctuation, characters 12 to 13"><s
 expect '北京大学/nt 的/u 学生/n 在/p 上海/ns 工作/v 。/w</textarea>' "the plain-text form"
 expect '<div id="result" data-state="done" lang="zh-Hans">' "the Chinese result marked as Chinese"
 expect '<link rel="icon" href="data:image/svg+xml,' "an icon of its own (no request for /favicon.ico)"
+expect '<select id="rules" name="rules"' "the web-text rules control"
+expect '<select id="script" name="script"' "the script control"
 
 # Chinese in a Chinese font, not as boxes: Chromium names the fonts that drew
 # the first word box; each must be one that fontconfig lists for Chinese.
