@@ -22,8 +22,9 @@ int SlotAt(const std::string& text, size_t pos, size_t width) {
 
 }  // namespace
 
-UserWordTrie::UserWordTrie()
-    : _rootChildren(kCharacterSlots, kNone), _edges(kFirstEdgeTableSize, Edge{0, kNone}), _nodeEntry(1, kNone) {}
+// The tables are made by the first word: every Analyzer holds a trie, most
+// of them empty, and the root table alone takes a quarter of a megabyte.
+UserWordTrie::UserWordTrie() : _nodeEntry(1, kNone) {}
 
 uint64_t UserWordTrie::EdgeKey(int node, int slot) {
     return (static_cast<uint64_t>(node) << 17) | static_cast<uint64_t>(slot);
@@ -46,8 +47,8 @@ void UserWordTrie::GrowEdges() {
 }
 
 int UserWordTrie::Child(int node, int slot) const {
-    if (node == 0) return _rootChildren[static_cast<size_t>(slot)];
-    return _edges[EdgePlace(EdgeKey(node, slot))].child;
+    if (node == 0) return _rootChildren.empty() ? kNone : _rootChildren[static_cast<size_t>(slot)];
+    return _edges.empty() ? kNone : _edges[EdgePlace(EdgeKey(node, slot))].child;
 }
 
 int UserWordTrie::AddChild(int node, int slot) {
@@ -56,9 +57,11 @@ int UserWordTrie::AddChild(int node, int slot) {
     const int child = static_cast<int>(_nodeEntry.size());
     _nodeEntry.push_back(kNone);
     if (node == 0) {
+        if (_rootChildren.empty()) _rootChildren.assign(kCharacterSlots, kNone);
         _rootChildren[static_cast<size_t>(slot)] = child;
         return child;
     }
+    if (_edges.empty()) _edges.assign(kFirstEdgeTableSize, Edge{0, kNone});
     if (2 * (_edgeCount + 1) > _edges.size()) GrowEdges();
     const uint64_t key = EdgeKey(node, slot);
     _edges[EdgePlace(key)] = Edge{key, child};

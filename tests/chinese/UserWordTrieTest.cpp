@@ -39,7 +39,9 @@ TEST(UserWordTrie, FindsLeftmostLongestOccurrencesWithoutOverlaps) {
         std::string matches;
     };
     const std::vector<Case> cases = {
+        {"no words at all", {}, kZhong + kGuo, ""},
         {"none", {kAi}, kZhong + kGuo, ""},
+        {"one-character words only", {kZhong, kGuo}, kZhong + kGuo + kRen, "0+1 1+1 "},
         {"one character, twice", {kAi}, kAi + kZhong + kAi, "0+1 2+1 "},
         {"longest at a position", {kZhong, kZhong + kGuo, kZhong + kGuo + kRen}, kZhong + kGuo + kRen + kMin, "0+3 "},
         {"leftmost wins an overlap", {kZhong + kGuo, kGuo + kRen + kMin}, kZhong + kGuo + kRen + kMin, "0+2 "},
@@ -69,6 +71,7 @@ TEST(UserWordTrie, FindsExactWordsAndKeepsTheLaterTag) {
     EXPECT_EQ(words.Find(kZhong), nullptr);
     EXPECT_EQ(words.Find(""), nullptr);
     EXPECT_EQ(words.Find(kZhong + kGuo + kRen), nullptr);
+    EXPECT_EQ(UserWordTrie().Find(kZhong), nullptr);
 }
 
 struct FileCase {
