@@ -12,7 +12,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-test}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-groups=(program tests)
+# The search extensions' tests need SQLite and a PostgreSQL server to start.
+groups=(program tests search)
 [[ " ${CMAKE_ARGS:-} " == *" -DTARNEL_SERVICE=OFF "* ]] || groups+=(service)
 [ "${TARNEL_PYTHON_TESTS:-1}" = 0 ] || groups+=(python)
 bash "$root/scripts/packages.sh" "${groups[@]}"
