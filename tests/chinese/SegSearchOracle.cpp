@@ -86,7 +86,9 @@ void SegSearchOracle::Segment(tarnel::detail::Segmentor& segmentor, const std::s
         out.clear();
         return;
     }
-    int k = Search(SegLattice(segmentor, chars));
+    // The states point into the lattice: it must outlive the walk back.
+    const std::vector<tarnel::detail::SegNode> lattice = SegLattice(segmentor, chars);
+    int k = Search(lattice);
     if (k < 0) return;
     std::vector<int> tags(chars.size());
     for (size_t s = chars.size(); s-- > 0;) {
