@@ -232,7 +232,7 @@ TEST_F(DriverTest, MissingModelFailsInitialization) {
         WriteFile(_dir + "/" + model, kept);
         EXPECT_EQ(result.status, 255);
         EXPECT_NE(result.err.find(model), std::string::npos) << result.err;
-        // The specified messages, then a hint that names -d and the installed models.
+        // The messages as they always were, then a hint that names -d and the installed models.
         const std::string hint = "Initialize error\nHint: the models were looked for in data/ of the working directory;"
                                  " name their directory with -d, such as -d ";
         EXPECT_NE(result.err.find(hint), std::string::npos) << result.err;
