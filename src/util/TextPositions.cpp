@@ -7,14 +7,7 @@ namespace tarnel::detail {
 TextPositions::TextPositions(const std::string& engine, const std::string& caller, Kind kind)
     : _engine(engine), _caller(caller), _kind(kind) {}
 
-size_t TextPositions::CallerWidth(size_t pos) const {
-    if (_kind == Kind::Gbk) {
-        const unsigned char lead = static_cast<unsigned char>(_caller[pos]);
-        return lead >= 0x81 && lead <= 0xFE && pos + 1 < _caller.size() ? 2 : 1;
-    }
-    const size_t length = Utf8SequenceLength(_caller, pos);
-    return length == 0 ? 1 : length;
-}
+size_t TextPositions::CallerWidth(size_t pos) const { return CharacterLength(_caller, pos, _kind != Kind::Gbk); }
 
 void TextPositions::Find(size_t at, size_t& byte, size_t& character) {
     if (_kind != Kind::Utf8AsGbk) {
