@@ -19,6 +19,8 @@ public:
     char AsciiAt(size_t i) const { return i < _chars.size() && _chars[i].size() == 1 ? _chars[i][0] : '\0'; }
     // The ASCII character before i; i = 0 has none.
     char AsciiBefore(size_t i) const { return i == 0 ? '\0' : AsciiAt(i - 1); }
+    bool IsEnd(size_t i) const { return i >= _chars.size(); }
+    bool Is(size_t i, const char* gbk) const { return i < _chars.size() && _chars[i] == gbk; }
 
     bool IsDigit(size_t i) const { return KindAt(i) == TextRules::kDigit; }
     bool IsAsciiAlnum(size_t i) const { return KindAt(i) == TextRules::kDigit || KindAt(i) == TextRules::kAsciiLetter; }
@@ -106,7 +108,7 @@ size_t MatchEmail(const RuleText& t, size_t i, const char**) {
 }
 
 // ---- @mentions: @ and a name of letters, digits, Chinese characters, _
-// and -, up to white space or punctuation; nr for a name with a Chinese
+// and -, up to white space, a colon or the end; nr for a name with a Chinese
 // character, nx for one without. A nickname holds at most 30 units (a
 // Chinese character counts two): a longer run is the text after a name
 // whose end was lost, and is left to the models.
@@ -115,6 +117,14 @@ const size_t kNameUnits = 30;
 bool IsNameChar(const RuleText& t, size_t i) {
     const char c = t.AsciiAt(i);
     return t.IsWordChar(i) || t.KindAt(i) == TextRules::kHan || c == '_' || c == '-';
+}
+
+// A name ends where Weibo's writers end it: at white space, a colon (a
+// repost's "//@name:") or the end of the line. Before other punctuation or
+// the next @, the space after a name may have been lost, so that the name
+// ran on into the text after it; the models take such a run.
+bool EndsName(const RuleText& t, size_t i) {
+    return t.IsEnd(i) || t.KindAt(i) == TextRules::kSpace || t.AsciiAt(i) == ':' || t.Is(i, "\xA3\xBA");
 }
 
 size_t MatchMention(const RuleText& t, size_t i, const char** tag) {
@@ -128,7 +138,7 @@ size_t MatchMention(const RuleText& t, size_t i, const char** tag) {
         units += han ? 2 : 1;
         ++end;
     }
-    if (end == i + 1 || units > kNameUnits) return 0;
+    if (end == i + 1 || units > kNameUnits || !EndsName(t, end)) return 0;
     if (chinese) *tag = "nr";
     return end - i;
 }
@@ -249,6 +259,11 @@ size_t IntegerPart(const RuleText& t, size_t i) {
     return pos - i;
 }
 
+// 年, 月, 日 or 号 (GBK).
+bool IsDateUnit(const RuleText& t, size_t i) {
+    return t.Is(i, "\xC4\xEA") || t.Is(i, "\xD4\xC2") || t.Is(i, "\xC8\xD5") || t.Is(i, "\xBA\xC5");
+}
+
 size_t MatchNumber(const RuleText& t, size_t i, const char**) {
     if (!StartsNumber(t, i)) return 0;
     size_t pos = i;
@@ -264,6 +279,8 @@ size_t MatchNumber(const RuleText& t, size_t i, const char**) {
     pos += IntegerPart(t, pos);
     if (t.AsciiAt(pos) == '.' && t.IsDigit(pos + 1)) pos += 1 + t.DigitRun(pos + 1);
     if (t.AsciiAt(pos) == '%') ++pos;
+    // No date is negative: a dash before one joins a range (4月4日-4月10日).
+    if (pos > i && !t.IsDigit(i) && IsDateUnit(t, pos)) return 0;
     return pos - i;
 }
 
