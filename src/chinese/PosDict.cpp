@@ -10,7 +10,8 @@
 namespace tarnel::detail {
 
 // The model and dictionary are loaded here and only read once they are in place.
-void PosScore::Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress) {
+void PosScore::Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress,
+                          std::shared_ptr<const Lexicon> lexicon) {
     progress << "Postagger Initializing ... " << std::flush;
     std::shared_ptr<TagModel> tags = std::make_shared<TagModel>();
     tags->Model().LoadModel(modelPath);
@@ -21,8 +22,17 @@ void PosScore::Initialize(const std::string& modelPath, const std::string& dictP
     LoadDict(dictPath, *tags, *charRows, progress);
     CachePrevTagFeatures(*tags);
     _extra = 0;
-    for (int number = 13; number <= 19; ++number) {
+    for (int number = 13; number <= 20; ++number) {
         if (tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
+    }
+    _lexicon = nullptr;
+    _lexiconTags.clear();
+    if ((_extra & kLexiconTemplates) != 0) {
+        if (lexicon == nullptr) {
+            throw FormatError(modelPath, -1, 0, "\nThe POS model " + modelPath + " needs the lexicon file Lexicon beside it\n");
+        }
+        for (const std::string& name : lexicon->Tags()) _lexiconTags.push_back(tags->Model().GetTagId(name));
+        _lexicon = std::move(lexicon);
     }
     _tags = std::move(tags);
     _charRows = std::move(charRows);
@@ -115,6 +125,12 @@ bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
     for (const std::string& piece : _pieces) {
         const std::vector<int>* row = _charRows->Find(piece);
         if (row != nullptr) tags.insert(tags.end(), row->begin(), row->end());
+    }
+    if (_lexicon != nullptr) {
+        const Lexicon::Entry entry = _lexicon->Find(word);
+        if (entry.word && entry.tag >= 0 && _lexiconTags[static_cast<size_t>(entry.tag)] >= 0) {
+            tags.push_back(_lexiconTags[static_cast<size_t>(entry.tag)]);
+        }
     }
     std::sort(tags.begin(), tags.end());
     tags.erase(std::unique(tags.begin(), tags.end()), tags.end());

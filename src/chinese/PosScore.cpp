@@ -44,7 +44,8 @@ WordEnds EndsOf(const std::string& word) {
 }
 
 void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
-                   const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra) {
+                   const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra,
+                   const Lexicon* lexicon) {
     static const std::string kStart = "B_0";
     static const std::string kEnd = "E_0";
     auto has = [extra](int number) { return (extra >> number & 1) != 0; };
@@ -67,6 +68,10 @@ void AddExtraTexts(const CharType* charType, const std::deque<std::string>& wind
         AppendCode(text, charType->GetCharType(last));
     }
     if (has(19)) NextText(texts, used, "19/").append(w0).append("/").append(w2);
+    if (has(20) && lexicon != nullptr) {
+        const Lexicon::Entry entry = lexicon->Find(window[middle]);
+        if (entry.word) NextText(texts, used, "20/") += entry.tag < 0 ? "-" : lexicon->Tags()[static_cast<size_t>(entry.tag)];
+    }
     texts.resize(used);
 }
 
@@ -83,6 +88,8 @@ PosScore::PosScore(const PosScore& loaded, const CharType* charType)
       _charRows(loaded._charRows),
       _charType(charType),
       _extra(loaded._extra),
+      _lexicon(loaded._lexicon),
+      _lexiconTags(loaded._lexiconTags),
       _words(kCachedWords) {}
 
 PosScore::~PosScore() = default;
@@ -93,7 +100,7 @@ int PosScore::SplitWord(const std::string& word, std::vector<std::string>& piece
 }
 
 void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts,
-                                 TemplateSet extra) {
+                                 TemplateSet extra, const Lexicon* lexicon) {
     static const char* const kPrefixes[kTemplateCount] = {"1/", "2/", "3/", "4/",  "5/",  "6/",
                                                           "7/", "8/", "9/", "10/", "11/", "12/"};
     static const double kValues[kTemplateCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
@@ -129,7 +136,7 @@ void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std:
     if (extra == 0) {
         texts.resize(kTemplateCount);
     } else {
-        AddExtraTexts(charType, window, first, last, ends.count, texts, extra);
+        AddExtraTexts(charType, window, first, last, ends.count, texts, extra, lexicon);
     }
 }
 
@@ -175,6 +182,7 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     addPairs(((_extra >> 15 & 1) != 0) + ((_extra >> 16 & 1) != 0));
     features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
     addPairs(1);
+    features.insert(features.end(), second.ownTail.begin(), second.ownTail.end());
     _tags->Model().PrefetchWeights(features.data(), features.size());
 }
 
@@ -193,10 +201,10 @@ void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, cons
 // The templates of the word alone come out of BuildFeatureTexts for a
 // window of that word only, so the texts are the very same.
 void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
-    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18};
+    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18, 20, 20};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
-    BuildFeatureTexts(_charType, _alone, _texts, _extra);
+    BuildFeatureTexts(_charType, _alone, _texts, _extra, _lexicon.get());
     _tags->Model().GetFeatureIds(_texts, _ids, _hashes);
     info.Assign(kNumbers, _texts, _ids);
     const WordEnds ends = EndsOf(word);

@@ -11,6 +11,7 @@
 
 #include "chinese/CharType.h"
 #include "chinese/UserWordTrie.h"
+#include "model/Lexicon.h"
 #include "model/PairTexts.h"
 #include "model/TagModel.h"
 #include "model/TagRows.h"
@@ -34,16 +35,18 @@ public:
     PosScore(const PosScore&) = delete;
     PosScore& operator=(const PosScore&) = delete;
 
-    // Bit n set: template n of the extra ones, 13 to 19, is built.
+    // Bit n set: template n of the extra ones, 13 to 19, is built. The
+    // lexicon template 20 is the word's tag in the open lexicon.
     typedef uint32_t TemplateSet;
     static const TemplateSet kExtraTemplates = 0x7Fu << 13;
+    static const TemplateSet kLexiconTemplates = 1u << 20;
 
     // The twelve static feature texts of the window's middle word with their
     // values, then the extra ones asked for; the trainer builds its events
     // with this same function. The window holds three or five words; the
-    // words two away need five.
+    // words two away need five. lexicon: that of template 20 (nullptr: none).
     static void BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts,
-                                  TemplateSet extra = 0);
+                                  TemplateSet extra = 0, const Lexicon* lexicon = nullptr);
     // The previous-tag feature text.
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
@@ -60,8 +63,11 @@ public:
     int GetPosSize() const;
 
     // Loads the model and the dictionary, its progress and warnings on
-    // progress; a fault throws a FormatError.
-    void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress);
+    // progress; lexicon is the set's open lexicon (nullptr when it has
+    // none). A fault, or a model with the lexicon template but no lexicon,
+    // throws a FormatError.
+    void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress,
+                    std::shared_ptr<const Lexicon> lexicon = nullptr);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     // The id of a tag name, or -1 without a message.
     int FindTag(const std::string& name) const;
@@ -96,6 +102,10 @@ private:
     const CharType* _charType;
     // The extra templates the model knows, found once at load.
     TemplateSet _extra = 0;
+    // With template 20: the lexicon, and the model's tag id of each of its
+    // tags (-1: one the model lacks), which unknown words may also take.
+    std::shared_ptr<const Lexicon> _lexicon;
+    std::vector<int> _lexiconTags;
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<uint32_t> _hashes;

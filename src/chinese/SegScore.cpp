@@ -38,6 +38,29 @@ constexpr uint64_t PackPrefix(const char* text, size_t length) {
 
 bool Has(SegScore::TemplateSet extra, int number) { return (extra >> number & 1) != 0; }
 
+const int kFirstLexiconTemplate = 13;
+const size_t kLongestBucket = 5;
+
+// The lexicon marks of a character by template 13, 14, 15.
+uint8_t MarkOf(const LexiconMarks::Mark& mark, size_t t) { return t == 0 ? mark.begin : t == 1 ? mark.end : mark.inside; }
+
+size_t Bucket(size_t length) { return std::min(length, kLongestBucket); }
+
+// The three lengths of a mark as three digits.
+std::string TripleOf(const LexiconMarks::Mark& mark) {
+    std::string text;
+    for (size_t t = 0; t < 3; ++t) text += static_cast<char>('0' + Bucket(MarkOf(mark, t)));
+    return text;
+}
+
+size_t TripleIndex(const LexiconMarks::Mark& mark) {
+    return (Bucket(mark.begin) * 6 + Bucket(mark.end)) * 6 + Bucket(mark.inside);
+}
+
+std::string LexiconFeature(size_t t, size_t length) {
+    return std::to_string(kFirstLexiconTemplate + static_cast<int>(t)) + "/" + std::to_string(std::min(length, kLongestBucket));
+}
+
 }  // namespace
 
 const SegScore::PairPrefix SegScore::kPrefix4 = {"4/", PackPrefix("4/", 2), 2};
@@ -54,12 +77,17 @@ SegScore::SegScore(const CharType* charType) : _unkIndex(0), _meModel(std::make_
 
 SegScore::SegScore(const SegScore& loaded, const CharType* charType)
     : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
-      _tags(loaded._tags), _charType(charType), _extra(loaded._extra), _extraCount(loaded._extraCount) {}
+      _tags(loaded._tags), _charType(charType), _extra(loaded._extra), _extraCount(loaded._extraCount),
+      _tripleIds(loaded._tripleIds), _lexicon(loaded._lexicon) {
+    std::copy(&loaded._lexiconIds[0][0], &loaded._lexiconIds[0][0] + kLexiconTemplateCount * kLexiconLengths,
+              &_lexiconIds[0][0]);
+}
 
 SegScore::~SegScore() = default;
 
 // The models are loaded here and only read once they are in place.
-void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress) {
+void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress,
+                          std::shared_ptr<const Lexicon> lexicon) {
     progress << "Segmentor Initializing ... " << std::flush;
     std::shared_ptr<Vocab> vocab = std::make_shared<Vocab>();
     std::shared_ptr<Ngram> ngram = std::make_shared<Ngram>(vocab.get(), 2);
@@ -69,10 +97,31 @@ void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, 
     meModel->LoadModel(mePath);
     _extra = 0;
     _extraCount = 0;
-    for (int number = 11; number <= 12; ++number) {
+    for (int number = 11; number <= 17; ++number) {
         if (!meModel->KnowsTemplate(number)) continue;
         _extra |= TemplateSet(1) << number;
         ++_extraCount;
+    }
+    _lexicon = nullptr;
+    if ((_extra & kLexiconTemplates) != 0) {
+        if (lexicon == nullptr) {
+            throw FormatError(mePath, -1, 0, "The segmentation model " + mePath + " needs the lexicon file Lexicon beside it\n");
+        }
+        for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
+            for (size_t length = 2; length < 2 + kLexiconLengths; ++length) {
+                _lexiconIds[t][length - 2] = meModel->GetFeatureId(LexiconFeature(t, length));
+            }
+        }
+        _tripleIds.assign(216, -1);
+        for (size_t b = 0; b < 6; ++b) {
+            for (size_t e = 0; e < 6; ++e) {
+                for (size_t i = 0; i < 6; ++i) {
+                    const std::string text = std::string("16/") + char('0' + b) + char('0' + e) + char('0' + i);
+                    _tripleIds[(b * 6 + e) * 6 + i] = meModel->GetFeatureId(text);
+                }
+            }
+        }
+        _lexicon = std::move(lexicon);
     }
     _vocab = std::move(vocab);
     _ngram = std::move(ngram);
@@ -121,10 +170,23 @@ void SegScore::BuildFeatures(const CharType* charType, const std::string& prev, 
 }
 
 void SegScore::BuildFeatures(const CharType* charType, const std::string* window5, TemplateSet extra,
-                             NamedValues& features) {
+                             NamedValues& features, const LexiconMarks::Mark* mark) {
     BuildFeatures(charType, window5[1], window5[2], window5[3], features);
     if (Has(extra, 11)) features.emplace_back("11/" + window5[0] + window5[1], 1.0);
     if (Has(extra, 12)) features.emplace_back("12/" + window5[3] + window5[4], 1.0);
+    if (mark == nullptr) return;
+    for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
+        const size_t length = MarkOf(*mark, t);
+        if (Has(extra, kFirstLexiconTemplate + static_cast<int>(t)) && length > 0) {
+            features.emplace_back(LexiconFeature(t, length), 1.0);
+        }
+    }
+    if (Has(extra, 16)) features.emplace_back("16/" + TripleOf(*mark), 1.0);
+    if (Has(extra, 17)) features.emplace_back("17/" + window5[2] + "/" + TripleOf(*mark), 1.0);
+}
+
+void SegScore::NoteSentence(const std::vector<std::string>& chars) {
+    if (_lexicon != nullptr) _marks.MarkSentence(chars, *_lexicon, _userLexicon);
 }
 
 // The features of BuildFeatures, in its order and with its values, so the
@@ -250,7 +312,20 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         CodeFeature(10, fNames, 3, ids[9], rows[9]);
         size_t extra = at + kFeatureCount;
         if (Has(_extra, 11)) AddPairFeature(extra++, kPrefix11, j, j + 1);
-        if (Has(_extra, 12)) AddPairFeature(extra, kPrefix12, j + 3, j + 4);
+        if (Has(_extra, 12)) AddPairFeature(extra++, kPrefix12, j + 3, j + 4);
+        if (_lexicon == nullptr) continue;
+        const LexiconMarks::Mark& mark = _marks.At(begin + j);
+        for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
+            if (!Has(_extra, kFirstLexiconTemplate + static_cast<int>(t))) continue;
+            const size_t length = MarkOf(mark, t);
+            if (length > 0) _blockIds[extra] = _lexiconIds[t][std::min(length, kLongestBucket) - 2];
+            ++extra;
+        }
+        if (Has(_extra, 16)) _blockIds[extra++] = _tripleIds[TripleIndex(mark)];
+        if (Has(_extra, 17)) {
+            _text.assign("17/").append(chars[begin + j]).append("/").append(TripleOf(mark));
+            _blockIds[extra++] = _meModel->GetFeatureId(_text.data(), _text.size());
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "chinese/CharType.h"
+#include "chinese/LexiconMarks.h"
+#include "model/Lexicon.h"
 #include "model/MeModel.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
@@ -32,22 +34,37 @@ public:
     SegScore(const SegScore&) = delete;
     SegScore& operator=(const SegScore&) = delete;
 
-    // Loads both models, its progress on progress. A faulty file, or an ME
-    // model that lacks some of the tags B, E, M and S, throws a FormatError.
-    void Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress);
+    // Loads both models, its progress on progress; lexicon is the set's
+    // open lexicon (nullptr when it has none). A faulty file, an ME model
+    // that lacks some of the tags B, E, M and S, or one with lexicon
+    // templates but no lexicon throws a FormatError.
+    void Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress,
+                    std::shared_ptr<const Lexicon> lexicon = nullptr);
+    // A user's likely words, marked as the lexicon's are; nullptr for none. Not owned.
+    void SetUserLexicon(const Lexicon* words) { _userLexicon = words; }
+    bool UsesLexicon() const { return _lexicon != nullptr; }
 
     // Bit n set: template n of the extra ones, 11 (C-2 C-1) and 12 (C1 C2),
-    // is built.
+    // is built. The lexicon templates 13, 14 and 15 give the length (5 for
+    // 5 or more) of the longest lexicon word that begins, ends or holds
+    // inside the character; 16 the three together, 17 those with the
+    // character.
     typedef uint32_t TemplateSet;
     static const TemplateSet kExtraTemplates = 3u << 11;
+    static const TemplateSet kLexiconTemplates = 31u << 13;
 
     // The ten window features with their values; the trainer builds its
     // events with this same function.
     static void BuildFeatures(const CharType* charType, const std::string& prev, const std::string& cur,
                               const std::string& next, NamedValues& features);
-    // The same ten, then the extra templates asked for, over five characters.
+    // The same ten, then the extra templates asked for, over five
+    // characters; mark is the lexicon's of the middle one (nullptr: none).
     static void BuildFeatures(const CharType* charType, const std::string* window5, TemplateSet extra,
-                              NamedValues& features);
+                              NamedValues& features, const LexiconMarks::Mark* mark = nullptr);
+
+    // Marks the lexicon's words in the sentence whose characters MeScores
+    // then scores; nothing without lexicon templates.
+    void NoteSentence(const std::vector<std::string>& chars);
 
     // The ME log10 probabilities of characters first .. last - 1 of a
     // sentence in their windows of previous, current and next character
@@ -127,6 +144,15 @@ private:
     // The extra templates the model knows, found once at load, and how many.
     TemplateSet _extra = 0;
     size_t _extraCount = 0;
+    // The lexicon templates' feature ids by length 2 to 5 (-1: unknown).
+    static const size_t kLexiconTemplateCount = 3;
+    static const size_t kLexiconLengths = 4;
+    int _lexiconIds[kLexiconTemplateCount][kLexiconLengths] = {};
+    // Template 16 by its three lengths (0, or 2 to 5 each).
+    std::vector<int> _tripleIds;
+    std::shared_ptr<const Lexicon> _lexicon;
+    const Lexicon* _userLexicon = nullptr;
+    LexiconMarks _marks;
 
     // Per character slot, then the two pads: where in _seenFeatures its
     // features are, -1 before it is met. The features of the characters met

@@ -67,6 +67,7 @@ void Segmentor::NoteSentence(const std::vector<std::string>& chars) {
     for (size_t i = 0; i < chars.size(); ++i) _charInfo[i] = &InfoOf(chars[i]);
     _fixed = false;
     if (_userWords || _rules) MarkFixedWords(chars);
+    _segScore->NoteSentence(chars);
 }
 
 // The ME scores of a block are worked out together, as the block is built.

@@ -17,6 +17,7 @@ void WordFeatures::Assign(const Numbers& numbers, const FeatureTexts& texts, con
     before = middle = after = twoBefore = twoAfter = Feature(-1, 0.0);
     own.clear();
     ownExtra.clear();
+    ownTail.clear();
     for (size_t i = 0; i < texts.size(); ++i) {
         const Feature feature(ids[i], texts[i].second);
         const int number = TemplateNumber(texts[i].first);
@@ -28,6 +29,7 @@ void WordFeatures::Assign(const Numbers& numbers, const FeatureTexts& texts, con
         if (feature.first == -1) continue;
         if (number >= numbers.ownFirst && number <= numbers.ownLast) own.push_back(feature);
         if (number >= numbers.extraFirst && number <= numbers.extraLast) ownExtra.push_back(feature);
+        if (number >= numbers.tailFirst && number <= numbers.tailLast) ownTail.push_back(feature);
     }
 }
 

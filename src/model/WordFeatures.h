@@ -10,7 +10,7 @@ namespace tarnel::detail {
 // What a tagger's features of a window take from one of its words alone:
 // the word as the one before the middle, the middle one, the one after, two
 // before and two after, each with id -1 when the model does not know its
-// text; the known features of the middle word's own templates, in two runs;
+// text; the known features of the middle word's own templates, in three runs;
 // and the parts of the word that pair templates join with other words.
 struct WordFeatures {
     typedef std::pair<int, double> Feature;
@@ -27,6 +27,8 @@ struct WordFeatures {
         int ownLast;
         int extraFirst;
         int extraLast;
+        int tailFirst;
+        int tailLast;
     };
 
     // From the texts of a window of the word alone and their ids; head and
@@ -40,6 +42,7 @@ struct WordFeatures {
     Feature twoAfter{-1, 0.0};
     std::vector<Feature> own;
     std::vector<Feature> ownExtra;
+    std::vector<Feature> ownTail;
     std::string head;
     std::string tail;
 };

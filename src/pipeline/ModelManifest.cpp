@@ -14,7 +14,7 @@ const ManifestEntry kManifest[] = {
     {ModelFile::SegModel, "binarySegModel"},  {ModelFile::PosModel, "binaryPosModel"},
     {ModelFile::PosDict, "Dict"},             {ModelFile::EngLists, "abbtitle"},
     {ModelFile::EngPosModel, "binaryEngPosModel"}, {ModelFile::EngDict, "EngDict"},
-    {ModelFile::Hant, "Hant"},
+    {ModelFile::Hant, "Hant"},                {ModelFile::Lexicon, "Lexicon"},
 };
 
 }  // namespace

@@ -26,12 +26,15 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
     std::unique_ptr<tarnel::detail::CharType> classes(new tarnel::detail::CharType);
     classes->LoadBinaryFile(ModelPath(directory, ModelFile::CharClasses));
     charType = std::move(classes);
+    LoadLexicon();
     std::unique_ptr<tarnel::detail::SegScore> seg(new tarnel::detail::SegScore(charType.get()));
-    seg->Initialize(ModelPath(directory, ModelFile::SegLm), ModelPath(directory, ModelFile::SegModel), progress);
+    seg->Initialize(ModelPath(directory, ModelFile::SegLm), ModelPath(directory, ModelFile::SegModel), progress,
+                    lexicon);
     segScore = std::move(seg);
     if (parts.chinesePos) {
         std::unique_ptr<tarnel::detail::PosScore> pos(new tarnel::detail::PosScore(charType.get()));
-        pos->Initialize(ModelPath(directory, ModelFile::PosModel), ModelPath(directory, ModelFile::PosDict), progress);
+        pos->Initialize(ModelPath(directory, ModelFile::PosModel), ModelPath(directory, ModelFile::PosDict), progress,
+                        lexicon);
         posScore = std::move(pos);
     }
     LoadHant();
@@ -45,6 +48,14 @@ void ModelSet::Impl::LoadHant() {
     std::unique_ptr<tarnel::detail::HantTable> table(new tarnel::detail::HantTable);
     table->Load(path);
     hant = std::move(table);
+}
+
+void ModelSet::Impl::LoadLexicon() {
+    const std::string path = ModelPath(directory, ModelFile::Lexicon);
+    if (!std::ifstream(path)) return;
+    std::shared_ptr<tarnel::detail::Lexicon> words = std::make_shared<tarnel::detail::Lexicon>();
+    words->Load(path);
+    lexicon = std::move(words);
 }
 
 void ModelSet::Impl::LoadEnglish(std::ostream& progress) {

@@ -35,6 +35,9 @@ public:
     std::unique_ptr<const tarnel::detail::EngPosScore> engPosScore;
     // Traditional to simplified; nullptr when the set has no table (it is optional).
     std::unique_ptr<const tarnel::detail::HantTable> hant;
+    // The open lexicon that models with lexicon templates take features
+    // from; nullptr when the set has none (it is optional).
+    std::shared_ptr<const tarnel::detail::Lexicon> lexicon;
 
     // The lexicon of the search granularity in encoding, read from the
     // set's dictionary when first asked for (by any thread). nullptr, with
@@ -53,6 +56,7 @@ private:
     void LoadChinese(std::ostream& progress);
     void LoadEnglish(std::ostream& progress);
     void LoadHant();
+    void LoadLexicon();
 };
 
 }  // namespace tarnel

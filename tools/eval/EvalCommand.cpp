@@ -15,7 +15,7 @@ namespace {
 const char* const kUsageText =
     "usage: tarnel-eval seg --gold GOLD.seg --sys SYS.seg [--train-words TRAIN]\n"
     "       tarnel-eval segpos --gold GOLD.pos --sys SYS.pos\n"
-    "       tarnel-eval pos --gold GOLD.pos --sys SYS.pos\n"
+    "       tarnel-eval pos --gold GOLD.pos --sys SYS.pos [--train-words TRAIN]\n"
     "       tarnel-eval tok --gold GOLD.tok --sys SYS.tok\n"
     "       -e utf8|gbk: the files' encoding (default: UTF-8 when both files are, else GBK)\n";
 
@@ -43,7 +43,7 @@ bool EvalCommand::Parse(const std::vector<std::string>& args) {
             _gold = value;
         } else if (name == "--sys") {
             _system = value;
-        } else if (name == "--train-words" && _task == "seg") {
+        } else if (name == "--train-words" && (_task == "seg" || _task == "pos")) {
             _trainWords = value;
         } else if (name == "-e") {
             if (!ParseEncodingName(value, _utf8)) {
@@ -132,10 +132,22 @@ int EvalCommand::Segmentation(const std::string& prefix, bool tagged, bool wideS
 int EvalCommand::Tagging(std::ostream& out) {
     ChooseEncoding();
     TagAccuracyScorer scorer;
+    TrainingWords known;
+    if (!_trainWords.empty()) {
+        if (!known.Load(_trainWords, _utf8)) {
+            return kFailed;
+        }
+        scorer.SetKnownWords(&known);
+    }
     if (!scorer.ScoreFiles(_gold, _system)) {
         return kFailed;
     }
     PrintFigure(out, "pos_accuracy", scorer.Accuracy());
+    if (!_trainWords.empty()) {
+        PrintFigure(out, "known_accuracy", scorer.KnownTags().Recall());
+        PrintFigure(out, "unknown_accuracy", scorer.UnknownTags().Recall());
+        out << "unknown_words " << scorer.UnknownTags().Gold() << "\n";
+    }
     return kOk;
 }
 

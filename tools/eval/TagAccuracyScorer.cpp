@@ -39,7 +39,9 @@ bool TagAccuracyScorer::ScoreLine(const std::string& gold, const std::string& sy
                       systemWords[i].text + "\"";
             return false;
         }
-        correct += goldWords[i].tag == systemWords[i].tag ? 1 : 0;
+        const long long right = goldWords[i].tag == systemWords[i].tag ? 1 : 0;
+        correct += right;
+        if (_known != nullptr) (_known->Contains(goldWords[i].text) ? _knownTags : _unknownTags).Add(1, 1, right);
     }
     const long long count = static_cast<long long>(goldWords.size());
     _tags.Add(count, count, correct);

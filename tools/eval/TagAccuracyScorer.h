@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SpanCounts.h"
+#include "TrainingWords.h"
 #include "WordLine.h"
 
 namespace tarnel::detail {
@@ -19,14 +20,22 @@ public:
     // with the reason in problem.
     bool ScoreLine(const std::string& gold, const std::string& system, std::string& problem);
 
+    // Words missing from known are unknown words and also counted apart.
+    void SetKnownWords(const TrainingWords* known) { _known = known; }
+
     // Gold and system count the words, correct the words tagged alike.
     const SpanCounts& Tags() const { return _tags; }
     double Accuracy() const { return _tags.Recall(); }
+    const SpanCounts& KnownTags() const { return _knownTags; }
+    const SpanCounts& UnknownTags() const { return _unknownTags; }
 
 private:
     WordLine _gold;
     WordLine _system;
     SpanCounts _tags;
+    SpanCounts _knownTags;
+    SpanCounts _unknownTags;
+    const TrainingWords* _known = nullptr;
 };
 
 }  // namespace tarnel::detail

@@ -35,19 +35,27 @@ struct MeJob {
     double l2Sigma2;
     int iterations;
     // The extra feature templates a model may have; it gets them all
-    // unless --templates says otherwise.
+    // unless --templates says otherwise, those of the lexicon when
+    // --lexicon gives one.
     uint32_t extraTemplates;
+    uint32_t lexiconTemplates;
 };
 
-const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0, 400, SegScore::kExtraTemplates};
-const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200, PosScore::kExtraTemplates};
-const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates};
+const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0, 400, SegScore::kExtraTemplates,
+                       SegScore::kLexiconTemplates};
+const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200, PosScore::kExtraTemplates,
+                       PosScore::kLexiconTemplates};
+const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates, 0};
 
 std::vector<std::string> OptionNames(const MeJob& job) {
     std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads", "templates", "e"};
     if (job.chinese) {
         names.push_back("lists");
         names.push_back("binary-lists");
+    }
+    if (job.lexiconTemplates != 0) {
+        names.push_back("lexicon");
+        names.push_back("lexicon-dropout");
     }
     return names;
 }
@@ -68,7 +76,8 @@ bool ReadTrainerOptions(const Arguments& args, const MeJob& job, MeTrainerOption
 
 // --templates: "none" or a comma-separated list of extra template numbers.
 bool ReadTemplates(const Arguments& args, const MeJob& job, uint32_t& templates) {
-    templates = job.extraTemplates;
+    const uint32_t known = job.extraTemplates | (args.Has("lexicon") ? job.lexiconTemplates : 0);
+    templates = known;
     if (!args.Has("templates")) return true;
     const std::string list = args.GetString("templates", "");
     templates = 0;
@@ -81,7 +90,7 @@ bool ReadTemplates(const Arguments& args, const MeJob& job, uint32_t& templates)
         const bool digits =
             !item.empty() && item.size() <= 2 && item.find_first_not_of("0123456789") == std::string::npos;
         const int number = digits ? std::stoi(item) : -1;
-        if (number < 0 || (job.extraTemplates >> number & 1) == 0) {
+        if (number < 0 || (known >> number & 1) == 0) {
             std::cerr << "--templates: no extra template " << item << std::endl;
             return false;
         }
@@ -110,14 +119,28 @@ bool LoadCharClasses(const Arguments& args, CharType& charType) {
     return true;
 }
 
-EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t templates, size_t& rejected) {
+// The lexicon of --lexicon, empty without it; false, with the fault on
+// stderr, when it cannot be read.
+bool LoadLexicon(const Arguments& args, Lexicon& lexicon) {
+    if (!args.Has("lexicon")) return true;
+    try {
+        lexicon.Load(args.GetString("lexicon", ""));
+    } catch (const FormatError& fault) {
+        std::cerr << fault.what();
+        return false;
+    }
+    return true;
+}
+
+EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t templates, const Lexicon* lexicon,
+                         double dropout, size_t& rejected) {
     if (job.kind == ModelKind::Seg) {
-        auto seg = std::make_shared<SegEvents>(charType, templates);
+        auto seg = std::make_shared<SegEvents>(charType, templates, lexicon, dropout);
         return [seg, &rejected](const std::vector<std::string>& words, const std::vector<std::string>&,
                                 EventSet& events) { rejected += seg->AddSentence(words, events) ? 0 : 1; };
     }
     if (job.kind == ModelKind::Pos) {
-        auto pos = std::make_shared<PosEvents>(charType, templates);
+        auto pos = std::make_shared<PosEvents>(charType, templates, lexicon);
         return [pos](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
             pos->AddSentence(words, tags, events);
         };
@@ -129,9 +152,10 @@ EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t template
 }
 
 bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CorpusEncoding encoding,
-                   CharType* charType, uint32_t templates, EventSet& events) {
+                   CharType* charType, uint32_t templates, const Lexicon* lexicon, double dropout,
+                   EventSet& events) {
     size_t rejected = 0;
-    const EventBuilder build = MakeBuilder(job, charType, templates, rejected);
+    const EventBuilder build = MakeBuilder(job, charType, templates, lexicon, dropout, rejected);
     const bool read = CorpusReader::ReadAll(
         paths, {job.tagged, job.chinese, encoding},
         [&](const std::vector<std::string>& words, const std::vector<std::string>& tags) { build(words, tags, events); });
@@ -168,8 +192,17 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
     if (job.chinese && !LoadCharClasses(args, charType)) {
         return kCommandFailed;
     }
+    Lexicon lexicon;
+    double dropout = 0.0;
+    if (!args.GetFraction("lexicon-dropout", 0.0, dropout)) {
+        return kCommandUsage;
+    }
+    if (!LoadLexicon(args, lexicon)) {
+        return kCommandFailed;
+    }
     EventSet events;
-    if (!CollectEvents(args.Positional(), job, encoding, &charType, templates, events)) {
+    if (!CollectEvents(args.Positional(), job, encoding, &charType, templates, args.Has("lexicon") ? &lexicon : nullptr,
+                       dropout, events)) {
         return kCommandFailed;
     }
     if (cutoff > 1) {

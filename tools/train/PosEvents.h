@@ -15,13 +15,15 @@ namespace tarnel::detail {
 // static features of its window and the feature of the gold previous tag.
 class PosEvents {
 public:
-    PosEvents(CharType* charType, PosScore::TemplateSet extra);
+    // lexicon: the open lexicon of the lexicon template (nullptr: none).
+    PosEvents(CharType* charType, PosScore::TemplateSet extra, const Lexicon* lexicon = nullptr);
 
     void AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events);
 
 private:
     CharType* _charType;
     PosScore::TemplateSet _extra;
+    const Lexicon* _lexicon;
     std::deque<std::string> _window;
     EventSet::FeatureTexts _features;
 };

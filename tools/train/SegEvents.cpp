@@ -12,7 +12,10 @@ const char* const kSentenceEnd = "E_0";
 
 }  // namespace
 
-SegEvents::SegEvents(CharType* charType, SegScore::TemplateSet extra) : _charType(charType), _extra(extra) {}
+SegEvents::SegEvents(CharType* charType, SegScore::TemplateSet extra, const Lexicon* lexicon, double dropout)
+    : _charType(charType), _extra(extra), _lexicon(lexicon) {
+    _marks.SetDropout(dropout);
+}
 
 bool SegEvents::GoldTags(const std::vector<std::string>& words, std::vector<std::string>& chars,
                          std::vector<std::string>& tags) {
@@ -48,12 +51,13 @@ bool SegEvents::AddSentence(const std::vector<std::string>& words, EventSet& eve
     const std::string start = kSentenceStart;
     const std::string end = kSentenceEnd;
     std::string window[5];
+    if (_lexicon != nullptr) _marks.MarkSentence(_chars, *_lexicon, nullptr);
     for (size_t i = 0; i < _chars.size(); ++i) {
         for (size_t k = 0; k < 5; ++k) {
             const size_t at = i + k;
             window[k] = at < 2 ? start : at - 2 >= _chars.size() ? end : _chars[at - 2];
         }
-        SegScore::BuildFeatures(_charType, window, _extra, _features);
+        SegScore::BuildFeatures(_charType, window, _extra, _features, _lexicon != nullptr ? &_marks.At(i) : nullptr);
         events.Add(_features, _tags[i]);
     }
     return true;

@@ -15,7 +15,9 @@ namespace tarnel::detail {
 // window and the gold tag B, M, E or S from the word boundaries.
 class SegEvents {
 public:
-    SegEvents(CharType* charType, SegScore::TemplateSet extra);
+    // lexicon: the open lexicon of the lexicon templates (nullptr: none).
+    // dropout: the share of its words left out (LexiconMarks::SetDropout).
+    SegEvents(CharType* charType, SegScore::TemplateSet extra, const Lexicon* lexicon = nullptr, double dropout = 0.0);
 
     // False (nothing added) when a character would span two words, which only
     // a word ending in a lone lead byte can cause.
@@ -29,6 +31,8 @@ public:
 private:
     CharType* _charType;
     SegScore::TemplateSet _extra;
+    const Lexicon* _lexicon;
+    LexiconMarks _marks;
     std::vector<std::string> _chars;
     std::vector<std::string> _tags;
     EventSet::FeatureTexts _features;
