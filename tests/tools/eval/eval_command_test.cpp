@@ -40,6 +40,12 @@ TEST(EvalCommandTest, TrainingWordsAddOutOfVocabularyRecall) {
                                WriteEvalFile("sys", ZHONG GUO " " YIN HANG " " REN MIN " \n"), "--train-words", train});
     EXPECT_EQ(result.status, EvalCommand::kOk);
     EXPECT_EQ(result.out, "seg_precision 1.0000\nseg_recall 1.0000\nseg_f1 1.0000\noov_recall 1.0000\noov_words 1\n");
+    // Tagging: the known words right, the unknown one (银行) wrong.
+    const Result tags = RunEval({"pos", "--gold", WriteEvalFile("gold", ZHONG GUO "/ns " YIN HANG "/n " REN MIN "/n\n"),
+                                 "--sys", WriteEvalFile("sys", ZHONG GUO "/ns " YIN HANG "/v " REN MIN "/n\n"),
+                                 "--train-words", train});
+    EXPECT_EQ(tags.status, EvalCommand::kOk);
+    EXPECT_EQ(tags.out, "pos_accuracy 0.6667\nknown_accuracy 1.0000\nunknown_accuracy 0.0000\nunknown_words 1\n");
 }
 
 TEST(EvalCommandTest, MismatchedFilesFailWithoutFigures) {
@@ -71,7 +77,7 @@ TEST(EvalCommandTest, BadArgumentsAndMissingFiles) {
     EXPECT_EQ(RunEval({}).status, EvalCommand::kUsage);
     EXPECT_EQ(RunEval({"seg", "--gold", gold}).status, EvalCommand::kUsage);
     EXPECT_EQ(RunEval({"seg", "--gold", gold, "--sys"}).status, EvalCommand::kUsage);
-    EXPECT_EQ(RunEval({"pos", "--gold", gold, "--sys", gold, "--train-words", gold}).status, EvalCommand::kUsage);
+    EXPECT_EQ(RunEval({"segpos", "--gold", gold, "--sys", gold, "--train-words", gold}).status, EvalCommand::kUsage);
     EXPECT_EQ(RunEval({"chunk", "--gold", gold, "--sys", gold}).status, EvalCommand::kUsage);
 
     const Result result = RunEval({"tok", "--gold", gold, "--sys", missing});
