@@ -13,6 +13,7 @@
 namespace tarnel {
 
 class UserDictionary;
+class UserLexicon;
 
 // The text encoding of an Analyzer's input and output. GBK is the engine's
 // own; with UTF-8 every line is converted, and a character without a GBK
@@ -146,6 +147,12 @@ public:
     // bad word or a tag the POS model lacks.
     void AddWord(const std::string& word, const std::string& tag = "");
     const UserDictionary& UserWords() const;
+
+    // Likely words for the segmentation of seg and segpos (see
+    // UserLexicon); replaces the lexicon attached before. A set whose
+    // segmentation model takes no lexicon features ignores them.
+    void SetUserLexicon(const tarnel::UserLexicon& words);
+    const tarnel::UserLexicon& UserLexicon() const;
 
     // The rules applied from the next call on; None when not set.
     void SetRules(Rules rules);

@@ -9,6 +9,7 @@
 #include "tarnel/Analyzer.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/UserDictionary.h"
+#include "tarnel/UserLexicon.h"
 
 namespace tarnel {
 
@@ -17,9 +18,10 @@ namespace tarnel {
 // used by two threads at once, so each call borrows its own; the pool grows
 // to the number of calls served at once and no further.
 //
-// The pool holds one user dictionary that every lent Analyzer carries: a
-// borrowed Analyzer gets the dictionary as it is at the time of Borrow, so a
-// word added meanwhile reaches later calls and never one under way.
+// The pool holds one user dictionary and one user lexicon that every lent
+// Analyzer carries: a borrowed Analyzer gets them as they are at the time of
+// Borrow, so a word added meanwhile reaches later calls and never one under
+// way.
 // Sets the script of analyzer when it differs: setting it attaches the user words again.
 void UseScript(Analyzer& analyzer, Script script);
 
@@ -55,6 +57,13 @@ public:
     void AddWord(const std::string& word, const std::string& tag = "");
     // The words of later loans (a copy that shares them).
     UserDictionary UserWords() const;
+    // Replaces the likely words of later loans.
+    void SetUserLexicon(const tarnel::UserLexicon& words);
+    // Adds one likely word, in the pool's encoding, for later loans. Throws
+    // std::invalid_argument as UserLexicon::Add does.
+    void AddLexiconWord(const std::string& word, long long frequency = 1, const std::string& tag = "");
+    // The likely words of later loans (a copy that shares them).
+    tarnel::UserLexicon UserLexicon() const;
     // The rules of later loans; None when not set.
     void SetRules(Rules rules);
     Rules AppliedRules() const;
@@ -72,6 +81,7 @@ private:
     Script _script;
     mutable std::mutex _mutex;
     UserDictionary _userWords;
+    tarnel::UserLexicon _userLexicon;
     std::vector<std::unique_ptr<Analyzer>> _idle;
 };
 

@@ -32,7 +32,7 @@ public:
     OrderedPool(std::shared_ptr<const ModelSet> models, Encoding encoding, const UserDictionary& words,
                 size_t threads, Rules rules = Rules::None);
     // Workers set up as the loans of pool are: its models, encoding, user
-    // words, rules and script as they are now.
+    // words, user lexicon, rules and script as they are now.
     OrderedPool(const AnalyzerPool& pool, size_t threads);
     ~OrderedPool();
     OrderedPool(const OrderedPool&) = delete;

@@ -11,6 +11,7 @@
 #include "tarnel/Task.h"
 #include "tarnel/Text.h"
 #include "tarnel/UserDictionary.h"
+#include "tarnel/UserLexicon.h"
 
 namespace tarnel {
 

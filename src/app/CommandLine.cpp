@@ -14,6 +14,7 @@
 #include "tarnel/ModelSet.h"
 #include "tarnel/Task.h"
 #include "tarnel/UserDictionary.h"
+#include "tarnel/UserLexicon.h"
 
 namespace tarnel::detail {
 namespace {
@@ -58,6 +59,7 @@ struct Arguments {
     std::string modelDir;
     std::string threads;
     std::string userDict;
+    std::string userLexicon;
     std::string granularity;
     std::string rules;
     std::string script;
@@ -86,6 +88,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
                              : option == "-d" ? &args.modelDir
                              : option == "-j" ? &args.threads
                              : option == "-u" ? &args.userDict
+                             : option == "-l" ? &args.userLexicon
                              : option == "-g" ? &args.granularity
                              : option == "-r" ? &args.rules
                              : option == "-s" ? &args.script
@@ -216,6 +219,14 @@ bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, tarnel::U
     return false;
 }
 
+// The likely words of path; false, after a message, when they cannot be read.
+bool LoadUserLexicon(const std::string& path, tarnel::Encoding encoding, tarnel::UserLexicon& words) {
+    tarnel::LoadError error;
+    if (tarnel::UserLexicon::Load(path, encoding, words, error)) return true;
+    std::cerr << "User lexicon error: " << error.Describe() << std::endl;
+    return false;
+}
+
 // A data/ folder of the working directory is taken for the models even when
 // it holds something else: say how to reach the installed ones.
 void PrintDataFolderHint() {
@@ -236,7 +247,7 @@ bool CheckSubWords(const std::shared_ptr<const tarnel::ModelSet>& models, const 
     return true;
 }
 
-RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std::string& userDict) {
+RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Arguments& args) {
     tarnel::LoadError error;
     std::shared_ptr<const tarnel::ModelSet> models =
         tarnel::ModelSet::Load(modelDir, tarnel::ModelParts::For(run.task), error, &std::cerr);
@@ -250,9 +261,14 @@ RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const std:
         return RunOutcome::InitializeFailed;
     }
     tarnel::UserDictionary userWords;
-    if (!userDict.empty()) {
-        if (!LoadUserWords(userDict, run.encoding, userWords)) return RunOutcome::InitializeFailed;
+    if (!args.userDict.empty()) {
+        if (!LoadUserWords(args.userDict, run.encoding, userWords)) return RunOutcome::InitializeFailed;
         run.userWords = &userWords;
+    }
+    tarnel::UserLexicon userLexicon;
+    if (!args.userLexicon.empty()) {
+        if (!LoadUserLexicon(args.userLexicon, run.encoding, userLexicon)) return RunOutcome::InitializeFailed;
+        run.userLexicon = &userLexicon;
     }
     if (!CheckSubWords(models, run)) return RunOutcome::InitializeFailed;
     FileRunReport report;
@@ -284,13 +300,17 @@ int Run(const Arguments& args) {
         std::cerr << "A user dictionary (-u) serves only seg, segpos and pos." << std::endl;
         return kExitFailure;
     }
+    if (!args.userLexicon.empty() && !tarnel::IsChinese(run.task)) {
+        std::cerr << "A user lexicon (-l) serves only seg, segpos and pos." << std::endl;
+        return kExitFailure;
+    }
     if (SameFile(args.input, args.output)) {
         std::cerr << "Input and output are the same file: " << args.output << std::endl;
         return kExitFailure;
     }
     const std::clock_t start = std::clock();
     std::cerr << g_copyright << g_version << std::endl;
-    const RunOutcome outcome = RunTask(run, ModelDirectory(args), args.userDict);
+    const RunOutcome outcome = RunTask(run, ModelDirectory(args), args);
     if (outcome == RunOutcome::InitializeFailed) return kExitFailure;
     std::ostream& timing = run.progressToStandardError ? std::cerr : std::cout;
     timing << "It takes " << (std::clock() - start) / kClockTicksPerSecond << " secs." << std::endl;

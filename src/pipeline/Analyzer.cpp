@@ -7,6 +7,7 @@
 #include "pipeline/SentenceAnalyzer.h"
 #include "pipeline/TextCharacters.h"
 #include "pipeline/UserDictionaryImpl.h"
+#include "pipeline/UserLexiconImpl.h"
 #include "tarnel/tarnel.h"
 #include "model/Common.h"
 #include "util/GbkText.h"
@@ -104,6 +105,9 @@ public:
     Encoding encoding;
     Rules rules = Rules::None;
     UserDictionary userWords;
+    tarnel::UserLexicon userLexicon;
+    // The lexicon of userLexicon's words, which the analyzer reads.
+    std::shared_ptr<const tarnel::detail::Lexicon> builtLexicon;
     // userWords with the simplified forms of its traditional words, when attached.
     tarnel::detail::UserWordTrie scriptWords;
     Script script;
@@ -205,6 +209,14 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
     _state->userWords.Add(word, tag, _state->encoding);
     _state->AttachUserWords();
 }
+
+void Analyzer::SetUserLexicon(const tarnel::UserLexicon& words) {
+    _state->userLexicon = words;
+    _state->builtLexicon = detail::ImplAccess::Of(words).Built();
+    _state->analyzer.SetUserLexicon(_state->builtLexicon.get());
+}
+
+const tarnel::UserLexicon& Analyzer::UserLexicon() const { return _state->userLexicon; }
 
 bool RulesByName(const std::string& name, Rules& rules) {
     if (name != "web" && name != "none") return false;

@@ -16,6 +16,10 @@ void Carry(Analyzer& analyzer, const UserDictionary& words) {
     if (&detail::ImplAccess::Of(analyzer.UserWords()) != &detail::ImplAccess::Of(words)) analyzer.SetUserDictionary(words);
 }
 
+void CarryLexicon(Analyzer& analyzer, const UserLexicon& words) {
+    if (&detail::ImplAccess::Of(analyzer.UserLexicon()) != &detail::ImplAccess::Of(words)) analyzer.SetUserLexicon(words);
+}
+
 }  // namespace
 
 void UseScript(Analyzer& analyzer, Script script) {
@@ -35,6 +39,7 @@ AnalyzerPool::AnalyzerPool(std::shared_ptr<const ModelSet> models, Encoding enco
 AnalyzerPool::Lease AnalyzerPool::Borrow() {
     std::unique_lock<std::mutex> lock(_mutex);
     const UserDictionary words = _userWords;
+    const tarnel::UserLexicon lexicon = _userLexicon;
     const Rules rules = _rules;
     const Script script = _script;
     std::unique_ptr<Analyzer> analyzer;
@@ -45,6 +50,7 @@ AnalyzerPool::Lease AnalyzerPool::Borrow() {
     lock.unlock();
     if (!analyzer) analyzer = std::make_unique<Analyzer>(_models, _encoding);
     Carry(*analyzer, words);
+    CarryLexicon(*analyzer, lexicon);
     analyzer->SetRules(rules);
     UseScript(*analyzer, script);
     return Lease(*this, std::move(analyzer));
@@ -69,6 +75,22 @@ void AnalyzerPool::AddWord(const std::string& word, const std::string& tag) {
     std::lock_guard<std::mutex> lock(_mutex);
     // Shared with lent Analyzers, the words are copied before the change.
     _userWords.Add(word, tag, _encoding);
+}
+
+void AnalyzerPool::SetUserLexicon(const tarnel::UserLexicon& words) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _userLexicon = words;
+}
+
+void AnalyzerPool::AddLexiconWord(const std::string& word, long long frequency, const std::string& tag) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    // Shared with lent Analyzers, the words are copied before the change.
+    _userLexicon.Add(word, frequency, tag, _encoding);
+}
+
+UserLexicon AnalyzerPool::UserLexicon() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _userLexicon;
 }
 
 void AnalyzerPool::SetRules(Rules rules) {

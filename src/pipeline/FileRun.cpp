@@ -54,6 +54,7 @@ public:
           _granularity(settings.granularity) {
         _analyzer.SetScript(settings.script);
         if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
+        if (settings.userLexicon != nullptr) _analyzer.SetUserLexicon(*settings.userLexicon);
         _analyzer.SetRules(settings.rules);
     }
 

@@ -7,6 +7,7 @@
 #include "tarnel/Analyzer.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/UserDictionary.h"
+#include "tarnel/UserLexicon.h"
 
 namespace tarnel::detail {
 
@@ -24,6 +25,8 @@ struct FileRunSettings {
     bool progressToStandardError = false;
     // Words that come out whole, carried by every worker; nullptr for none.
     const tarnel::UserDictionary* userWords = nullptr;
+    // Likely words, carried by every worker; nullptr for none.
+    const tarnel::UserLexicon* userLexicon = nullptr;
     // seg and segpos: Search gives each word's sub-words before it.
     tarnel::Granularity granularity = tarnel::Granularity::Word;
     tarnel::Rules rules = tarnel::Rules::None;

@@ -87,9 +87,11 @@ OrderedPool::OrderedPool(std::shared_ptr<const ModelSet> models, Encoding encodi
 
 OrderedPool::OrderedPool(const AnalyzerPool& pool, size_t threads)
     : _work(std::make_unique<Work>(
-          [&, words = pool.UserWords(), rules = pool.AppliedRules(), script = pool.TextScript()] {
+          [&, words = pool.UserWords(), lexicon = pool.UserLexicon(), rules = pool.AppliedRules(),
+           script = pool.TextScript()] {
               auto analyzer = std::make_shared<Analyzer>(pool.Models(), pool.TextEncoding());
               analyzer->SetUserDictionary(words);
+              analyzer->SetUserLexicon(lexicon);
               analyzer->SetRules(rules);
               UseScript(*analyzer, script);
               return analyzer;

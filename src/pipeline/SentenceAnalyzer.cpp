@@ -114,6 +114,10 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
     if (_posScore) _posScore->SetUserDictionary(words);
 }
 
+void SentenceAnalyzer::SetUserLexicon(const Lexicon* words) {
+    if (_segScore) _segScore->SetUserLexicon(words);
+}
+
 void SentenceAnalyzer::SetRules(bool web, const std::vector<std::string>* standIns) {
     if (_segmentor) _segmentor->SetRules(web, standIns);
     if (_engPosTagger) _engPosTagger->SetRules(web);

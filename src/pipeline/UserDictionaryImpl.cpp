@@ -3,22 +3,10 @@
 #include <stdexcept>
 
 #include "chinese/UserWordReader.h"
+#include "pipeline/LineFault.h"
 #include "pipeline/UserDictionaryImpl.h"
 
 namespace tarnel {
-
-namespace {
-
-// "FILE:LINE: reason", the way compilers name the place of a fault.
-LoadError FaultAt(const std::string& path, int line, const std::string& reason) {
-    LoadError error;
-    error.file = path;
-    error.line = line;
-    error.reason = path + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason;
-    return error;
-}
-
-}  // namespace
 
 bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& error) const {
     if (!models.posScore) return true;
@@ -30,7 +18,7 @@ bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& er
         const std::string& name = names[static_cast<size_t>(entry.tag)];
         const std::string reason = "the POS model has no tag " + name;
         if (entry.line > 0) {
-            error = FaultAt(source, entry.line, reason);
+            error = tarnel::detail::LineFault(source, entry.line, reason);
         } else {
             error = LoadError();
             error.reason = "the user word " + entry.word + ": " + reason;
@@ -64,7 +52,7 @@ bool UserDictionary::Load(const std::string& path, Encoding encoding, UserDictio
     tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
     tarnel::detail::UserWordFault fault;
     if (!reader.ReadFile(path, impl->words, fault)) {
-        error = FaultAt(path, fault.line, fault.reason);
+        error = tarnel::detail::LineFault(path, fault.line, fault.reason);
         return false;
     }
     dictionary._impl = impl;

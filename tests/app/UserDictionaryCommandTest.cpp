@@ -167,4 +167,40 @@ TEST_F(UserDictionaryCommand, UnreadableFilesAndEnglishTasksFail) {
     }
 }
 
+// The tiny models take no lexicon features: a good lexicon changes nothing,
+// a bad one stops the run as a bad dictionary does.
+TEST_F(UserDictionaryCommand, LexiconsChangeNothingWithoutLexiconFeaturesAndBadOnesFail) {
+    WriteFile(_dir + "/likely.txt", "# likely\n" + kGbGuo + kGbRen + " 900 n\n" + kGbWo + kGbZhong + "\n");
+    for (const char* task : {"seg", "segpos", "pos"}) {
+        SCOPED_TRACE(task);
+        const std::string input = std::string(task) == "pos" ? "zh-seg.txt" : "zh.txt";
+        ASSERT_EQ(Run(task, input, nullptr).status, 0);
+        const std::string plain = Output();
+        const ProcessResult result = Run(task, input, nullptr, {"-l", "likely.txt", "-j", "2"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(Output(), plain);
+    }
+    fs::remove(_dir + "/out.txt");
+    WriteFile(_dir + "/bad.txt", kGbWo + " 3\n\n" + kGbZhongguo + " ns 3\n");
+    WriteFile(_dir + "/four.txt", kGbWo + " 3 r x\n");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"-l", "bad.txt"}, "User lexicon error: bad.txt:3: a bad frequency ns (digits, at most 18)\n"},
+        {{"-l", "four.txt", "-t", "segpos"},
+         "User lexicon error: four.txt:1: more than three fields (a word, an optional frequency and an optional POS "
+         "tag)\n"},
+        {{"-l", "missing.txt"}, "User lexicon error: missing.txt: cannot be opened\n"},
+        {{"-l", "likely.txt", "-t", "tok"}, "A user lexicon (-l) serves only seg, segpos and pos.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        std::vector<std::string> args = {"-i", "zh.txt", "-o", "out.txt"};
+        args.insert(args.end(), c.first.begin(), c.first.end());
+        const ProcessResult result = RunTarnel(_dir, args);
+        EXPECT_EQ(result.status, 255);
+        ASSERT_GE(result.err.size(), c.second.size()) << result.err;
+        EXPECT_EQ(result.err.substr(result.err.size() - c.second.size()), c.second);
+        EXPECT_FALSE(HasOutput());
+    }
+}
+
 }  // namespace

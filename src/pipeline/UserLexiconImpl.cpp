@@ -1,0 +1,85 @@
+#include "tarnel/UserLexicon.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "chinese/UserWordReader.h"
+#include "pipeline/LineFault.h"
+#include "pipeline/UserLexiconImpl.h"
+
+namespace tarnel {
+
+UserLexicon::Impl::Impl(const Impl& other) : source(other.source) {
+    std::lock_guard<std::mutex> lock(other._mutex);
+    _words = other._words;
+    _places = other._places;
+    _stale = other._stale;
+    _built = other._built;
+}
+
+void UserLexicon::Impl::Add(const tarnel::detail::Lexicon::Word& word) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _stale = true;
+    const auto place = _places.emplace(word.text, _words.size());
+    if (place.second) {
+        _words.push_back(word);
+        return;
+    }
+    long long& frequency = _words[place.first->second].frequency;
+    frequency = std::max(frequency, word.frequency);
+}
+
+std::shared_ptr<const tarnel::detail::Lexicon> UserLexicon::Impl::Built() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_stale) {
+        auto lexicon = std::make_shared<tarnel::detail::Lexicon>();
+        lexicon->Build(_words);
+        _built = lexicon->Empty() ? nullptr : std::move(lexicon);
+        _stale = false;
+    }
+    return _built;
+}
+
+UserLexicon::UserLexicon() : _impl(std::make_shared<Impl>()) {}
+UserLexicon::~UserLexicon() = default;
+UserLexicon::UserLexicon(const UserLexicon&) = default;
+UserLexicon& UserLexicon::operator=(const UserLexicon&) = default;
+
+UserLexicon UserLexicon::Load(const std::string& path, Encoding encoding) {
+    UserLexicon lexicon;
+    LoadError error;
+    if (!Load(path, encoding, lexicon, error)) throw LoadFailure(error);
+    return lexicon;
+}
+
+bool UserLexicon::Load(const std::string& path, Encoding encoding, UserLexicon& lexicon, LoadError& error) {
+    tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
+    tarnel::detail::UserWordFault fault;
+    std::vector<tarnel::detail::Lexicon::Word> words;
+    if (!reader.ReadFile(path, words, fault)) {
+        error = tarnel::detail::LineFault(path, fault.line, fault.reason);
+        return false;
+    }
+    std::shared_ptr<Impl> impl = std::make_shared<Impl>();
+    impl->source = path;
+    for (const tarnel::detail::Lexicon::Word& word : words) impl->Add(word);
+    lexicon._impl = impl;
+    return true;
+}
+
+void UserLexicon::Add(const std::string& word, long long frequency, const std::string& tag, Encoding encoding) {
+    tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
+    tarnel::detail::UserWordFault fault;
+    std::vector<tarnel::detail::Lexicon::Word> words;
+    if (!reader.Add(word, frequency, tag, 0, words, fault)) {
+        throw std::invalid_argument("the lexicon word " + word + ": " + fault.reason);
+    }
+    if (_impl.use_count() > 1) _impl = std::make_shared<Impl>(*_impl);
+    _impl->Add(words.front());
+}
+
+size_t UserLexicon::Size() const { return _impl->Size(); }
+
+const std::string& UserLexicon::Source() const { return _impl->source; }
+
+}  // namespace tarnel
