@@ -29,6 +29,9 @@ public:
 
     RequestHandler(std::shared_ptr<const tarnel::ModelSet> models, const Limits& limits);
 
+    // Likely words for the segmentation of every later request (see tarnel::UserLexicon).
+    void SetUserLexicon(const tarnel::UserLexicon& words) { _analyzers.SetUserLexicon(words); }
+
     // method is the HTTP method as sent ("GET", "POST", ...), path the
     // request path without its query.
     HttpReply Handle(const std::string& method, const std::string& path, const std::string& body);

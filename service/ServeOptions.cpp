@@ -32,13 +32,14 @@ bool NumberOption(const std::string& option, const std::string& value, long low,
 
 const char* ServeOptions::Usage() {
     return "Usage: tarnel-serve [--host 127.0.0.1] [--port 8080] [--data DIR] [--threads N]\n"
-           "                    [--max-body-mb 8] [--max-line-kb 64]\n"
+           "                    [--max-body-mb 8] [--max-line-kb 64] [--lexicon FILE]\n"
            "  --host         address to listen on (default 127.0.0.1, this machine only)\n"
            "  --port         port to listen on; 0 picks a free one (default 8080)\n"
            "  --data         model directory (default: data/ here, else the installed models)\n"
            "  --threads      worker threads, one analyser each (default: the number of cores)\n"
            "  --max-body-mb  largest request body in MB (default 8)\n"
            "  --max-line-kb  longest line of a request in KB (default 64)\n"
+           "  --lexicon      likely words for the segmentation, UTF-8 (the format of tarnel -l)\n"
            "Open http://HOST:PORT/ in a browser; POST JSON to /v1/analyze.\n";
 }
 
@@ -66,6 +67,8 @@ bool ServeOptions::SetOption(const std::string& option, const std::string& value
         host = value;
     } else if (option == "--data") {
         dataDir = value;
+    } else if (option == "--lexicon") {
+        lexicon = value;
     } else if (option == "--port") {
         if (!NumberOption(option, value, 0, 65535, number, message)) return false;
         port = static_cast<int>(number);

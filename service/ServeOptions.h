@@ -8,7 +8,7 @@ namespace tarnel::detail {
 
 // The command line of tarnel-serve:
 //   tarnel-serve [--host 127.0.0.1] [--port 8080] [--data DIR] [--threads N]
-//                [--max-body-mb 8] [--max-line-kb 64]
+//                [--max-body-mb 8] [--max-line-kb 64] [--lexicon FILE]
 class ServeOptions {
 public:
     enum class Outcome { Run, Help, Error };
@@ -23,6 +23,8 @@ public:
     int port = 8080;
     // "" means the library's default directory.
     std::string dataDir;
+    // A UTF-8 file of likely words (the format of tarnel -l); "" for none.
+    std::string lexicon;
     int threads = 0;
     size_t maxBodyBytes = 8u << 20;
     size_t maxLineBytes = 64u << 10;

@@ -19,12 +19,26 @@ std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& dataDir) {
     return models;
 }
 
+// The likely words of path, read once for every request; false after a message.
+bool LoadLexicon(const std::string& path, tarnel::detail::RequestHandler& handler) {
+    if (path.empty()) return true;
+    tarnel::UserLexicon lexicon;
+    tarnel::LoadError error;
+    if (!tarnel::UserLexicon::Load(path, tarnel::Encoding::Utf8, lexicon, error)) {
+        std::cerr << "tarnel-serve: cannot load the lexicon: " << error.Describe() << "\n";
+        return false;
+    }
+    handler.SetUserLexicon(lexicon);
+    return true;
+}
+
 int Serve(const tarnel::detail::ServeOptions& options) {
     // Before any thread exists, so that only the watcher sees the signals.
     tarnel::detail::StopSignals signals;
     const auto models = LoadModels(options.dataDir);
     if (!models) return 1;
     tarnel::detail::RequestHandler handler(models, {options.maxBodyBytes, options.maxLineBytes});
+    if (!LoadLexicon(options.lexicon, handler)) return 1;
     tarnel::detail::ServiceServer server(handler, options);
     std::string message;
     if (!server.Bind(message)) {

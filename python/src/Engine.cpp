@@ -94,6 +94,21 @@ void Engine::AddWord(py::handle word, py::handle tag) {
     }
 }
 
+void Engine::LoadUserLexicon(const std::string& path) {
+    py::gil_scoped_release release;
+    _pool.SetUserLexicon(tarnel::UserLexicon::Load(path, tarnel::Encoding::Utf8));
+}
+
+void Engine::AddLexiconWord(py::handle word, long long frequency, py::handle tag) {
+    const std::string utf8 = StrToUtf8(word, "add_lexicon_word", "word");
+    const std::string tagUtf8 = StrToUtf8(tag, "add_lexicon_word", "tag");
+    try {
+        _pool.AddLexiconWord(utf8, frequency, tagUtf8);
+    } catch (const std::invalid_argument& bad) {
+        throw py::value_error(std::string("add_lexicon_word() ") + bad.what());
+    }
+}
+
 std::string Engine::Directory() const { return _pool.Models()->Directory(); }
 
 void Engine::SetRules(const std::string& name, const char* function) {

@@ -30,6 +30,11 @@ public:
     void LoadUserDictionary(const std::string& path);
     // One more user word (tag None for none) for every later call.
     void AddWord(py::handle word, py::handle tag);
+    // The likely words of a UTF-8 file for every later call; raises
+    // ModelLoadError naming the file and line of a bad entry.
+    void LoadUserLexicon(const std::string& path);
+    // One more likely word for every later call.
+    void AddLexiconWord(py::handle word, long long frequency, py::handle tag);
 
     std::string Directory() const;
     // "web" or "none" for every later call; raises ValueError for another value.

@@ -20,13 +20,14 @@ namespace {
 class ChineseEngine : public Engine {
 public:
     ChineseEngine(const std::string& directory, py::handle userDictionary, const std::string& rules,
-                  const std::string& script)
+                  const std::string& script, py::handle lexicon)
         : Engine(directory, tarnel::ModelParts::Chinese()) {
         SetRules(rules, "Chinese");
         SetScript(script, "Chinese");
         if (!userDictionary.is_none()) {
             LoadUserDictionary(tarnel_python::StrToUtf8(userDictionary, "Chinese", "user_dict"));
         }
+        if (!lexicon.is_none()) LoadUserLexicon(tarnel_python::StrToUtf8(lexicon, "Chinese", "lexicon"));
     }
 };
 
@@ -142,10 +143,12 @@ void DefineChinese(py::module_& module) {
                                       "Chinese word segmentation and POS tagging over one loaded model set.\n\n"
                                       "Loading takes a fraction of a second; keep the object. Its methods may be "
                                       "called from several threads at once.");
-    chinese.def(py::init<const std::string&, py::object, const std::string&, const std::string&>(), py::arg("model_dir"),
-                py::arg("user_dict") = py::none(), py::arg("rules") = "web", py::arg("script") = "auto",
-                "Loads the Chinese models (segmentation and POS) of model_dir and the user dictionary user_dict (a "
-                "UTF-8 file path, or None); raises ModelLoadError naming the file and, for a bad entry, the line.");
+    chinese.def(py::init<const std::string&, py::object, const std::string&, const std::string&, py::object>(),
+                py::arg("model_dir"), py::arg("user_dict") = py::none(), py::arg("rules") = "web",
+                py::arg("script") = "auto", py::arg("lexicon") = py::none(),
+                "Loads the Chinese models (segmentation and POS) of model_dir, the user dictionary user_dict and "
+                "the user lexicon lexicon (UTF-8 file paths, or None); raises ModelLoadError naming the file and, "
+                "for a bad entry, the line.");
     DefineCommon(chinese, modes, "cut");
     DefineTextMethod(chinese, "cut", kCut, "The words of text: list[str].");
     DefineTextMethod(chinese, "tag", kChineseTag, "The words of text with their POS tags: list[tuple[str, str]].");
@@ -173,6 +176,16 @@ void DefineChinese(py::module_& module) {
         "Adds a user word: later calls (and later pipe() iterators) give it whole, tagged tag when not None. "
         "Raises ValueError for an empty word, one with white space or a character GBK lacks, or a tag the POS "
         "model lacks.");
+    chinese.def(
+        "add_lexicon_word",
+        [](ChineseEngine& self, py::object word, long long frequency, py::object tag) {
+            self.AddLexiconWord(word, frequency, tag);
+        },
+        py::arg("word"), py::arg("frequency") = 1, py::arg("tag") = "",
+        "Adds a likely word for later calls (and later pipe() iterators): a segmentation model trained with "
+        "lexicon features weighs it as a word of its own lexicon and may still split it; other models ignore "
+        "it. Raises ValueError for an empty word, one with white space or a character GBK lacks, a tag with "
+        "white space or a negative frequency.");
 }
 
 void DefineEnglish(py::module_& module) {

@@ -12,6 +12,8 @@
     zh = tarnel.Chinese(user_dict="words.txt")   # words that always come out whole
     zh.add_word("生命起源")
     zh.add_word("天安门广场", tag="ns")
+    zh = tarnel.Chinese(lexicon="likely.txt")    # likely words, for models with lexicon features
+    zh.add_lexicon_word("鸡鸭店", frequency=30)
 
     en = tarnel.English()
     en.tag("I can't go.")                # [('I', 'PRP'), ('ca', 'MD'), ("n't", 'RB'), ('go', 'VB'), ('.', '.')]
@@ -54,10 +56,10 @@ def _model_dir(model_dir):
     return os.fsdecode(os.fspath(model_dir))
 
 
-def _user_dict(user_dict):
-    if user_dict is None:
+def _file_path(path):
+    if path is None:
         return None
-    return os.fsdecode(os.fspath(user_dict))
+    return os.fsdecode(os.fspath(path))
 
 
 class Chinese(_tarnel.Chinese):
@@ -73,6 +75,12 @@ class Chinese(_tarnel.Chinese):
     `tarnel -u`); a bad entry raises ModelLoadError naming the file and the
     line. add_word(word, tag=None) adds one more word for the later calls.
 
+    lexicon names a UTF-8 file of likely words, one per line with an
+    optional frequency and an optional tag after white space (the format of
+    `tarnel -l`): a segmentation model trained with lexicon features weighs
+    them as words of its own lexicon and may still split them; other models
+    ignore them. add_lexicon_word(word, frequency=1, tag="") adds one more.
+
     rules="web" (the default) keeps URLs, e-mail addresses, @mentions, file
     names, dates, numbers, accented or hyphenated Latin words and emoji
     whole, with fixed tags, as `tarnel -r web` does; rules="none" leaves
@@ -84,8 +92,8 @@ class Chinese(_tarnel.Chinese):
     for every line, "hans" for none.
     """
 
-    def __init__(self, model_dir=None, user_dict=None, rules="web", script="auto"):
-        super().__init__(_model_dir(model_dir), _user_dict(user_dict), rules, script)
+    def __init__(self, model_dir=None, user_dict=None, rules="web", script="auto", lexicon=None):
+        super().__init__(_model_dir(model_dir), _file_path(user_dict), rules, script, _file_path(lexicon))
 
 
 class English(_tarnel.English):

@@ -30,8 +30,9 @@ class Chinese:
 
     Chinese() loads the shipped People's Daily models; model_dir picks another
     folder, such as shipped_models("gsdsimp"). user_dict names a UTF-8 file of
-    words that always come out whole (the format of `tarnel -u`). One object
-    serves any number of threads.
+    words that always come out whole (the format of `tarnel -u`), lexicon one
+    of likely words (the format of `tarnel -l`). One object serves any number
+    of threads.
     """
 
     def __init__(
@@ -40,8 +41,9 @@ class Chinese:
         user_dict: Optional[FilePath] = None,
         rules: str = "web",
         script: str = "auto",
+        lexicon: Optional[FilePath] = None,
     ) -> None:
-        """Loads the models and the user words; ModelLoadError names the file (and line) that failed."""
+        """Loads the models, the user words and the likely words; ModelLoadError names the file (and line) that failed."""
     @property
     def model_dir(self) -> str:
         """The directory the models came from."""
@@ -58,6 +60,9 @@ class Chinese:
         of the lexicon inside each word before it."""
     def add_word(self, word: str, tag: Optional[str] = None) -> None:
         """Adds a user word for later calls and pipe() iterators; ValueError for a bad word or unknown tag."""
+    def add_lexicon_word(self, word: str, frequency: int = 1, tag: str = "") -> None:
+        """Adds a likely word for later calls and pipe() iterators (read by models with lexicon features);
+        ValueError for a bad word or tag or a negative frequency."""
     @overload
     def pipe(self, texts: Iterable[str], *, threads: int = 1, task: Literal["cut"] = "cut") -> Iterator[List[str]]: ...
     @overload

@@ -67,16 +67,19 @@ def test_add_word_changes_later_cuts_and_pipes():
     assert list(before) == [["他", "研究", "生命", "起源"]] * 200
 
 
-@pytest.mark.parametrize("content, line", [
-    ("生命起源\n天安门 ns extra\n", 2),
-    ("\n生命😀起源\n", 2),
-    ("天安门 nosuchtag\n", 1),
+@pytest.mark.parametrize("argument, content, line", [
+    ("user_dict", "生命起源\n天安门 ns extra\n", 2),
+    ("user_dict", "\n生命😀起源\n", 2),
+    ("user_dict", "天安门 nosuchtag\n", 1),
+    ("lexicon", "鸡鸭\n鸡鸭 3 n x\n", 2),
+    ("lexicon", "鸡鸭 3x\n", 1),
+    ("lexicon", "\n\n生命😀起源\n", 3),
 ])
-def test_bad_user_dict_names_file_and_line(tmp_path, content, line):
+def test_bad_word_file_names_file_and_line(tmp_path, argument, content, line):
     path = tmp_path / "words.txt"
     path.write_text(content, encoding="utf-8")
     with pytest.raises(tarnel.ModelLoadError) as raised:
-        tarnel.Chinese(user_dict=path)
+        tarnel.Chinese(**{argument: path})
     assert raised.value.file == str(path) and raised.value.line == line
     assert "%s:%d" % (path, line) in str(raised.value)
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -115,7 +116,10 @@ TEST_F(ServeEndToEndTest, BadStartsFailWithAMessage) {
         {"no threads", {"--threads", "0"}, 2, "--threads takes a whole number from 1"},
         {"option without a value", {"--data"}, 2, "--data needs a value"},
         {"no models there", {"--data", "no-such-dir", "--port", "0"}, 1, "cannot load the models from no-such-dir"},
+        {"a bad lexicon", {"--data", TARNEL_SOURCE_DIR "/data", "--port", "0", "--lexicon", "likely.txt"}, 1,
+         "cannot load the lexicon: likely.txt:2: a bad frequency 3x"},
     };
+    std::ofstream(_dir + "/likely.txt") << "\xE9\xB8\xA1\xE9\xB8\xAD\n\xE9\xB8\xA1 3x\n";
     for (const StartFailure& c : cases) {
         SCOPED_TRACE(c.name);
         ServeProcess serve(_dir, Command(c.options));
