@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "chinese/LexiconMarks.h"
 #include "chinese/SegScore.h"
 #include "chinese/ChineseText.h"
 #include "chinese/Segmentor.h"
@@ -17,10 +18,12 @@
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
 #include "model/Common.h"
+#include "model/Lexicon.h"
 #include "model/MeEval.h"
 #include "model/MeModel.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "pipeline/ImplAccess.h"
 #include "robust/CerrCapture.h"
 #include "robust/FuzzWorkspace.h"
 #include "robust/TextOracle.h"
@@ -28,6 +31,7 @@
 #include "support/EngineLines.h"
 #include "util/FormatError.h"
 #include "util/GbkText.h"
+#include "tarnel/UserLexicon.h"
 
 namespace tarnel::detail {
 
@@ -624,12 +628,94 @@ std::string FuzzEntries::Rules(const uint8_t* data, size_t size) {
     return TextOracle::CheckSegmented(gbk, segmented);
 }
 
+// --- Lexicons ---
+
+namespace {
+
+bool HoldsWord(const tarnel::detail::Lexicon& lexicon, const tarnel::detail::Lexicon* extra, const std::string& word) {
+    return lexicon.Find(word).word || (extra != nullptr && extra->Find(word).word);
+}
+
+// Every mark of the sentences lies inside its sentence, and every word a
+// mark begins is a word of lexicon or extra (a mark of 255 stands for any
+// longer word too).
+std::string CheckMarks(const tarnel::detail::Lexicon& lexicon, const tarnel::detail::Lexicon* extra,
+                       const std::vector<std::string>& sentences) {
+    LexiconMarks marks;
+    std::vector<std::string> chars;
+    for (const std::string& sentence : sentences) {
+        SplitCharacters(sentence, chars);
+        marks.MarkSentence(chars, lexicon, extra);
+        for (size_t i = 0; i < chars.size(); ++i) {
+            const LexiconMarks::Mark& mark = marks.At(i);
+            if (mark.begin > chars.size() - i || mark.end > i + 1 || mark.inside > chars.size()) {
+                return "a lexicon mark reaches past its sentence";
+            }
+            if (mark.begin == 0 || mark.begin == UINT8_MAX) continue;
+            std::string word;
+            for (size_t k = i; k < i + mark.begin; ++k) word += chars[k];
+            if (!HoldsWord(lexicon, extra, word)) return "a lexicon mark begins no word of the lexicon";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string FuzzEntries::Lexicon(const uint8_t* data, size_t size) {
+    FuzzWorkspace& workspace = FuzzWorkspace::Get();
+    const std::string path = workspace.WriteInput("Lexicon", "", data, size);
+    tarnel::detail::Lexicon lexicon;
+    std::string refusal;
+    if (!Loads([&] { lexicon.Load(path); }, "the lexicon loader", refusal)) return refusal;
+    const std::string copy = workspace.Path("Lexicon.copy");
+    if (!lexicon.Write(copy)) return "a loaded lexicon cannot be written";
+    tarnel::detail::Lexicon again;
+    if (!Loads([&] { again.Load(copy); })) return "a written lexicon does not load";
+    if (again.NodeCount() != lexicon.NodeCount() || again.Tags() != lexicon.Tags()) {
+        return "a lexicon written and read again differs";
+    }
+    const tarnel::detail::Lexicon none;
+    const std::string problem = CheckMarks(lexicon, nullptr, ChineseProbes());
+    return problem.empty() ? CheckMarks(none, &lexicon, ChineseProbes()) : problem;
+}
+
+std::string FuzzEntries::UserLexicon(const uint8_t* data, size_t size) {
+    const bool utf8 = size > 0 && (data[0] & 1) != 0;
+    const std::string text = size > 0 ? Bytes(data + 1, size - 1) : "";
+    const std::string path = FuzzWorkspace::Get().WriteInput("likely.txt", "", data + (size > 0), text.size());
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    tarnel::UserLexicon words;
+    tarnel::LoadError error;
+    if (!tarnel::UserLexicon::Load(path, utf8 ? tarnel::Encoding::Utf8 : tarnel::Encoding::Gbk, words, error)) {
+        if (error.reason.compare(0, path.size(), path) != 0) return "a lexicon fault that names no file";
+        return error.line < 0 || static_cast<size_t>(error.line) > lines ? "a lexicon fault past the last line" : "";
+    }
+    if (words.Size() > lines) return "more lexicon words than lines";
+    const std::shared_ptr<const tarnel::detail::Lexicon> built = ImplAccess::Of(words).Built();
+    if (!built) return "";
+    // The file's own words, one after the other, meet its entries.
+    std::string joined;
+    GbkText codec;
+    if (utf8) {
+        codec.ToGbk(text, joined);
+    } else {
+        joined = text;
+    }
+    std::vector<std::string> sentences = ChineseProbes();
+    sentences.push_back("");
+    for (const std::string& word : FirstWords(joined)) sentences.back() += word;
+    const tarnel::detail::Lexicon none;
+    return CheckMarks(none, built.get(), sentences);
+}
+
 FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
     static const std::map<std::string, Entry> entries = {
         {"me_text", MeText}, {"me_binary", MeBinary},         {"arpa", Arpa}, {"lm_binary", LmBinary},
         {"binary_source", BinarySource}, {"char_list", CharList}, {"dict", Dict}, {"engdict", EngDict},
         {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"pos", Pos},
-        {"tok", Tok},           {"tokpos", TokPos},         {"rules", Rules}};
+        {"tok", Tok},           {"tokpos", TokPos},         {"rules", Rules},
+        {"lexicon", Lexicon},   {"user_lexicon", UserLexicon}};
     const auto found = entries.find(name);
     return found == entries.end() ? nullptr : found->second;
 }

@@ -25,6 +25,10 @@ public:
     static std::string Dict(const uint8_t* data, size_t size);
     static std::string EngDict(const uint8_t* data, size_t size);
     static std::string AbbTitle(const uint8_t* data, size_t size);
+    // The binary lexicon (the model file Lexicon).
+    static std::string Lexicon(const uint8_t* data, size_t size);
+    // The first byte's low bit says whether the rest, a user lexicon file, is UTF-8.
+    static std::string UserLexicon(const uint8_t* data, size_t size);
 
     static std::string Seg(const uint8_t* data, size_t size);
     static std::string SegPos(const uint8_t* data, size_t size);
