@@ -72,6 +72,13 @@ public:
         return out;
     }
 
+    // After every change of userLexicon or the script.
+    void AttachUserLexicon() {
+        const bool converts = hant != nullptr && script != Script::Hans;
+        builtLexicon = detail::ImplAccess::Of(userLexicon).Built(converts ? hant : nullptr);
+        analyzer.SetUserLexicon(builtLexicon.get());
+    }
+
     // After every change of userWords or the script: an Add may have moved its words.
     void AttachUserWords() {
         const tarnel::detail::UserWordTrie& words = detail::ImplAccess::Of(userWords).words;
@@ -212,8 +219,7 @@ void Analyzer::AddWord(const std::string& word, const std::string& tag) {
 
 void Analyzer::SetUserLexicon(const tarnel::UserLexicon& words) {
     _state->userLexicon = words;
-    _state->builtLexicon = detail::ImplAccess::Of(words).Built();
-    _state->analyzer.SetUserLexicon(_state->builtLexicon.get());
+    _state->AttachUserLexicon();
 }
 
 const tarnel::UserLexicon& Analyzer::UserLexicon() const { return _state->userLexicon; }
@@ -240,6 +246,7 @@ bool ScriptByName(const std::string& name, Script& script) {
 void Analyzer::SetScript(Script script) {
     _state->script = script;
     _state->AttachUserWords();
+    _state->AttachUserLexicon();
 }
 
 Script Analyzer::TextScript() const { return _state->script; }

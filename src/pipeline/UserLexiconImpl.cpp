@@ -15,6 +15,8 @@ UserLexicon::Impl::Impl(const Impl& other) : source(other.source) {
     _places = other._places;
     _stale = other._stale;
     _built = other._built;
+    _simplified = other._simplified;
+    _simplifiedBy = other._simplifiedBy;
 }
 
 void UserLexicon::Impl::Add(const tarnel::detail::Lexicon::Word& word) {
@@ -29,15 +31,41 @@ void UserLexicon::Impl::Add(const tarnel::detail::Lexicon::Word& word) {
     frequency = std::max(frequency, word.frequency);
 }
 
-std::shared_ptr<const tarnel::detail::Lexicon> UserLexicon::Impl::Built() const {
+std::shared_ptr<const tarnel::detail::Lexicon> UserLexicon::Impl::Build(
+    const std::vector<tarnel::detail::Lexicon::Word>& words) {
+    auto lexicon = std::make_shared<tarnel::detail::Lexicon>();
+    lexicon->Build(words);
+    if (lexicon->Empty()) return nullptr;
+    return lexicon;
+}
+
+std::vector<tarnel::detail::Lexicon::Word> UserLexicon::Impl::WithSimplifiedForms(
+    const tarnel::detail::HantTable& hant) const {
+    std::vector<tarnel::detail::Lexicon::Word> words = _words;
+    for (const tarnel::detail::Lexicon::Word& word : _words) {
+        const std::string simplified = hant.Simplified(word.text);
+        if (simplified != word.text && _places.count(simplified) == 0) {
+            words.push_back(tarnel::detail::Lexicon::Word{simplified, word.tag, word.frequency});
+        }
+    }
+    return words;
+}
+
+std::shared_ptr<const tarnel::detail::Lexicon> UserLexicon::Impl::Built(const tarnel::detail::HantTable* hant) const {
     std::lock_guard<std::mutex> lock(_mutex);
     if (_stale) {
-        auto lexicon = std::make_shared<tarnel::detail::Lexicon>();
-        lexicon->Build(_words);
-        _built = lexicon->Empty() ? nullptr : std::move(lexicon);
+        _built = Build(_words);
+        _simplified = nullptr;
+        _simplifiedBy = nullptr;
         _stale = false;
     }
-    return _built;
+    if (hant == nullptr) return _built;
+    if (_simplifiedBy != hant) {
+        const std::vector<tarnel::detail::Lexicon::Word> words = WithSimplifiedForms(*hant);
+        _simplified = words.size() == _words.size() ? _built : Build(words);
+        _simplifiedBy = hant;
+    }
+    return _simplified;
 }
 
 UserLexicon::UserLexicon() : _impl(std::make_shared<Impl>()) {}

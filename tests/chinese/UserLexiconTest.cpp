@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,6 +146,23 @@ TEST(UserLexicon, AnAttachedLexiconKeepsItsWordsUntilAttachedAgain) {
     analyzer.SetUserLexicon(lexicon);
     EXPECT_EQ(analyzer.Line(tarnel::Task::Seg, line), kAi + kAi + " ");
     EXPECT_EQ(analyzer.UserLexicon().Size(), 1u);
+}
+
+// A converted line meets the simplified forms of traditional likely words.
+TEST(UserLexicon, TraditionalWordsMarkTheLinesTheScriptConverts) {
+    const std::string ai = "\x90\xDB";  // the traditional form of kAi
+    TempDir dir;
+    WriteLexiconData(dir.Path());
+    std::filesystem::copy_file(TARNEL_SOURCE_DIR "/data/Hant", dir.Path() + "/data/Hant");
+    auto models = tarnel::ModelSet::Load(dir.Path() + "/data", tarnel::ModelParts::Chinese(false));
+    tarnel::UserLexicon lexicon;
+    lexicon.Add(ai + ai);
+    tarnel::Analyzer analyzer(models);
+    analyzer.SetUserLexicon(lexicon);
+    EXPECT_EQ(analyzer.Line(tarnel::Task::Seg, kAi + kAi), kAi + " " + kAi + " ");
+    analyzer.SetScript(tarnel::Script::Hant);
+    EXPECT_EQ(analyzer.Line(tarnel::Task::Seg, ai + ai), ai + ai + " ");
+    EXPECT_EQ(analyzer.Line(tarnel::Task::Seg, kAi + kAi), kAi + kAi + " ");
 }
 
 }  // namespace
