@@ -42,9 +42,14 @@ for d in $dev_sets; do
     tarnel "$c/$d-dev.raw" "$work/$d.seg.out" seg
     "$evaluate" seg --gold "$c/$d-dev.seg" --sys "$work/$d.seg.out" --train-words "$c/$d-train.seg" | figures "$d"
     tarnel "$c/$d-dev.seg" "$work/$d.pos.out" pos
-    "$evaluate" pos --gold "$c/$d-dev.pos" --sys "$work/$d.pos.out" | figures "$d"
+    "$evaluate" pos --gold "$c/$d-dev.pos" --sys "$work/$d.pos.out" --train-words "$c/$d-train.pos" | figures "$d"
     tarnel "$c/$d-dev.raw" "$work/$d.segpos.out" segpos
     "$evaluate" segpos --gold "$c/$d-dev.pos" --sys "$work/$d.segpos.out" | figures "$d"
+done
+# Other domains, segmented by the People's Daily models.
+for d in $([ "$set_name" = pd ] && echo weibo gsd); do
+    tarnel "$c/$d-dev.raw" "$work/$d.seg.out" seg
+    "$evaluate" seg --gold "$c/$d-dev.seg" --sys "$work/$d.seg.out" --train-words "$c/pd-train.seg" | figures "$d"
 done
 for d in $([ "$set_name" = pd ] && echo ewt gum); do
     awk '{ line = ""; for (i = 1; i <= NF; i++) { w = $i; sub(/\/[^\/]*$/, "", w); line = line (i > 1 ? " " : "") w } print line }' \

@@ -22,7 +22,10 @@
 # data/README.md) and can be overridden with SEG_OPTIONS, POS_OPTIONS,
 # DICT_OPTIONS, ENG_OPTIONS and ENGDICT_OPTIONS. The ME models get every
 # extra feature template of the trainer (its default; "--templates none"
-# trains the fixed templates alone).
+# trains the fixed templates alone). The People's Daily set also gets the
+# open lexicon (the file Lexicon, made by tools/lexicon.py from the word
+# lists of LEXICON_SOURCES, by default jieba's dict.txt of the Debian
+# package python3-jieba) and the lexicon templates of both Chinese models.
 # Environment: BUILD_DIR (default build-train), THREADS (default: nproc).
 set -euo pipefail
 
@@ -89,6 +92,10 @@ if [ "$set_name" = pd ]; then
     seg_options="--l1 0.5 --iters 800 --cutoff 2"
     # Every feature of the doubled corpus counts twice: 6 here is 3 per copy.
     pos_options="--l1 4 --iters 300 --cutoff 6"
+    lexicon_sources=${LEXICON_SOURCES:-/usr/lib/python3/dist-packages/jieba/dict.txt}
+    # The segmentation model learns from a lexicon that lacks a share of
+    # its words, as text from other domains holds words the lexicon lacks.
+    seg_lexicon_options="--lexicon-dropout 0.4"
 else
     zh_pos="$c/gsd-train.pos"
     zh_seg="$c/gsd-train.seg"
@@ -101,6 +108,7 @@ else
     zh_dev=gsd
     seg_options="--l2 4 --iters 400"
     pos_options="--l2 1 --iters 300"
+    lexicon_sources=
 fi
 en_pos="$c/ewt-train.pos $c/gum-train.pos"
 if [ $tune -eq 0 ]; then
@@ -116,6 +124,14 @@ if [ "$set_name" = pd ]; then
     "$train" abbtitle --out "$out/abbtitle"
 fi
 
+lexicon=()
+if [ -n "$lexicon_sources" ]; then
+    step "lexicon"
+    # shellcheck disable=SC2086
+    python3 "$root/tools/lexicon.py" "$out/Lexicon" $lexicon_sources
+    lexicon=(--lexicon "$out/Lexicon")
+fi
+
 step "segmentation LM"
 # shellcheck disable=SC2086
 "$train" seg-lm --lists "$lists" --out "$work/seg.arpa" --dev "$c/$zh_dev-dev.seg" $zh_lm
@@ -124,13 +140,13 @@ step "segmentation LM"
 step "segmentation model"
 # shellcheck disable=SC2086
 "$train" seg-me --lists "$lists" --out "$work/seg.txt" --threads "$threads" \
-    ${SEG_OPTIONS:-$seg_options} $zh_seg
+    ${SEG_OPTIONS:-$seg_options} ${lexicon[@]+"${lexicon[@]}"} ${lexicon_sources:+$seg_lexicon_options} $zh_seg
 "$convert" me "$work/seg.txt" "$out/binarySegModel" >/dev/null
 
 step "Chinese POS model and dictionary"
 # shellcheck disable=SC2086
 "$train" pos-me --lists "$lists" --out "$work/pos.txt" --threads "$threads" \
-    ${POS_OPTIONS:-$pos_options} $zh_pos
+    ${POS_OPTIONS:-$pos_options} ${lexicon[@]+"${lexicon[@]}"} $zh_pos
 "$convert" me "$work/pos.txt" "$out/binaryPosModel" >/dev/null
 # shellcheck disable=SC2086
 "$train" dict --out "$out/Dict" ${DICT_OPTIONS:-} $zh_pos

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "util/HashMix.h"
-
 namespace tarnel::detail {
 
 namespace {
@@ -16,11 +14,11 @@ void LexiconMarks::MarkSentence(const std::vector<std::string>& chars, const Lex
     _codes.resize(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) _codes[i] = Lexicon::CodeOf(chars[i]);
     _marks.assign(chars.size(), Mark{0, 0, 0});
-    MarkWords(lexicon, _dropout);
-    if (extra != nullptr) MarkWords(*extra, 0);
+    MarkWords(lexicon);
+    if (extra != nullptr) MarkWords(*extra);
 }
 
-void LexiconMarks::MarkWords(const Lexicon& lexicon, uint64_t dropout) {
+void LexiconMarks::MarkWords(const Lexicon& lexicon) {
     if (lexicon.Empty()) return;
     const size_t size = _codes.size();
     for (size_t i = 0; i < size; ++i) {
@@ -29,7 +27,6 @@ void LexiconMarks::MarkWords(const Lexicon& lexicon, uint64_t dropout) {
             node = lexicon.Child(node, _codes[j]);
             if (node == Lexicon::kNone) break;
             if (j == i || !lexicon.At(node).word) continue;
-            if (dropout > 0 && (HashMix(node) & ((1 << 20) - 1)) < dropout) continue;
             const size_t length = j - i + 1;
             Raise(_marks[i].begin, length);
             Raise(_marks[j].end, length);

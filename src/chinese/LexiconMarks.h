@@ -24,19 +24,13 @@ public:
     // Marks chars (the engine's GBK characters) by the words of lexicon and
     // of extra (a user's likely words; nullptr for none).
     void MarkSentence(const std::vector<std::string>& chars, const Lexicon& lexicon, const Lexicon* extra);
-    // For training: leaves out the given share (0 to 1) of the lexicon's
-    // words, the same ones in every sentence, so that a model also learns
-    // the words a lexicon lacks.
-    void SetDropout(double share) { _dropout = static_cast<uint64_t>(share * kDropoutScale); }
     const Mark& At(size_t i) const { return _marks[i]; }
 
 private:
-    static constexpr double kDropoutScale = 1 << 20;
-    void MarkWords(const Lexicon& lexicon, uint64_t dropout);
+    void MarkWords(const Lexicon& lexicon);
 
     std::vector<int> _codes;
     std::vector<Mark> _marks;
-    uint64_t _dropout = 0;
 };
 
 }  // namespace tarnel::detail

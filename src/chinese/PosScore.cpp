@@ -43,6 +43,15 @@ WordEnds EndsOf(const std::string& word) {
     return ends;
 }
 
+const char* const kNoLexiconTag = "-";
+
+// A word's tag in the lexicon: "-" for a word it lacks, "?" for one without tag.
+std::string LexiconTag(const Lexicon* lexicon, const std::string& word) {
+    const Lexicon::Entry entry = lexicon->Find(word);
+    if (!entry.word) return kNoLexiconTag;
+    return entry.tag < 0 ? "?" : lexicon->Tags()[static_cast<size_t>(entry.tag)];
+}
+
 void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
                    const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra,
                    const Lexicon* lexicon) {
@@ -68,9 +77,11 @@ void AddExtraTexts(const CharType* charType, const std::deque<std::string>& wind
         AppendCode(text, charType->GetCharType(last));
     }
     if (has(19)) NextText(texts, used, "19/").append(w0).append("/").append(w2);
-    if (has(20) && lexicon != nullptr) {
-        const Lexicon::Entry entry = lexicon->Find(window[middle]);
-        if (entry.word) NextText(texts, used, "20/") += entry.tag < 0 ? "-" : lexicon->Tags()[static_cast<size_t>(entry.tag)];
+    if (lexicon != nullptr) {
+        const std::string tag = LexiconTag(lexicon, window[middle]);
+        if (has(20) && tag != kNoLexiconTag) NextText(texts, used, "20/") += tag;
+        if (has(21) && tag != kNoLexiconTag) NextText(texts, used, "21/").append(tag).append("/").append(last);
+        if (has(22)) NextText(texts, used, "22/").append(LexiconTag(lexicon, w0)).append("/").append(LexiconTag(lexicon, w2));
     }
     texts.resize(used);
 }
@@ -159,8 +170,11 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     const Feature f3 = _words.Get(w2, fill).after;
     const Feature f13 = _words.Get(middle >= 2 ? window[middle - 2] : kStart, fill).twoBefore;
     const Feature f14 = _words.Get(middle + 2 < window.size() ? window[middle + 2] : kEnd, fill).twoAfter;
+    // Copies: a later Get may reuse the cache entry (the tags are short).
+    const std::string tag0 = _words.Get(w0, fill).lexiconTag;
+    const std::string tag2 = _words.Get(w2, fill).lexiconTag;
     const WordFeatures& second = _words.Get(w1, fill);
-    BuildPairTexts(w0, w1, w2, second.head, second.tail);
+    BuildPairTexts(w0, w1, w2, second.head, second.tail, tag0, tag2);
     _pairs.LookUp(_tags->Model());
 
     features.clear();
@@ -183,11 +197,13 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
     addPairs(1);
     features.insert(features.end(), second.ownTail.begin(), second.ownTail.end());
+    addPairs(1);
     _tags->Model().PrefetchWeights(features.data(), features.size());
 }
 
 void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
-                              const std::string& first, const std::string& last) {
+                              const std::string& first, const std::string& last, const std::string& tag0,
+                              const std::string& tag2) {
     _pairs.Clear();
     _pairs.Add("4/", w0, '/', w1, 3.0);
     _pairs.Add("5/", w1, '/', w2, 3.0);
@@ -196,12 +212,13 @@ void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, cons
     if (has(15)) _pairs.Add("15/", w0, first.empty() ? '\0' : '/', first, 1.0);
     if (has(16)) _pairs.Add("16/", last, '/', w2, 1.0);
     if (has(19)) _pairs.Add("19/", w0, '/', w2, 1.0);
+    if (has(22)) _pairs.Add("22/", tag0, '/', tag2, 1.0);
 }
 
 // The templates of the word alone come out of BuildFeatureTexts for a
 // window of that word only, so the texts are the very same.
 void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
-    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18, 20, 20};
+    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18, 20, 21};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
     BuildFeatureTexts(_charType, _alone, _texts, _extra, _lexicon.get());
@@ -210,6 +227,7 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     const WordEnds ends = EndsOf(word);
     info.head = ends.first;
     info.tail = ends.last;
+    info.lexiconTag = _lexicon != nullptr ? LexiconTag(_lexicon.get(), word) : kNoLexiconTag;
 }
 
 void PosScore::CachePrevTagFeatures(TagModel& tags) {

@@ -36,10 +36,12 @@ public:
     PosScore& operator=(const PosScore&) = delete;
 
     // Bit n set: template n of the extra ones, 13 to 19, is built. The
-    // lexicon template 20 is the word's tag in the open lexicon.
+    // lexicon templates: 20 the word's tag in the open lexicon, 21 that tag
+    // with the word's last character, 22 the lexicon tags of the words
+    // before and after ("-" for none).
     typedef uint32_t TemplateSet;
     static const TemplateSet kExtraTemplates = 0x7Fu << 13;
-    static const TemplateSet kLexiconTemplates = 1u << 20;
+    static const TemplateSet kLexiconTemplates = 7u << 20;
 
     // The twelve static feature texts of the window's middle word with their
     // values, then the extra ones asked for; the trainer builds its events
@@ -79,7 +81,7 @@ private:
     // The texts of the word-pair templates (4 to 6, 15, 16 and 19) of a
     // window; first and last are the middle word's characters.
     void BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2, const std::string& first,
-                        const std::string& last);
+                        const std::string& last, const std::string& tag0, const std::string& tag2);
     // The word's features; its head and tail are its first and last characters.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
     // The loading steps, into the model and dictionary being loaded.

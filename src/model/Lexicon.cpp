@@ -119,10 +119,19 @@ void Lexicon::Build(const std::vector<Word>& words) {
         uint8_t tag = kNotWord;
         long long frequency = 0;
     };
-    std::vector<Building> trie(1);
-    std::map<std::string, uint8_t> tagIds;
-    std::vector<std::string> tags;
+    // The tags of the words kept, numbered in byte order as tools/lexicon.py numbers them.
     std::vector<int> codes;
+    std::map<std::string, uint8_t> tagIds;
+    for (const Word& word : words) {
+        if (!word.tag.empty() && CodesOf(word.text, codes) && codes.size() >= 2) tagIds.emplace(word.tag, kNotWord);
+    }
+    std::vector<std::string> tags;
+    for (auto& entry : tagIds) {
+        if (tags.size() + 1 >= kNoTag) break;
+        tags.push_back(entry.first);
+        entry.second = static_cast<uint8_t>(tags.size());
+    }
+    std::vector<Building> trie(1);
     for (const Word& word : words) {
         if (!CodesOf(word.text, codes) || codes.size() < 2) continue;
         size_t at = 0;
@@ -136,11 +145,8 @@ void Lexicon::Build(const std::vector<Word>& words) {
         }
         Building& node = trie[at];
         if (node.tag == kNotWord) {
-            node.tag = kNoTag;
-            if (!word.tag.empty() && (tagIds.count(word.tag) > 0 || tags.size() + 1 < kNoTag)) {
-                if (tagIds.emplace(word.tag, static_cast<uint8_t>(tags.size() + 1)).second) tags.push_back(word.tag);
-                node.tag = tagIds[word.tag];
-            }
+            const uint8_t tag = word.tag.empty() ? kNotWord : tagIds[word.tag];
+            node.tag = tag == kNotWord ? kNoTag : tag;
         }
         node.frequency = std::max(node.frequency, word.frequency);
     }
@@ -179,6 +185,29 @@ bool Lexicon::Write(const std::string& path) const {
     }
     out.WriteBytes(bytes);
     return out.Finish();
+}
+
+std::vector<Lexicon::Word> Lexicon::Words() const {
+    std::vector<Word> words;
+    if (_nodes.empty()) return words;
+    // Depth first, a node's text built as the path to it.
+    std::vector<std::pair<uint32_t, std::string>> stack(1, std::make_pair(kRoot, std::string()));
+    while (!stack.empty()) {
+        const std::pair<uint32_t, std::string> top = stack.back();
+        stack.pop_back();
+        const Node& node = _nodes[top.first];
+        if (node.tag != kNotWord) {
+            words.push_back(Word{top.second, node.tag == kNoTag ? "" : _tags[node.tag - 1u], 1LL << node.frequency});
+        }
+        for (uint32_t k = node.first + node.count; k > node.first; --k) {
+            std::string text = top.second;
+            const uint16_t code = _nodes[k - 1].code;
+            if (code >= 0x100) text += static_cast<char>(code >> 8);
+            text += static_cast<char>(code & 0xFF);
+            stack.emplace_back(k - 1, std::move(text));
+        }
+    }
+    return words;
 }
 
 uint32_t Lexicon::Child(uint32_t node, int code) const {

@@ -28,8 +28,8 @@ public:
         // floor(log2(frequency)), at most 15; 0 for a frequency below 2.
         int frequencyBucket;
     };
-    static const uint32_t kRoot = 0;
-    static const uint32_t kNone = UINT32_MAX;
+    static constexpr uint32_t kRoot = 0;
+    static constexpr uint32_t kNone = UINT32_MAX;
 
     // Reads the file at path. A fault throws a FormatError naming the file
     // and offset; a file that cannot be opened names only the file.
@@ -39,6 +39,9 @@ public:
     void Build(const std::vector<Word>& words);
     // The file Load reads; false when it could not be written.
     bool Write(const std::string& path) const;
+    // Every word, in the order of their codes (a word's frequency is the
+    // lowest of its bucket).
+    std::vector<Word> Words() const;
 
     // The code of a character of the engine's text (an ASCII byte or two
     // GBK bytes), or -1 for one that no word holds (a stand-in).
@@ -53,8 +56,8 @@ public:
     size_t NodeCount() const { return _nodes.size(); }
 
 private:
-    static const uint8_t kNotWord = 0;
-    static const uint8_t kNoTag = 255;
+    static constexpr uint8_t kNotWord = 0;
+    static constexpr uint8_t kNoTag = 255;
     struct Node {
         uint16_t code;
         uint8_t tag;

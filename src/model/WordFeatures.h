@@ -45,6 +45,8 @@ struct WordFeatures {
     std::vector<Feature> ownTail;
     std::string head;
     std::string tail;
+    // The word's tag in a lexicon, for its neighbours' features ("-": none).
+    std::string lexiconTag;
 };
 
 }  // namespace tarnel::detail

@@ -25,12 +25,14 @@ struct PosFixture {
     }
     // Loads the model and a dictionary of the given text; err gets the
     // progress texts and warnings, then the fault's message.
-    bool Load(const std::string& dictText, std::string* err = nullptr) {
+    bool Load(const std::string& dictText, std::string* err = nullptr,
+              std::shared_ptr<const tarnel::detail::Lexicon> lexicon = nullptr) {
         std::string model = dir.File("pos.model");
         std::string dict = dir.File("Dict");
         WriteFile(dict, dictText);
         std::ostringstream progress;
-        const std::string fault = tarnel::detail::LoadFault([&] { score.Initialize(model, dict, progress); });
+        const std::string fault =
+            tarnel::detail::LoadFault([&] { score.Initialize(model, dict, progress, lexicon); });
         if (err != nullptr) *err = progress.str() + fault;
         return fault.empty();
     }
@@ -144,51 +146,61 @@ TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
 }
 
 // The features are the known ones among the texts, in their order, with a
-// cold cache and a warm one, for windows of three words and of five.
+// cold cache and a warm one, for windows of three words and of five; with
+// the lexicon templates too.
 TEST(PosScore, FeaturesAreTheKnownTexts) {
     const std::vector<std::deque<std::string>> windows = {
         {"B_0", "B_0", kZhong + kGuo, kRen, kAi + kComma},  {"B_0", kZhong + kGuo, kRen, kAi + kComma, "E_0"},
         {kZhong + kGuo, kRen, kAi + kComma, "E_0", "E_0"}, {kRen, kYi + kWan + kNian, kRen},
         {"B_0", kComma, "E_0"},
     };
-    std::vector<std::string> names;
-    PosScore::FeatureTexts texts;
-    PosFixture f;
-    for (const auto& window : windows) {
-        PosScore::BuildFeatureTexts(&f.charType, window, texts, PosScore::kExtraTemplates);
-        for (const auto& text : texts) {
-            if (std::find(names.begin(), names.end(), text.first) == names.end()) names.push_back(text.first);
-        }
-    }
-    std::vector<MeFeature> features;
-    PosScore::TemplateSet extra = 0;
-    // Every other text is known, and the first of each template.
-    std::vector<bool> known(names.size());
-    std::vector<bool> seen(32);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const int number = std::stoi(names[i]);
-        known[i] = i % 2 == 0 || !seen[static_cast<size_t>(number)];
-        seen[static_cast<size_t>(number)] = true;
-        if (!known[i]) continue;
-        features.push_back({names[i], {{"n", 0.5}}});
-        if (number >= 13) extra |= PosScore::TemplateSet(1) << number;
-    }
-    WriteMeModel(f.dir.File("pos.model"), {"n", "v"}, features);
-    ASSERT_TRUE(f.Load("0\n0\n"));
-    for (int pass = 0; pass < 2; ++pass) {
+    auto lexicon = std::make_shared<tarnel::detail::Lexicon>();
+    lexicon->Build({{kZhong + kGuo, "ns", 10}, {kYi + kWan + kNian, "", 1}, {kAi + kComma, "v", 1}});
+    for (const bool withLexicon : {false, true}) {
+        SCOPED_TRACE(withLexicon ? "lexicon" : "no lexicon");
+        const PosScore::TemplateSet templates =
+            PosScore::kExtraTemplates | (withLexicon ? PosScore::kLexiconTemplates : 0);
+        const tarnel::detail::Lexicon* words = withLexicon ? lexicon.get() : nullptr;
+        std::vector<std::string> names;
+        PosScore::FeatureTexts texts;
+        PosFixture f;
         for (const auto& window : windows) {
-            PosScore::BuildFeatureTexts(&f.charType, window, texts, extra);
-            PosScore::FeatureList expected;
+            PosScore::BuildFeatureTexts(&f.charType, window, texts, templates, words);
             for (const auto& text : texts) {
-                const auto at = std::find(names.begin(), names.end(), text.first) - names.begin();
-                if (known[static_cast<size_t>(at)]) {
-                    const auto id = std::count(known.begin(), known.begin() + at, true);
-                    expected.emplace_back(static_cast<int>(id), text.second);
-                }
+                if (std::find(names.begin(), names.end(), text.first) == names.end()) names.push_back(text.first);
             }
-            PosScore::FeatureList found;
-            f.score.GenerateFeatures(window, found);
-            EXPECT_EQ(expected, found) << "window " << window.size() << " pass " << pass;
+        }
+        std::vector<MeFeature> features;
+        PosScore::TemplateSet extra = 0;
+        // Every other text is known, and the first of each template.
+        std::vector<bool> known(names.size());
+        std::vector<bool> seen(32);
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int number = std::stoi(names[i]);
+            known[i] = i % 2 == 0 || !seen[static_cast<size_t>(number)];
+            seen[static_cast<size_t>(number)] = true;
+            if (!known[i]) continue;
+            features.push_back({names[i], {{"n", 0.5}}});
+            if (number >= 13) extra |= PosScore::TemplateSet(1) << number;
+        }
+        EXPECT_EQ(withLexicon, (extra & PosScore::kLexiconTemplates) == PosScore::kLexiconTemplates);
+        WriteMeModel(f.dir.File("pos.model"), {"n", "v"}, features);
+        ASSERT_TRUE(f.Load("0\n0\n", nullptr, withLexicon ? lexicon : nullptr));
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& window : windows) {
+                PosScore::BuildFeatureTexts(&f.charType, window, texts, extra, words);
+                PosScore::FeatureList expected;
+                for (const auto& text : texts) {
+                    const auto at = std::find(names.begin(), names.end(), text.first) - names.begin();
+                    if (known[static_cast<size_t>(at)]) {
+                        const auto id = std::count(known.begin(), known.begin() + at, true);
+                        expected.emplace_back(static_cast<int>(id), text.second);
+                    }
+                }
+                PosScore::FeatureList found;
+                f.score.GenerateFeatures(window, found);
+                EXPECT_EQ(expected, found) << "window " << window.size() << " pass " << pass;
+            }
         }
     }
 }

@@ -65,6 +65,17 @@ TEST(Lexicon, FindsWholeWordsWithTagAndFrequencyAfterARoundTrip) {
     }
 }
 
+TEST(Lexicon, ItsWordsBuildTheSameLexicon) {
+    TempDir dir;
+    const Lexicon sample = Sample();
+    Lexicon again;
+    again.Build(sample.Words());
+    ASSERT_TRUE(sample.Write(dir.File("a")));
+    ASSERT_TRUE(again.Write(dir.File("b")));
+    EXPECT_EQ(ReadAll(dir.File("a")), ReadAll(dir.File("b")));
+    EXPECT_EQ(sample.Words().size(), 5u);
+}
+
 TEST(Lexicon, ABrokenFileNamesItselfAndLoadsNothing) {
     TempDir dir;
     ASSERT_TRUE(Sample().Write(dir.File("good")));

@@ -14,6 +14,7 @@
 #include "SegEvents.h"
 #include "chinese/CharType.h"
 #include "util/FormatError.h"
+#include "util/HashMix.h"
 
 namespace tarnel::detail {
 
@@ -132,10 +133,26 @@ bool LoadLexicon(const Arguments& args, Lexicon& lexicon) {
     return true;
 }
 
+// The lexicon without a share (0 to 1) of its words, the same ones for a
+// given share: a model trained on words it nearly all holds would learn to
+// trust it too far, as text from other domains holds words it lacks.
+Lexicon WithoutShare(const Lexicon& lexicon, double share) {
+    const uint64_t threshold = static_cast<uint64_t>(share * 1048576.0);
+    std::vector<Lexicon::Word> kept;
+    for (Lexicon::Word& word : lexicon.Words()) {
+        uint64_t hash = 1469598103934665603ULL;
+        for (unsigned char c : word.text) hash = (hash ^ c) * 1099511628211ULL;
+        if ((HashMix(hash) & 0xFFFFF) >= threshold) kept.push_back(std::move(word));
+    }
+    Lexicon result;
+    result.Build(kept);
+    return result;
+}
+
 EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t templates, const Lexicon* lexicon,
-                         double dropout, size_t& rejected) {
+                         size_t& rejected) {
     if (job.kind == ModelKind::Seg) {
-        auto seg = std::make_shared<SegEvents>(charType, templates, lexicon, dropout);
+        auto seg = std::make_shared<SegEvents>(charType, templates, lexicon);
         return [seg, &rejected](const std::vector<std::string>& words, const std::vector<std::string>&,
                                 EventSet& events) { rejected += seg->AddSentence(words, events) ? 0 : 1; };
     }
@@ -152,10 +169,9 @@ EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t template
 }
 
 bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CorpusEncoding encoding,
-                   CharType* charType, uint32_t templates, const Lexicon* lexicon, double dropout,
-                   EventSet& events) {
+                   CharType* charType, uint32_t templates, const Lexicon* lexicon, EventSet& events) {
     size_t rejected = 0;
-    const EventBuilder build = MakeBuilder(job, charType, templates, lexicon, dropout, rejected);
+    const EventBuilder build = MakeBuilder(job, charType, templates, lexicon, rejected);
     const bool read = CorpusReader::ReadAll(
         paths, {job.tagged, job.chinese, encoding},
         [&](const std::vector<std::string>& words, const std::vector<std::string>& tags) { build(words, tags, events); });
@@ -200,9 +216,10 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
     if (!LoadLexicon(args, lexicon)) {
         return kCommandFailed;
     }
+    if (dropout > 0.0) lexicon = WithoutShare(lexicon, dropout);
     EventSet events;
     if (!CollectEvents(args.Positional(), job, encoding, &charType, templates, args.Has("lexicon") ? &lexicon : nullptr,
-                       dropout, events)) {
+                       events)) {
         return kCommandFailed;
     }
     if (cutoff > 1) {

@@ -12,10 +12,8 @@ const char* const kSentenceEnd = "E_0";
 
 }  // namespace
 
-SegEvents::SegEvents(CharType* charType, SegScore::TemplateSet extra, const Lexicon* lexicon, double dropout)
-    : _charType(charType), _extra(extra), _lexicon(lexicon) {
-    _marks.SetDropout(dropout);
-}
+SegEvents::SegEvents(CharType* charType, SegScore::TemplateSet extra, const Lexicon* lexicon)
+    : _charType(charType), _extra(extra), _lexicon(lexicon) {}
 
 bool SegEvents::GoldTags(const std::vector<std::string>& words, std::vector<std::string>& chars,
                          std::vector<std::string>& tags) {

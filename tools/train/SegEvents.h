@@ -16,8 +16,7 @@ namespace tarnel::detail {
 class SegEvents {
 public:
     // lexicon: the open lexicon of the lexicon templates (nullptr: none).
-    // dropout: the share of its words left out (LexiconMarks::SetDropout).
-    SegEvents(CharType* charType, SegScore::TemplateSet extra, const Lexicon* lexicon = nullptr, double dropout = 0.0);
+    SegEvents(CharType* charType, SegScore::TemplateSet extra, const Lexicon* lexicon = nullptr);
 
     // False (nothing added) when a character would span two words, which only
     // a word ending in a lone lead byte can cause.

@@ -13,12 +13,14 @@
 #include "WordWindow.h"
 #include "chinese/CharType.h"
 #include "chinese/ChineseText.h"
+#include "chinese/LexiconMarks.h"
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
 #include "chinese/SegScore.h"
 #include "chinese/Segmentor.h"
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
+#include "model/Lexicon.h"
 #include "model/MeEval.h"
 #include "support/EngineLines.h"
 
@@ -156,41 +158,53 @@ TEST(RoundTripTest, SegmentationFeaturesAreTheSegmentersOwn) {
     }
 }
 
-// The search's scores of a model with the extra templates are those of its
-// named features.
+// The search's scores of a model with the extra templates, the lexicon's
+// among them, are those of its named features.
 TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
-    TempDir dir;
-    WriteCharLists(dir);
-    const std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.File("")});
-    std::string lm = dir.File("lm.arpa");
-    WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
-    CharType charType;
-    charType.LoadTextLists(dir.File(""));
-    SegScore score(&charType);
-    std::string modelPath = model;
-    std::ostringstream progress;
-    score.Initialize(lm, modelPath, progress);
-    const size_t tags = static_cast<size_t>(score.GetTagCount());
-    // The reference: the named features of the five-character window, evaluated by the model itself.
-    MeModel reference;
-    reference.LoadModel(modelPath);
-    std::vector<std::string> chars;
-    std::vector<double> fast;
-    SegScore::NamedValues features;
-    SegScore::NamedValues named;
-    for (const std::string& sentence : SegSentences()) {
-        std::string text;
-        for (const std::string& word : Words(sentence)) {
-            text += word;
-        }
-        SplitCharacters(text, chars);
-        score.MeScores(chars, 0, chars.size(), fast);
-        for (size_t i = 0; i < chars.size(); ++i) {
-            const std::vector<std::string> five = CharWindow(chars, i);
-            SegScore::BuildFeatures(&charType, five.data(), SegScore::kExtraTemplates, features);
-            MeEval::EvalAll(reference, features, named, false);
-            ASSERT_EQ(named.size(), tags);
-            for (size_t t = 0; t < tags; ++t) EXPECT_NEAR(named[t].second, fast[i * tags + t], 1e-12) << i;
+    for (const bool withLexicon : {false, true}) {
+        SCOPED_TRACE(withLexicon ? "lexicon" : "no lexicon");
+        TempDir dir;
+        WriteCharLists(dir);
+        auto lexicon = std::make_shared<Lexicon>();
+        lexicon->Build({{kZhong + kGuo, "", 1}, {kRen + kMin, "", 1}, {kGuo + kRen, "", 1}, {kHen + kHao, "", 1}});
+        ASSERT_TRUE(lexicon->Write(dir.File("Lexicon")));
+        std::vector<std::string> options = {"--lists", dir.File("")};
+        if (withLexicon) options.insert(options.end(), {"--lexicon", dir.File("Lexicon")});
+        const std::string model = Train(RunSegMe, dir, SegSentences(), options);
+        std::string lm = dir.File("lm.arpa");
+        WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
+        CharType charType;
+        charType.LoadTextLists(dir.File(""));
+        SegScore score(&charType);
+        std::ostringstream progress;
+        score.Initialize(lm, model, progress, lexicon);
+        EXPECT_EQ(score.UsesLexicon(), withLexicon);
+        const size_t tags = static_cast<size_t>(score.GetTagCount());
+        // The reference: the named features of the five-character window, evaluated by the model itself.
+        MeModel reference;
+        reference.LoadModel(model);
+        const SegScore::TemplateSet templates = SegScore::kExtraTemplates | (withLexicon ? SegScore::kLexiconTemplates : 0);
+        std::vector<std::string> chars;
+        std::vector<double> fast;
+        SegScore::NamedValues features;
+        SegScore::NamedValues named;
+        LexiconMarks marks;
+        for (const std::string& sentence : SegSentences()) {
+            std::string text;
+            for (const std::string& word : Words(sentence)) {
+                text += word;
+            }
+            SplitCharacters(text, chars);
+            score.NoteSentence(chars);
+            score.MeScores(chars, 0, chars.size(), fast);
+            marks.MarkSentence(chars, *lexicon, nullptr);
+            for (size_t i = 0; i < chars.size(); ++i) {
+                const std::vector<std::string> five = CharWindow(chars, i);
+                SegScore::BuildFeatures(&charType, five.data(), templates, features, withLexicon ? &marks.At(i) : nullptr);
+                MeEval::EvalAll(reference, features, named, false);
+                ASSERT_EQ(named.size(), tags);
+                for (size_t t = 0; t < tags; ++t) EXPECT_NEAR(named[t].second, fast[i * tags + t], 1e-12) << i;
+            }
         }
     }
 }
@@ -225,17 +239,23 @@ TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
 }
 
 TEST(RoundTripTest, ChinesePosFeaturesAreTheTaggersOwn) {
-    for (const uint32_t templates : {0u, PosScore::kExtraTemplates, 1u << 13 | 1u << 18}) {
+    const uint32_t all = PosScore::kExtraTemplates | PosScore::kLexiconTemplates;
+    for (const uint32_t templates : {0u, PosScore::kExtraTemplates, 1u << 13 | 1u << 18, all}) {
         TempDir dir;
         WriteCharLists(dir);
-        const std::string model =
-            Train(RunPosMe, dir, PosSentences(), {"--lists", dir.File(""), "--templates", TemplateList(templates)});
+        Lexicon lexicon;
+        lexicon.Build({{kZhong + kGuo, "ns", 1}, {kRen + kMin, "n", 1}});
+        ASSERT_TRUE(lexicon.Write(dir.File("Lexicon")));
+        const bool withLexicon = (templates & PosScore::kLexiconTemplates) != 0;
+        std::vector<std::string> options = {"--lists", dir.File(""), "--templates", TemplateList(templates)};
+        if (withLexicon) options.insert(options.end(), {"--lexicon", dir.File("Lexicon")});
+        const std::string model = Train(RunPosMe, dir, PosSentences(), options);
         CharType charType;
         charType.LoadTextLists(dir.File(""));
         const std::set<std::string> expected = TaggerFeatureTexts(
             PosSentences(),
             [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
-                PosScore::BuildFeatureTexts(&charType, window, texts, templates);
+                PosScore::BuildFeatureTexts(&charType, window, texts, templates, withLexicon ? &lexicon : nullptr);
             },
             [](bool atStart, const std::string& prevTag) { return PosScore::PrevTagFeature(atStart, prevTag); });
         EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected) << TemplateList(templates);
