@@ -97,7 +97,7 @@ void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, 
     meModel->LoadModel(mePath);
     _extra = 0;
     _extraCount = 0;
-    for (int number = 11; number <= 17; ++number) {
+    for (int number = 11; number <= 16; ++number) {
         if (!meModel->KnowsTemplate(number)) continue;
         _extra |= TemplateSet(1) << number;
         ++_extraCount;
@@ -182,7 +182,6 @@ void SegScore::BuildFeatures(const CharType* charType, const std::string* window
         }
     }
     if (Has(extra, 16)) features.emplace_back("16/" + TripleOf(*mark), 1.0);
-    if (Has(extra, 17)) features.emplace_back("17/" + window5[2] + "/" + TripleOf(*mark), 1.0);
 }
 
 void SegScore::NoteSentence(const std::vector<std::string>& chars) {
@@ -322,10 +321,6 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
             ++extra;
         }
         if (Has(_extra, 16)) _blockIds[extra++] = _tripleIds[TripleIndex(mark)];
-        if (Has(_extra, 17)) {
-            _text.assign("17/").append(chars[begin + j]).append("/").append(TripleOf(mark));
-            _blockIds[extra++] = _meModel->GetFeatureId(_text.data(), _text.size());
-        }
     }
 }
 

@@ -47,11 +47,10 @@ public:
     // Bit n set: template n of the extra ones, 11 (C-2 C-1) and 12 (C1 C2),
     // is built. The lexicon templates 13, 14 and 15 give the length (5 for
     // 5 or more) of the longest lexicon word that begins, ends or holds
-    // inside the character; 16 the three together, 17 those with the
-    // character.
+    // inside the character; 16 the three together.
     typedef uint32_t TemplateSet;
     static const TemplateSet kExtraTemplates = 3u << 11;
-    static const TemplateSet kLexiconTemplates = 31u << 13;
+    static const TemplateSet kLexiconTemplates = 15u << 13;
 
     // The ten window features with their values; the trainer builds its
     // events with this same function.
