@@ -91,7 +91,7 @@ if [ "$set_name" = pd ]; then
     # L1 keeps a tenth of the weights of L2 (or less) at the same figures.
     seg_options="--l1 0.5 --iters 800 --cutoff 2"
     # Every feature of the doubled corpus counts twice: 6 here is 3 per copy.
-    pos_options="--l1 4 --iters 300 --cutoff 6"
+    pos_options="--l1 2 --iters 300 --cutoff 6"
     lexicon_sources=${LEXICON_SOURCES:-/usr/lib/python3/dist-packages/jieba/dict.txt}
     # The segmentation model learns from a lexicon that lacks a share of
     # its words, as text from other domains holds words the lexicon lacks.

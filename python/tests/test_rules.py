@@ -5,7 +5,7 @@ import tarnel
 
 def test_web_rules_by_default_and_none_on_request(zh):
     line = "详情请见https://www.example.com/a.html谢谢😀"
-    assert zh.tag(line)[3:] == [("https://www.example.com/a.html", "nx"), ("谢谢", "v"), ("😀", "w")]
+    assert zh.tag(line)[-3:] == [("https://www.example.com/a.html", "nx"), ("谢谢", "v"), ("😀", "w")]
     plain = tarnel.Chinese(rules="none")
     assert "https://www.example.com/a.html" not in plain.cut(line)
     assert list(plain.pipe([line]))[0] == plain.cut(line)

@@ -18,21 +18,39 @@ void LexiconMarks::MarkSentence(const std::vector<std::string>& chars, const Lex
     if (extra != nullptr) MarkWords(*extra);
 }
 
+// The walks from every start character go one character further together:
+// first every child lookup is started, then each is finished, so that their
+// waits on memory overlap.
 void LexiconMarks::MarkWords(const Lexicon& lexicon) {
     if (lexicon.Empty()) return;
     const size_t size = _codes.size();
-    for (size_t i = 0; i < size; ++i) {
-        uint32_t node = Lexicon::kRoot;
-        for (size_t j = i; j < size; ++j) {
-            node = lexicon.Child(node, _codes[j]);
-            if (node == Lexicon::kNone) break;
-            if (j == i || !lexicon.At(node).word) continue;
-            const size_t length = j - i + 1;
-            Raise(_marks[i].begin, length);
-            Raise(_marks[j].end, length);
-            for (size_t k = i + 1; k < j; ++k) Raise(_marks[k].inside, length);
-        }
+    _walks.clear();
+    for (size_t i = 0; i + 1 < size; ++i) {
+        const uint32_t node = lexicon.RootChild(_codes[i]);
+        if (node != Lexicon::kNone) _walks.push_back(Walk{static_cast<uint32_t>(i), node, {}});
     }
+    for (size_t depth = 1; !_walks.empty(); ++depth) {
+        _next.clear();
+        for (Walk& walk : _walks) {
+            const size_t at = walk.start + depth;
+            walk.probe = lexicon.Start(walk.node, at < size ? _codes[at] : -1);
+        }
+        for (const Walk& walk : _walks) {
+            bool word = false;
+            const uint32_t child = lexicon.Finish(walk.probe, word);
+            if (child == Lexicon::kNone) continue;
+            if (word) MarkWord(walk.start, depth + 1);
+            _next.push_back(Walk{walk.start, child, {}});
+        }
+        _walks.swap(_next);
+    }
+}
+
+void LexiconMarks::MarkWord(size_t start, size_t length) {
+    const size_t last = start + length - 1;
+    Raise(_marks[start].begin, length);
+    Raise(_marks[last].end, length);
+    for (size_t k = start + 1; k < last; ++k) Raise(_marks[k].inside, length);
 }
 
 }  // namespace tarnel::detail

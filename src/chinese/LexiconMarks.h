@@ -28,9 +28,20 @@ public:
 
 private:
     void MarkWords(const Lexicon& lexicon);
+    // A word of length characters from start.
+    void MarkWord(size_t start, size_t length);
+
+    // A walk of the lexicon from a start character: where it has reached.
+    struct Walk {
+        uint32_t start;
+        uint32_t node;
+        Lexicon::Probe probe;
+    };
 
     std::vector<int> _codes;
     std::vector<Mark> _marks;
+    std::vector<Walk> _walks;
+    std::vector<Walk> _next;
 };
 
 }  // namespace tarnel::detail

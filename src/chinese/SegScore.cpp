@@ -78,9 +78,9 @@ SegScore::SegScore(const CharType* charType) : _unkIndex(0), _meModel(std::make_
 SegScore::SegScore(const SegScore& loaded, const CharType* charType)
     : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
       _tags(loaded._tags), _charType(charType), _extra(loaded._extra), _extraCount(loaded._extraCount),
-      _tripleIds(loaded._tripleIds), _lexicon(loaded._lexicon) {
-    std::copy(&loaded._lexiconIds[0][0], &loaded._lexiconIds[0][0] + kLexiconTemplateCount * kLexiconLengths,
-              &_lexiconIds[0][0]);
+      _tripleRows(loaded._tripleRows), _lexicon(loaded._lexicon) {
+    std::copy(&loaded._lexiconRows[0][0], &loaded._lexiconRows[0][0] + kLexiconTemplateCount * kLexiconLengths,
+              &_lexiconRows[0][0]);
 }
 
 SegScore::~SegScore() = default;
@@ -107,27 +107,32 @@ void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, 
         if (lexicon == nullptr) {
             throw FormatError(mePath, -1, 0, "The segmentation model " + mePath + " needs the lexicon file Lexicon beside it\n");
         }
-        for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
-            for (size_t length = 2; length < 2 + kLexiconLengths; ++length) {
-                _lexiconIds[t][length - 2] = meModel->GetFeatureId(LexiconFeature(t, length));
-            }
-        }
-        _tripleIds.assign(216, -1);
-        for (size_t b = 0; b < 6; ++b) {
-            for (size_t e = 0; e < 6; ++e) {
-                for (size_t i = 0; i < 6; ++i) {
-                    const std::string text = std::string("16/") + char('0' + b) + char('0' + e) + char('0' + i);
-                    _tripleIds[(b * 6 + e) * 6 + i] = meModel->GetFeatureId(text);
-                }
-            }
-        }
         _lexicon = std::move(lexicon);
     }
     _vocab = std::move(vocab);
     _ngram = std::move(ngram);
     _meModel = std::move(meModel);
+    if (_lexicon != nullptr) MakeLexiconRows(*_meModel);
     progress << "done" << std::endl;
     FindTags(mePath);
+}
+
+// The lexicon features are few: their ids and rows are found once.
+void SegScore::MakeLexiconRows(const MeModel& model) {
+    for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
+        for (size_t length = 2; length < 2 + kLexiconLengths; ++length) {
+            MakeRow(model.GetFeatureId(LexiconFeature(t, length)), 1.0, _lexiconRows[t][length - 2]);
+        }
+    }
+    _tripleRows.assign(216, WeightRow{-1, false, {}});
+    for (size_t b = 0; b < 6; ++b) {
+        for (size_t e = 0; e < 6; ++e) {
+            for (size_t i = 0; i < 6; ++i) {
+                const std::string text = std::string("16/") + char('0' + b) + char('0' + e) + char('0' + i);
+                MakeRow(model.GetFeatureId(text), 1.0, _tripleRows[(b * 6 + e) * 6 + i]);
+            }
+        }
+    }
 }
 
 void SegScore::FindTags(const std::string& mePath) {
@@ -217,7 +222,13 @@ void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, siz
                 }
                 for (size_t t = 0; t < kRowTags; ++t) _sums[t] += rows[f][t];
             }
-            for (size_t e = 0; e < _extraCount; ++e) weights.Add(ids[kFeatureCount + e], 1.0, _sums.data());
+            for (size_t e = kFeatureCount; e < perChar; ++e) {
+                if (rows[e] == nullptr) {
+                    weights.Add(ids[e], 1.0, _sums.data());
+                    continue;
+                }
+                for (size_t t = 0; t < kRowTags; ++t) _sums[t] += rows[e][t];
+            }
             _distribution.Assign(_sums);
             double* row = &scores[(begin - first + j) * tags];
             for (size_t t = 0; t < tags; ++t) row[t] = _distribution.LogProb(static_cast<int>(t));
@@ -317,11 +328,16 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
             if (!Has(_extra, kFirstLexiconTemplate + static_cast<int>(t))) continue;
             const size_t length = MarkOf(mark, t);
-            if (length > 0) _blockIds[extra] = _lexiconIds[t][std::min(length, kLongestBucket) - 2];
+            if (length > 0) UseRow(_lexiconRows[t][std::min(length, kLongestBucket) - 2], extra);
             ++extra;
         }
-        if (Has(_extra, 16)) _blockIds[extra++] = _tripleIds[TripleIndex(mark)];
+        if (Has(_extra, 16)) UseRow(_tripleRows[TripleIndex(mark)], extra++);
     }
+}
+
+inline void SegScore::UseRow(const WeightRow& row, size_t slot) {
+    _blockIds[slot] = row.id;
+    if (row.dense) _blockRows[slot] = row.weights;
 }
 
 // Every packed name's slot was fetched as its key was made.

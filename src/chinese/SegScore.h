@@ -99,6 +99,9 @@ private:
         double weights[kRowTags];
     };
     void MakeRow(int id, double value, WeightRow& row) const;
+    void MakeLexiconRows(const MeModel& model);
+    // Feature slot slot of the block takes row's id, and its weights when dense.
+    void UseRow(const WeightRow& row, size_t slot);
     // What the features take from one character (or pad): its templates 1
     // to 3, its four class codes and its bytes packed for the pair
     // templates' names (length: its byte count).
@@ -143,12 +146,12 @@ private:
     // The extra templates the model knows, found once at load, and how many.
     TemplateSet _extra = 0;
     size_t _extraCount = 0;
-    // The lexicon templates' feature ids by length 2 to 5 (-1: unknown).
+    // The lexicon templates' features (and rows) by length 2 to 5; template
+    // 16's by its three lengths (0, or 2 to 5 each).
     static const size_t kLexiconTemplateCount = 3;
     static const size_t kLexiconLengths = 4;
-    int _lexiconIds[kLexiconTemplateCount][kLexiconLengths] = {};
-    // Template 16 by its three lengths (0, or 2 to 5 each).
-    std::vector<int> _tripleIds;
+    WeightRow _lexiconRows[kLexiconTemplateCount][kLexiconLengths] = {};
+    std::vector<WeightRow> _tripleRows;
     std::shared_ptr<const Lexicon> _lexicon;
     const Lexicon* _userLexicon = nullptr;
     LexiconMarks _marks;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
@@ -69,12 +70,13 @@ void Lexicon::Load(const std::string& path) {
     int32_t count = 0;
     in.ReadCount(count, kNodeBytes, "nodes");
     if (count < 1) in.Fail("a lexicon without its root");
+    if (static_cast<uint64_t>(count) > kMaxNodes) in.Fail("more nodes than a lexicon can hold");
     const char* bytes = nullptr;
     in.ReadView(static_cast<size_t>(count) * kNodeBytes, bytes, "nodes");
     std::vector<Node> nodes(static_cast<size_t>(count));
     for (size_t i = 0; i < nodes.size(); ++i) {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes + i * kNodeBytes);
-        nodes[i] = Node{static_cast<uint16_t>(p[0] | p[1] << 8), p[2], p[3], 0, static_cast<uint32_t>(p[4] | p[5] << 8)};
+        nodes[i] = Node{static_cast<uint16_t>(p[0] | p[1] << 8), p[2], p[3], static_cast<uint32_t>(p[4] | p[5] << 8)};
     }
     if (!in.AtEnd()) in.Fail("bytes after the last node");
     // Children follow their parents in order, each group sorted by code.
@@ -97,19 +99,44 @@ void Lexicon::Load(const std::string& path) {
     }
     if (next != nodes.size()) throw FormatError(path, -1, 0, path + ": nodes without a parent\n");
     _tags = std::move(tags);
-    _nodes = std::move(nodes);
-    Link();
+    Assign(nodes);
 }
 
-void Lexicon::Link() {
+void Lexicon::Assign(const std::vector<Node>& nodes) {
+    const size_t count = nodes.size();
+    _keys.resize(count);
+    _firsts.resize(count + 1);
+    _tagIds.resize(count);
+    _frequencies.resize(count);
     uint32_t next = 1;
-    for (Node& node : _nodes) {
-        node.first = next;
+    for (size_t i = 0; i < count; ++i) {
+        const Node& node = nodes[i];
+        _keys[i] = node.code | (node.tag != kNotWord ? kWordBit : 0);
+        _firsts[i] = next;
+        _tagIds[i] = node.tag;
+        _frequencies[i] = node.frequency;
         next += node.count;
     }
+    _firsts[count] = next;
     _rootChildren.assign(kCodes, 0);
-    const Node& root = _nodes[kRoot];
-    for (uint32_t k = root.first; k < root.first + root.count; ++k) _rootChildren[_nodes[k].code] = k + 1;
+    for (uint32_t k = _firsts[kRoot]; k < _firsts[kRoot + 1]; ++k) _rootChildren[_keys[k] & 0xFFFF] = k + 1;
+    size_t slots = 2;
+    while (slots < 2 * count) slots *= 2;
+    _children.assign(slots, 0);
+    _childMask = slots - 1;
+    for (uint32_t parent = kRoot + 1; parent < count; ++parent) {
+        for (uint32_t k = _firsts[parent]; k < _firsts[parent + 1]; ++k) {
+            const uint64_t key = static_cast<uint64_t>(parent) << 16 | (_keys[k] & 0xFFFF);
+            uint64_t slot = HashMix(key) & _childMask;
+            while (_children[slot] != 0) slot = (slot + 1) & _childMask;
+            _children[slot] = key << kKeyShift | ((_keys[k] & kWordBit) != 0 ? kWordFlag : 0) | k;
+        }
+    }
+}
+
+Lexicon::Node Lexicon::NodeAt(uint32_t node) const {
+    return Node{static_cast<uint16_t>(_keys[node] & 0xFFFF), _tagIds[node], _frequencies[node],
+                _firsts[node + 1] - _firsts[node]};
 }
 
 void Lexicon::Build(const std::vector<Word>& words) {
@@ -156,13 +183,13 @@ void Lexicon::Build(const std::vector<Word>& words) {
     for (size_t head = 0; head < order.size(); ++head) {
         const Building& node = trie[order[head].first];
         const uint8_t bucket = static_cast<uint8_t>(node.tag == kNotWord ? 0 : FrequencyBucket(node.frequency));
-        nodes.push_back(Node{static_cast<uint16_t>(order[head].second), node.tag, bucket, 0,
+        nodes.push_back(Node{static_cast<uint16_t>(order[head].second), node.tag, bucket,
                              static_cast<uint32_t>(node.children.size())});
         for (const auto& child : node.children) order.emplace_back(child.second, child.first);
     }
+    if (nodes.size() > kMaxNodes) throw std::length_error("a lexicon of more than 8,388,608 trie nodes");
     _tags = std::move(tags);
-    _nodes = std::move(nodes);
-    Link();
+    Assign(nodes);
 }
 
 bool Lexicon::Write(const std::string& path) const {
@@ -174,10 +201,11 @@ bool Lexicon::Write(const std::string& path) const {
         out.WriteInt32(static_cast<int32_t>(tag.size()));
         out.WriteBytes(tag);
     }
-    out.WriteInt32(static_cast<int32_t>(_nodes.size()));
+    out.WriteInt32(static_cast<int32_t>(_keys.size()));
     std::string bytes;
-    bytes.reserve(_nodes.size() * kNodeBytes);
-    for (const Node& node : _nodes) {
+    bytes.reserve(_keys.size() * kNodeBytes);
+    for (uint32_t i = 0; i < _keys.size(); ++i) {
+        const Node node = NodeAt(i);
         const char field[kNodeBytes] = {static_cast<char>(node.code & 0xFF), static_cast<char>(node.code >> 8),
                                         static_cast<char>(node.tag),         static_cast<char>(node.frequency),
                                         static_cast<char>(node.count & 0xFF), static_cast<char>(node.count >> 8)};
@@ -189,19 +217,19 @@ bool Lexicon::Write(const std::string& path) const {
 
 std::vector<Lexicon::Word> Lexicon::Words() const {
     std::vector<Word> words;
-    if (_nodes.empty()) return words;
+    if (_keys.empty()) return words;
     // Depth first, a node's text built as the path to it.
     std::vector<std::pair<uint32_t, std::string>> stack(1, std::make_pair(kRoot, std::string()));
     while (!stack.empty()) {
         const std::pair<uint32_t, std::string> top = stack.back();
         stack.pop_back();
-        const Node& node = _nodes[top.first];
+        const Node node = NodeAt(top.first);
         if (node.tag != kNotWord) {
             words.push_back(Word{top.second, node.tag == kNoTag ? "" : _tags[node.tag - 1u], 1LL << node.frequency});
         }
-        for (uint32_t k = node.first + node.count; k > node.first; --k) {
+        for (uint32_t k = _firsts[top.first + 1]; k > _firsts[top.first]; --k) {
             std::string text = top.second;
-            const uint16_t code = _nodes[k - 1].code;
+            const uint32_t code = _keys[k - 1] & 0xFFFF;
             if (code >= 0x100) text += static_cast<char>(code >> 8);
             text += static_cast<char>(code & 0xFF);
             stack.emplace_back(k - 1, std::move(text));
@@ -210,21 +238,10 @@ std::vector<Lexicon::Word> Lexicon::Words() const {
     return words;
 }
 
-uint32_t Lexicon::Child(uint32_t node, int code) const {
-    if (node == kRoot) {
-        return _rootChildren.empty() || code < 0 ? kNone : _rootChildren[static_cast<size_t>(code)] - 1;
-    }
-    const Node& parent = _nodes[node];
-    const Node* begin = _nodes.data() + parent.first;
-    const Node* end = begin + parent.count;
-    const Node* it = std::lower_bound(begin, end, code, [](const Node& n, int c) { return n.code < c; });
-    return it != end && it->code == code ? static_cast<uint32_t>(it - _nodes.data()) : kNone;
-}
-
 Lexicon::Entry Lexicon::At(uint32_t node) const {
-    const Node& n = _nodes[node];
-    if (n.tag == kNotWord) return Entry{false, -1, 0};
-    return Entry{true, n.tag == kNoTag ? -1 : n.tag - 1, n.frequency};
+    const uint8_t tag = _tagIds[node];
+    if (tag == kNotWord) return Entry{false, -1, 0};
+    return Entry{true, tag == kNoTag ? -1 : tag - 1, _frequencies[node]};
 }
 
 Lexicon::Entry Lexicon::Find(const std::string& gbk) const {

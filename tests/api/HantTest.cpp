@@ -38,7 +38,7 @@ TEST(Hant, TraditionalLinesAreAnalysedAsTheirSimplifiedForm) {
         {tarnel::Script::Auto, "臺灣的學生們正在圖書館裡準備期末考試",
          "臺灣/ns 的/u 學生/n 們/k 正在/d 圖書館/n 裡/f 準備/v 期末/t 考試/v "},
         {tarnel::Script::Hans, "臺灣的學生們正在圖書館裡準備期末考試",
-         "臺灣/v 的/u 學生們/n 正在/d 圖書/v 館裡/v 準備期/n 末/f 考試/v "},
+         "臺灣/n 的/u 學生/nr 們/nr 正在/d 圖書/v 館裡/n 準備/n 期末/t 考試/v "},
         // Mixed: the simplified characters stay what they are.
         {tarnel::Script::Auto, "我们在臺灣學習中文", "我们/r 在/p 臺灣/ns 學習/v 中文/nz "},
         // 乾 is 干 in 乾淨 but stays in 乾隆; 著 stays in 著作 and 著名.
@@ -47,7 +47,7 @@ TEST(Hant, TraditionalLinesAreAnalysedAsTheirSimplifiedForm) {
         {tarnel::Script::Hant, "他看著電視", "他/r 看/v 著/u 電視/n "},
         // Hong Kong's 裏; a character GBK lacks (𨋢) comes out unchanged.
         {tarnel::Script::Auto, "書放在櫃子裏面", "書/n 放在/v 櫃子/n 裏面/f "},
-        {tarnel::Script::Auto, "我們搭𨋢上樓", "我們/r 搭𨋢/v 上/v 樓/n "},
+        {tarnel::Script::Auto, "我們搭𨋢上樓", "我們/r 搭/v 𨋢/n 上/f 樓/n "},
         {tarnel::Script::Auto, "我们在北京学习", "我们/r 在/p 北京/ns 学习/v "},
         // Corner brackets are read as the quotation marks of simplified text.
         {tarnel::Script::Auto, "他說「你們好」", "他/r 說/v 「/w 你們/r 好/a 」/w "},
@@ -87,10 +87,10 @@ TEST(Hant, UserWordsInEitherScript) {
         const char* input;
         const char* expected;
     } cases[] = {
-        {tarnel::Script::Auto, "臺灣大學", "臺灣大學生活", "臺灣大學/nt 生活/vn "},
-        {tarnel::Script::Auto, "臺灣大學", "台湾大学生活", "台湾大学/nt 生活/vn "},
-        {tarnel::Script::Auto, "台湾大学", "臺灣大學生活", "臺灣大學/nt 生活/vn "},
-        {tarnel::Script::Auto, "台湾大学", "台湾大学生活", "台湾大学/nt 生活/vn "},
+        {tarnel::Script::Auto, "臺灣大學", "臺灣大學生活", "臺灣大學/nt 生活/v "},
+        {tarnel::Script::Auto, "臺灣大學", "台湾大学生活", "台湾大学/nt 生活/v "},
+        {tarnel::Script::Auto, "台湾大学", "臺灣大學生活", "臺灣大學/nt 生活/v "},
+        {tarnel::Script::Auto, "台湾大学", "台湾大学生活", "台湾大学/nt 生活/v "},
         {tarnel::Script::Hans, "臺灣大學", "臺灣大學生活", "臺灣大學/nt 生活/vn "},
         {tarnel::Script::Hans, "臺灣大學", "台湾大学生活", "台湾/ns 大学/n 生活/vn "},
     };

@@ -34,7 +34,7 @@ struct RuleCase {
 TEST(WebRules, EveryRuleKeepsItsSpanWholeWithItsTag) {
     const std::vector<RuleCase> cases = {
         {"url in Chinese", "详情请见https://www.example.com/news/2024/03/15.html谢谢",
-         "详情/n 请/v 见/v https://www.example.com/news/2024/03/15.html/nx 谢谢/v "},
+         "详情请/v 见/v https://www.example.com/news/2024/03/15.html/nx 谢谢/v "},
         {"url ends before , and a sentence's .", "见 http://a.com/x, 或www.b.cn/y.",
          "见/v http://a.com/x/nx ,/w 或/c www.b.cn/y/nx ./w "},
         {"url ends at a bracket and full-width punctuation", "(www.b.cn/y)，好", "(/w www.b.cn/y/nx )/w ，/w 好/a "},

@@ -65,6 +65,8 @@ const std::vector<MalformedCase>& Cases() {
         {"abbtitle count line without a number", "tok", "abbtitle", "separators\n`\n", true},
         {"abbtitle abbreviation count without a number", "tokpos", "abbtitle", "1\n`\nsome\nMr\n", true},
         {"abbtitle shorter than its count", "tok", "abbtitle", "2000000000\n`\n", true},
+        {"lexicon cut after its tags", "seg", "Lexicon", std::string("tarnel-lexicon 1\n") + I32(0) + I32(5), true},
+        {"not a lexicon", "seg", "Lexicon", "word 1 n\n", true},
     };
     return cases;
 }

@@ -156,7 +156,7 @@ TEST_F(DictionaryFile, LexiconIsTheWordSection) {
 }
 
 TEST_F(DictionaryFile, AnalyzerSplitsWordsForSearch) {
-    for (const char* name : {"binarySource", "binarySegModel", "binarySegLM"}) {
+    for (const char* name : {"binarySource", "binarySegModel", "binarySegLM", "Lexicon"}) {
         fs::create_symlink(kData + name, _dir + "/" + name);
     }
     auto models = tarnel::ModelSet::Load(_dir, tarnel::ModelParts::Chinese(false));

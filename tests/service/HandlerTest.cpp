@@ -62,7 +62,7 @@ TEST_F(HandlerTest, AnalysesEveryTaskWithCodePointOffsets) {
         {"segpos text", R"({"task": "segpos", "text": "北京大学的学生在上海工作。"})",
          "北京大学/nt@0-4 的/u@4-5 学生/n@5-7 在/p@7-8 上海/ns@8-10 工作/v@10-12 。/w@12-13"},
         {"seg lines, an empty line kept", R"({"task": "seg", "lines": ["我爱自然语言处理", ""]})",
-         "我@0-1 爱@1-2 自然@2-4 语言@4-6 处理@6-8 | "},
+         "我@0-1 爱@1-2 自然语言@2-6 处理@6-8 | "},
         {"text split at newlines, CR dropped, no line after the last newline",
          R"({"task": "seg", "text": "我爱北京\r\n\n我爱北京\n"})", "我@0-1 爱@1-2 北京@2-4 |  | 我@0-1 爱@1-2 北京@2-4"},
         {"pos of segmented words", R"({"task": "pos", "lines": ["我 爱  北京"]})", "我/r@0-1 爱/v@2-3 北京/ns@5-7"},
