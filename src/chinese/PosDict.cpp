@@ -109,6 +109,24 @@ int PosScore::UserTag(const std::string& word) const {
     return entry == nullptr || entry->tag < 0 ? -1 : _userTagIds[static_cast<size_t>(entry->tag)];
 }
 
+void PosScore::SetUserLexicon(const Lexicon* words) {
+    _userLexicon = _lexicon != nullptr ? words : nullptr;
+    _userLexiconTags.clear();
+    if (_userLexicon != nullptr) {
+        for (const std::string& name : _userLexicon->Tags()) _userLexiconTags.push_back(FindTag(name));
+    }
+    // The cached features of words hold their lexicon tags.
+    _words.Clear();
+}
+
+void PosScore::AddLexiconTag(const Lexicon& lexicon, const std::vector<int>& modelTags, const std::string& word,
+                             std::vector<int>& tags) const {
+    const Lexicon::Entry entry = lexicon.Find(word);
+    if (entry.word && entry.tag >= 0 && modelTags[static_cast<size_t>(entry.tag)] >= 0) {
+        tags.push_back(modelTags[static_cast<size_t>(entry.tag)]);
+    }
+}
+
 bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
     tags.clear();
     const int userTag = _userWords ? UserTag(word) : -1;
@@ -127,10 +145,8 @@ bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
         if (row != nullptr) tags.insert(tags.end(), row->begin(), row->end());
     }
     if (_lexicon != nullptr) {
-        const Lexicon::Entry entry = _lexicon->Find(word);
-        if (entry.word && entry.tag >= 0 && _lexiconTags[static_cast<size_t>(entry.tag)] >= 0) {
-            tags.push_back(_lexiconTags[static_cast<size_t>(entry.tag)]);
-        }
+        AddLexiconTag(*_lexicon, _lexiconTags, word, tags);
+        if (_userLexicon != nullptr) AddLexiconTag(*_userLexicon, _userLexiconTags, word, tags);
     }
     std::sort(tags.begin(), tags.end());
     tags.erase(std::unique(tags.begin(), tags.end()), tags.end());

@@ -45,8 +45,15 @@ WordEnds EndsOf(const std::string& word) {
 
 const char* const kNoLexiconTag = "-";
 
-// A word's tag in the lexicon: "-" for a word it lacks, "?" for one without tag.
-std::string LexiconTag(const Lexicon* lexicon, const std::string& word) {
+// A word's tag in the lexicon or in a user's likely words (user, which wins
+// with a tag; nullptr for none): "-" for a word both lack, "?" for one
+// without tag.
+std::string LexiconTag(const Lexicon* lexicon, const Lexicon* user, const std::string& word) {
+    if (user != nullptr) {
+        const Lexicon::Entry entry = user->Find(word);
+        if (entry.word && entry.tag >= 0) return user->Tags()[static_cast<size_t>(entry.tag)];
+        if (entry.word && !lexicon->Find(word).word) return "?";
+    }
     const Lexicon::Entry entry = lexicon->Find(word);
     if (!entry.word) return kNoLexiconTag;
     return entry.tag < 0 ? "?" : lexicon->Tags()[static_cast<size_t>(entry.tag)];
@@ -54,7 +61,7 @@ std::string LexiconTag(const Lexicon* lexicon, const std::string& word) {
 
 void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
                    const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra,
-                   const Lexicon* lexicon) {
+                   const Lexicon* lexicon, const Lexicon* user) {
     static const std::string kStart = "B_0";
     static const std::string kEnd = "E_0";
     auto has = [extra](int number) { return (extra >> number & 1) != 0; };
@@ -78,10 +85,12 @@ void AddExtraTexts(const CharType* charType, const std::deque<std::string>& wind
     }
     if (has(19)) NextText(texts, used, "19/").append(w0).append("/").append(w2);
     if (lexicon != nullptr) {
-        const std::string tag = LexiconTag(lexicon, window[middle]);
+        const std::string tag = LexiconTag(lexicon, user, window[middle]);
         if (has(20) && tag != kNoLexiconTag) NextText(texts, used, "20/") += tag;
         if (has(21) && tag != kNoLexiconTag) NextText(texts, used, "21/").append(tag).append("/").append(last);
-        if (has(22)) NextText(texts, used, "22/").append(LexiconTag(lexicon, w0)).append("/").append(LexiconTag(lexicon, w2));
+        if (has(22)) {
+            NextText(texts, used, "22/").append(LexiconTag(lexicon, user, w0)).append("/").append(LexiconTag(lexicon, user, w2));
+        }
     }
     texts.resize(used);
 }
@@ -111,7 +120,7 @@ int PosScore::SplitWord(const std::string& word, std::vector<std::string>& piece
 }
 
 void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts,
-                                 TemplateSet extra, const Lexicon* lexicon) {
+                                 TemplateSet extra, const Lexicon* lexicon, const Lexicon* user) {
     static const char* const kPrefixes[kTemplateCount] = {"1/", "2/", "3/", "4/",  "5/",  "6/",
                                                           "7/", "8/", "9/", "10/", "11/", "12/"};
     static const double kValues[kTemplateCount] = {1.0, 2.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
@@ -147,7 +156,7 @@ void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std:
     if (extra == 0) {
         texts.resize(kTemplateCount);
     } else {
-        AddExtraTexts(charType, window, first, last, ends.count, texts, extra, lexicon);
+        AddExtraTexts(charType, window, first, last, ends.count, texts, extra, lexicon, user);
     }
 }
 
@@ -221,13 +230,13 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18, 20, 21};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
-    BuildFeatureTexts(_charType, _alone, _texts, _extra, _lexicon.get());
+    BuildFeatureTexts(_charType, _alone, _texts, _extra, _lexicon.get(), _userLexicon);
     _tags->Model().GetFeatureIds(_texts, _ids, _hashes);
     info.Assign(kNumbers, _texts, _ids);
     const WordEnds ends = EndsOf(word);
     info.head = ends.first;
     info.tail = ends.last;
-    info.lexiconTag = _lexicon != nullptr ? LexiconTag(_lexicon.get(), word) : kNoLexiconTag;
+    info.lexiconTag = _lexicon != nullptr ? LexiconTag(_lexicon.get(), _userLexicon, word) : kNoLexiconTag;
 }
 
 void PosScore::CachePrevTagFeatures(TagModel& tags) {

@@ -46,9 +46,11 @@ public:
     // The twelve static feature texts of the window's middle word with their
     // values, then the extra ones asked for; the trainer builds its events
     // with this same function. The window holds three or five words; the
-    // words two away need five. lexicon: that of template 20 (nullptr: none).
+    // words two away need five. lexicon: that of templates 20 to 22
+    // (nullptr: none); user: a user's likely words, whose tags win.
     static void BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts,
-                                  TemplateSet extra = 0, const Lexicon* lexicon = nullptr);
+                                  TemplateSet extra = 0, const Lexicon* lexicon = nullptr,
+                                  const Lexicon* user = nullptr);
     // The previous-tag feature text.
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
@@ -76,6 +78,10 @@ public:
     // A user word with a tag the model knows has that tag as its only
     // candidate; other words keep theirs. nullptr for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
+    // A user's likely words: with a model of lexicon templates their tags
+    // are lexicon tags (winning over the lexicon's), and an unknown word's
+    // candidates; nullptr for none. Not owned.
+    void SetUserLexicon(const Lexicon* words);
 
 private:
     // The texts of the word-pair templates (4 to 6, 15, 16 and 19) of a
@@ -96,6 +102,9 @@ private:
         return prevTag == -1 ? _tags->StartFeature() : _tags->PrevTagFeature(prevTag);
     }
     int UserTag(const std::string& word) const;
+    // The tag of word in lexicon as a model tag id into tags, when it has one the model knows.
+    void AddLexiconTag(const Lexicon& lexicon, const std::vector<int>& modelTags, const std::string& word,
+                       std::vector<int>& tags) const;
 
     // Loaded once and then only read, shared by the scorers of all threads:
     // the model with the word section of the dictionary, and its character section.
@@ -108,6 +117,8 @@ private:
     // tags (-1: one the model lacks), which unknown words may also take.
     std::shared_ptr<const Lexicon> _lexicon;
     std::vector<int> _lexiconTags;
+    const Lexicon* _userLexicon = nullptr;
+    std::vector<int> _userLexiconTags;
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<uint32_t> _hashes;

@@ -116,6 +116,7 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
 
 void SentenceAnalyzer::SetUserLexicon(const Lexicon* words) {
     if (_segScore) _segScore->SetUserLexicon(words);
+    if (_posScore) _posScore->SetUserLexicon(words);
 }
 
 void SentenceAnalyzer::SetRules(bool web, const std::vector<std::string>* standIns) {

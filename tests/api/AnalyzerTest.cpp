@@ -242,6 +242,28 @@ TEST(AnalyzerPool, LendsOneAnalyzerPerCallAtOnce) {
     EXPECT_EQ(pool.Models(), Shipped());
 }
 
+// With the shipped models (lexicon features) a likely word's tag is a
+// lexicon tag and a candidate of the unknown word; a tag the model lacks is
+// left out.
+TEST(Analyzer, LikelyWordsTagsReachTheTagger) {
+    const std::string line = "他 去 鸡鸭店 买 东西";
+    const struct {
+        const char* tag;
+        const char* expected;
+    } cases[] = {
+        {nullptr, "他/r 去/v 鸡鸭店/n 买/v 东西/n "},
+        {"ns", "他/r 去/v 鸡鸭店/ns 买/v 东西/n "},
+        {"nosuchtag", "他/r 去/v 鸡鸭店/n 买/v 东西/n "},
+    };
+    for (const auto& c : cases) {
+        tarnel::Analyzer analyzer(Shipped(), tarnel::Encoding::Utf8);
+        tarnel::UserLexicon words;
+        if (c.tag != nullptr) words.Add("鸡鸭店", 100, c.tag, tarnel::Encoding::Utf8);
+        analyzer.SetUserLexicon(words);
+        EXPECT_EQ(analyzer.Line(tarnel::Task::Pos, line), c.expected) << (c.tag != nullptr ? c.tag : "none");
+    }
+}
+
 // Every loan carries the pool's words as they were when it was borrowed.
 TEST(AnalyzerPool, LendsItsUserWords) {
     tarnel::AnalyzerPool pool(Shipped(), tarnel::Encoding::Utf8);
