@@ -3,21 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "chinese/ChineseText.h"
-#include "util/GbkText.h"
+#include "support/GbkOf.h"
 
 namespace tarnel::detail {
 namespace {
 
-std::string Gbk(const std::string& utf8) {
-    GbkText codec;
-    std::string gbk;
-    codec.ToGbk(utf8, gbk);
-    return gbk;
-}
-
 Lexicon Of(const std::vector<std::string>& words) {
     std::vector<Lexicon::Word> list;
-    for (const std::string& word : words) list.push_back({Gbk(word), "", 1});
+    for (const std::string& word : words) list.push_back({GbkOf(word), "", 1});
     Lexicon lexicon;
     lexicon.Build(list);
     return lexicon;
@@ -26,7 +19,7 @@ Lexicon Of(const std::vector<std::string>& words) {
 // "begin/end/inside" per character.
 std::string MarksOf(const std::string& text, const Lexicon& lexicon, const Lexicon* extra) {
     std::vector<std::string> chars;
-    SplitCharacters(Gbk(text), chars);
+    SplitCharacters(GbkOf(text), chars);
     LexiconMarks marks;
     marks.MarkSentence(chars, lexicon, extra);
     std::string out;

@@ -6,28 +6,21 @@
 #include <iterator>
 
 #include "../support/TempDir.h"
+#include "support/GbkOf.h"
 #include "util/FormatError.h"
-#include "util/GbkText.h"
 
 namespace tarnel::detail {
 namespace {
 
-std::string Gbk(const std::string& utf8) {
-    GbkText codec;
-    std::string gbk;
-    codec.ToGbk(utf8, gbk);
-    return gbk;
-}
-
 Lexicon Sample() {
     Lexicon lexicon;
-    lexicon.Build({{Gbk("中国"), "ns", 3000},
-                   {Gbk("中国人"), "n", 10},
-                   {Gbk("人民"), "", 1},
-                   {Gbk("中"), "f", 99},
-                   {Gbk("中国"), "n", 5000},
+    lexicon.Build({{GbkOf("中国"), "ns", 3000},
+                   {GbkOf("中国人"), "n", 10},
+                   {GbkOf("人民"), "", 1},
+                   {GbkOf("中"), "f", 99},
+                   {GbkOf("中国"), "n", 5000},
                    {"AT&T", "nz", 3},
-                   {Gbk("B超"), "n", 3}});
+                   {GbkOf("B超"), "n", 3}});
     return lexicon;
 }
 
@@ -50,10 +43,10 @@ TEST(Lexicon, FindsWholeWordsWithTagAndFrequencyAfterARoundTrip) {
         int bucket;
     };
     const Case cases[] = {
-        {Gbk("中国"), true, "ns", 12},  // the first tag, the highest frequency (5000)
-        {Gbk("中国人"), true, "n", 3},   {Gbk("人民"), true, "", 0}, {"AT&T", true, "nz", 1},
-        {Gbk("B超"), true, "n", 1},       {Gbk("中"), false, "", 0},  // one character: no word
-        {Gbk("中国人民"), false, "", 0}, {Gbk("国人"), false, "", 0}, {"", false, "", 0},
+        {GbkOf("中国"), true, "ns", 12},  // the first tag, the highest frequency (5000)
+        {GbkOf("中国人"), true, "n", 3},   {GbkOf("人民"), true, "", 0}, {"AT&T", true, "nz", 1},
+        {GbkOf("B超"), true, "n", 1},       {GbkOf("中"), false, "", 0},  // one character: no word
+        {GbkOf("中国人民"), false, "", 0}, {GbkOf("国人"), false, "", 0}, {"", false, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);

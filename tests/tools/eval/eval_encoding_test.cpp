@@ -7,8 +7,8 @@
 
 #include "EvalCommand.h"
 #include "EvalTestText.h"
+#include "support/GbkOf.h"
 #include "tarnel/tarnel.h"
-#include "util/GbkText.h"
 
 namespace tarnel::detail {
 namespace {
@@ -33,13 +33,6 @@ std::vector<std::string> CharactersHoldingA1A1() {
     }
     iconv_close(toUtf8);
     return found;
-}
-
-std::string ToGbk(const std::string& utf8) {
-    GbkText codec;
-    std::string gbk;
-    EXPECT_TRUE(codec.ToGbk(utf8, gbk)) << utf8;
-    return gbk;
 }
 
 // Puts character in place of every X.
@@ -85,8 +78,8 @@ TEST(EvalEncodingTest, UnicodeAndGbkFilesScoreAlike) {
             EXPECT_EQ(utf8.status, EvalCommand::kOk) << gold << utf8.err;
             EXPECT_EQ(utf8.out, c.figures) << gold;
             EXPECT_EQ(utf8.err, "Encoding: UTF-8 (both files are)\n");
-            const Result gbk = RunEval({c.task, "--gold", WriteEvalFile("gold.gbk", ToGbk(gold)), "--sys",
-                                      WriteEvalFile("sys.gbk", ToGbk(system))});
+            const Result gbk = RunEval({c.task, "--gold", WriteEvalFile("gold.gbk", GbkOf(gold)), "--sys",
+                                      WriteEvalFile("sys.gbk", GbkOf(system))});
             EXPECT_EQ(gbk.status, EvalCommand::kOk) << gold << gbk.err;
             EXPECT_EQ(gbk.out, c.figures) << gold;
         }
@@ -105,9 +98,9 @@ TEST(EvalEncodingTest, MixedFilesScoreAlikeInBothEncodings) {
                                WriteEvalFile("sys.utf8", system), "--train-words", WriteEvalFile("train.utf8", train)});
     EXPECT_EQ(utf8.status, EvalCommand::kOk) << utf8.err;
     EXPECT_EQ(utf8.out, figures);
-    const std::string gbkGold = WriteEvalFile("gold.gbk", ToGbk(gold));
-    const Result gbk = RunEval({"seg", "--gold", gbkGold, "--sys", WriteEvalFile("sys.gbk", ToGbk(system)),
-                              "--train-words", WriteEvalFile("train.gbk", ToGbk(train))});
+    const std::string gbkGold = WriteEvalFile("gold.gbk", GbkOf(gold));
+    const Result gbk = RunEval({"seg", "--gold", gbkGold, "--sys", WriteEvalFile("sys.gbk", GbkOf(system)),
+                              "--train-words", WriteEvalFile("train.gbk", GbkOf(train))});
     EXPECT_EQ(gbk.status, EvalCommand::kOk) << gbk.err;
     EXPECT_EQ(gbk.out, figures);
     EXPECT_EQ(gbk.err, "Encoding: GBK (" + gbkGold + " is not UTF-8)\n");
@@ -131,15 +124,15 @@ TEST(EvalEncodingTest, ScoresTheShippedSegmenterInBothEncodings) {
             if (c != ' ') text += c;
         }
         utf8Output += utf8.Line(Task::Seg, text) + "\n";
-        gbkOutput += gbk.Line(Task::Seg, ToGbk(text)) + "\n";
+        gbkOutput += gbk.Line(Task::Seg, GbkOf(text)) + "\n";
     }
-    EXPECT_EQ(gbkOutput, ToGbk(utf8Output));
+    EXPECT_EQ(gbkOutput, GbkOf(utf8Output));
     const Result fromUtf8 =
         RunEval({"seg", "--gold", WriteEvalFile("gold.utf8", gold), "--sys", WriteEvalFile("sys.utf8", utf8Output)});
     EXPECT_EQ(fromUtf8.status, EvalCommand::kOk) << fromUtf8.err;
     EXPECT_NE(fromUtf8.out, "");
     const Result fromGbk = RunEval(
-        {"seg", "--gold", WriteEvalFile("gold.gbk", ToGbk(gold)), "--sys", WriteEvalFile("sys.gbk", gbkOutput)});
+        {"seg", "--gold", WriteEvalFile("gold.gbk", GbkOf(gold)), "--sys", WriteEvalFile("sys.gbk", gbkOutput)});
     EXPECT_EQ(fromGbk.status, EvalCommand::kOk) << fromGbk.err;
     EXPECT_EQ(fromGbk.out, fromUtf8.out);
 }

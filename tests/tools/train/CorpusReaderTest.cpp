@@ -5,7 +5,7 @@
 
 #include "CorpusReader.h"
 #include "TrainTestFiles.h"
-#include "util/GbkText.h"
+#include "support/GbkOf.h"
 
 namespace tarnel::detail {
 namespace {
@@ -85,13 +85,6 @@ TEST(CorpusReaderTest, OverlongLinesAndZeroBytesAreSkipped) {
     EXPECT_EQ(skipped, 2u);
 }
 
-std::string Gbk(const std::string& utf8) {
-    GbkText codec;
-    std::string gbk;
-    EXPECT_TRUE(codec.ToGbk(utf8, gbk));
-    return gbk;
-}
-
 std::vector<std::string> ReadSentences(const std::string& text, const CorpusFormat& format, std::string& messages) {
     TrainTest::TempDir dir;
     const std::string path = dir.File("corpus");
@@ -110,16 +103,16 @@ TEST(CorpusReaderTest, ChineseReadsAlikeInUtf8AndGbk) {
     const std::vector<std::string> seg = {"他 丁衡 高 ", "平衡 均衡 a衡 ", "衡阳/ns 说/v a/x "};
     const std::vector<std::string> pos = {"衡阳|ns 说|v a|x "};
     std::vector<std::string> segGbk;
-    for (const std::string& sentence : seg) segGbk.push_back(Gbk(sentence));
+    for (const std::string& sentence : seg) segGbk.push_back(GbkOf(sentence));
     std::string messages;
     for (const CorpusEncoding encoding : {CorpusEncoding::Detect, CorpusEncoding::Utf8}) {
         EXPECT_EQ(ReadSentences(corpus, {false, true, encoding}, messages), segGbk);
         EXPECT_EQ(messages, "");
     }
     for (const CorpusEncoding encoding : {CorpusEncoding::Detect, CorpusEncoding::Gbk}) {
-        EXPECT_EQ(ReadSentences(Gbk(corpus), {false, true, encoding}, messages), segGbk);
+        EXPECT_EQ(ReadSentences(GbkOf(corpus), {false, true, encoding}, messages), segGbk);
     }
-    EXPECT_EQ(ReadSentences(corpus, {true, true, CorpusEncoding::Detect}, messages), std::vector<std::string>{Gbk(pos[0])});
+    EXPECT_EQ(ReadSentences(corpus, {true, true, CorpusEncoding::Detect}, messages), std::vector<std::string>{GbkOf(pos[0])});
     EXPECT_EQ(ReadSentences(corpus, {false, false, CorpusEncoding::Detect}, messages), seg);
 }
 
@@ -127,13 +120,13 @@ TEST(CorpusReaderTest, ConvertedLinesThatGbkCannotHoldAreSkipped) {
     std::string messages;
     const std::vector<std::string> read =
         ReadSentences("中国 😀\n中国\n", {false, true, CorpusEncoding::Detect}, messages);
-    EXPECT_EQ(read, std::vector<std::string>{Gbk("中国 ")});
+    EXPECT_EQ(read, std::vector<std::string>{GbkOf("中国 ")});
     EXPECT_NE(messages.find(":1: a character that GBK cannot hold, line skipped\n"), std::string::npos) << messages;
     // English keeps its UTF-8 bytes, as the engine reads them.
     EXPECT_EQ(ReadSentences("café 😀\n", {false, false, CorpusEncoding::Detect}, messages),
               std::vector<std::string>{"café 😀 "});
     // Told UTF-8, a GBK line is no UTF-8.
-    EXPECT_EQ(ReadSentences(Gbk("中国\n"), {false, true, CorpusEncoding::Utf8}, messages), std::vector<std::string>{});
+    EXPECT_EQ(ReadSentences(GbkOf("中国\n"), {false, true, CorpusEncoding::Utf8}, messages), std::vector<std::string>{});
     EXPECT_NE(messages.find(":1: bytes that are not UTF-8, line skipped\n"), std::string::npos) << messages;
 }
 
