@@ -18,17 +18,25 @@ void LexiconMarks::MarkSentence(const std::vector<std::string>& chars, const Lex
     if (extra != nullptr) MarkWords(*extra);
 }
 
-// The walks from every start character go one character further together:
-// first every child lookup is started, then each is finished, so that their
-// waits on memory overlap.
+// The walks from the start characters of a stretch go one character further
+// together: first every child lookup is started, then each is finished, so
+// that their waits on memory overlap. Stretches keep the walks' room small
+// on a huge line.
 void LexiconMarks::MarkWords(const Lexicon& lexicon) {
     if (lexicon.Empty()) return;
     const size_t size = _codes.size();
-    _walks.clear();
-    for (size_t i = 0; i + 1 < size; ++i) {
-        const uint32_t node = lexicon.RootChild(_codes[i]);
-        if (node != Lexicon::kNone) _walks.push_back(Walk{static_cast<uint32_t>(i), node, {}});
+    for (size_t first = 0; first + 1 < size; first += kStretch) {
+        _walks.clear();
+        for (size_t i = first; i < std::min(first + kStretch, size - 1); ++i) {
+            const uint32_t node = lexicon.RootChild(_codes[i]);
+            if (node != Lexicon::kNone) _walks.push_back(Walk{static_cast<uint32_t>(i), node, {}});
+        }
+        WalkOn(lexicon);
     }
+}
+
+void LexiconMarks::WalkOn(const Lexicon& lexicon) {
+    const size_t size = _codes.size();
     for (size_t depth = 1; !_walks.empty(); ++depth) {
         _next.clear();
         for (Walk& walk : _walks) {

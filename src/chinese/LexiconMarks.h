@@ -27,7 +27,11 @@ public:
     const Mark& At(size_t i) const { return _marks[i]; }
 
 private:
+    // Start characters whose walks go on together.
+    static const size_t kStretch = 4096;
     void MarkWords(const Lexicon& lexicon);
+    // Takes the walks of _walks on to their ends.
+    void WalkOn(const Lexicon& lexicon);
     // A word of length characters from start.
     void MarkWord(size_t start, size_t length);
 
