@@ -22,10 +22,10 @@
 # data/README.md) and can be overridden with SEG_OPTIONS, POS_OPTIONS,
 # DICT_OPTIONS, ENG_OPTIONS and ENGDICT_OPTIONS. The ME models get every
 # extra feature template of the trainer (its default; "--templates none"
-# trains the fixed templates alone). The People's Daily set also gets the
-# open lexicon (the file Lexicon, made by tools/lexicon.py from the word
-# lists of LEXICON_SOURCES, by default jieba's dict.txt of the Debian
-# package python3-jieba) and the lexicon templates of both Chinese models.
+# trains the fixed templates alone). Both sets also get the open lexicon
+# (the file Lexicon, made by tools/lexicon.py from the word lists of
+# LEXICON_SOURCES, by default jieba's dict.txt of the Debian package
+# python3-jieba) and the lexicon templates of both Chinese models.
 # Environment: BUILD_DIR (default build-train), THREADS (default: nproc).
 set -euo pipefail
 
@@ -55,6 +55,7 @@ out=$(cd "$2" && pwd)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-train}
 threads=${THREADS:-$(nproc)}
+lexicon_sources=${LEXICON_SOURCES:-/usr/lib/python3/dist-packages/jieba/dict.txt}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C
@@ -92,7 +93,6 @@ if [ "$set_name" = pd ]; then
     seg_options="--l1 0.5 --iters 800 --cutoff 2"
     # Every feature of the doubled corpus counts twice: 6 here is 3 per copy.
     pos_options="--l1 2 --iters 300 --cutoff 6"
-    lexicon_sources=${LEXICON_SOURCES:-/usr/lib/python3/dist-packages/jieba/dict.txt}
     # The segmentation model learns from a lexicon that lacks a share of
     # its words, as text from other domains holds words the lexicon lacks.
     seg_lexicon_options="--lexicon-dropout 0.4"
@@ -108,7 +108,8 @@ else
     zh_dev=gsd
     seg_options="--l2 4 --iters 400"
     pos_options="--l2 1 --iters 300"
-    lexicon_sources=
+    # On GSDSimp's own dev text the dropout cost 0.0017 F1.
+    seg_lexicon_options=
 fi
 en_pos="$c/ewt-train.pos $c/gum-train.pos"
 if [ $tune -eq 0 ]; then
@@ -124,13 +125,10 @@ if [ "$set_name" = pd ]; then
     "$train" abbtitle --out "$out/abbtitle"
 fi
 
-lexicon=()
-if [ -n "$lexicon_sources" ]; then
-    step "lexicon"
-    # shellcheck disable=SC2086
-    python3 "$root/tools/lexicon.py" "$out/Lexicon" $lexicon_sources
-    lexicon=(--lexicon "$out/Lexicon")
-fi
+step "lexicon"
+# shellcheck disable=SC2086
+python3 "$root/tools/lexicon.py" "$out/Lexicon" $lexicon_sources
+lexicon=(--lexicon "$out/Lexicon")
 
 step "segmentation LM"
 # shellcheck disable=SC2086
@@ -140,13 +138,13 @@ step "segmentation LM"
 step "segmentation model"
 # shellcheck disable=SC2086
 "$train" seg-me --lists "$lists" --out "$work/seg.txt" --threads "$threads" \
-    ${SEG_OPTIONS:-$seg_options} ${lexicon[@]+"${lexicon[@]}"} ${lexicon_sources:+$seg_lexicon_options} $zh_seg
+    ${SEG_OPTIONS:-$seg_options} "${lexicon[@]}" $seg_lexicon_options $zh_seg
 "$convert" me "$work/seg.txt" "$out/binarySegModel" >/dev/null
 
 step "Chinese POS model and dictionary"
 # shellcheck disable=SC2086
 "$train" pos-me --lists "$lists" --out "$work/pos.txt" --threads "$threads" \
-    ${POS_OPTIONS:-$pos_options} ${lexicon[@]+"${lexicon[@]}"} $zh_pos
+    ${POS_OPTIONS:-$pos_options} "${lexicon[@]}" $zh_pos
 "$convert" me "$work/pos.txt" "$out/binaryPosModel" >/dev/null
 # shellcheck disable=SC2086
 "$train" dict --out "$out/Dict" ${DICT_OPTIONS:-} $zh_pos
