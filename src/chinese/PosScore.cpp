@@ -49,12 +49,12 @@ const char* const kNoLexiconTag = "-";
 // with a tag; nullptr for none): "-" for a word both lack, "?" for one
 // without tag.
 std::string LexiconTag(const Lexicon* lexicon, const Lexicon* user, const std::string& word) {
-    if (user != nullptr) {
-        const Lexicon::Entry entry = user->Find(word);
-        if (entry.word && entry.tag >= 0) return user->Tags()[static_cast<size_t>(entry.tag)];
-        if (entry.word && !lexicon->Find(word).word) return "?";
-    }
     const Lexicon::Entry entry = lexicon->Find(word);
+    if (user != nullptr) {
+        const Lexicon::Entry likely = user->Find(word);
+        if (likely.word && likely.tag >= 0) return user->Tags()[static_cast<size_t>(likely.tag)];
+        if (likely.word && !entry.word) return "?";
+    }
     if (!entry.word) return kNoLexiconTag;
     return entry.tag < 0 ? "?" : lexicon->Tags()[static_cast<size_t>(entry.tag)];
 }

@@ -46,19 +46,21 @@ uint8_t MarkOf(const LexiconMarks::Mark& mark, size_t t) { return t == 0 ? mark.
 
 size_t Bucket(size_t length) { return std::min(length, kLongestBucket); }
 
-// The three lengths of a mark as three digits.
-std::string TripleOf(const LexiconMarks::Mark& mark) {
-    std::string text;
+// Template 16: the three lengths of a mark as three digits.
+std::string TripleFeature(const LexiconMarks::Mark& mark) {
+    std::string text = "16/";
     for (size_t t = 0; t < 3; ++t) text += static_cast<char>('0' + Bucket(MarkOf(mark, t)));
     return text;
 }
 
+// The buckets 0 to kLongestBucket of the three lengths, as one number.
+const size_t kTriples = (kLongestBucket + 1) * (kLongestBucket + 1) * (kLongestBucket + 1);
 size_t TripleIndex(const LexiconMarks::Mark& mark) {
-    return (Bucket(mark.begin) * 6 + Bucket(mark.end)) * 6 + Bucket(mark.inside);
+    return (Bucket(mark.begin) * (kLongestBucket + 1) + Bucket(mark.end)) * (kLongestBucket + 1) + Bucket(mark.inside);
 }
 
 std::string LexiconFeature(size_t t, size_t length) {
-    return std::to_string(kFirstLexiconTemplate + static_cast<int>(t)) + "/" + std::to_string(std::min(length, kLongestBucket));
+    return std::to_string(kFirstLexiconTemplate + static_cast<int>(t)) + "/" + std::to_string(Bucket(length));
 }
 
 }  // namespace
@@ -124,12 +126,12 @@ void SegScore::MakeLexiconRows(const MeModel& model) {
             MakeRow(model.GetFeatureId(LexiconFeature(t, length)), 1.0, _lexiconRows[t][length - 2]);
         }
     }
-    _tripleRows.assign(216, WeightRow{-1, false, {}});
-    for (size_t b = 0; b < 6; ++b) {
-        for (size_t e = 0; e < 6; ++e) {
-            for (size_t i = 0; i < 6; ++i) {
-                const std::string text = std::string("16/") + char('0' + b) + char('0' + e) + char('0' + i);
-                MakeRow(model.GetFeatureId(text), 1.0, _tripleRows[(b * 6 + e) * 6 + i]);
+    _tripleRows.assign(kTriples, WeightRow{-1, false, {}});
+    for (uint8_t b = 0; b <= kLongestBucket; ++b) {
+        for (uint8_t e = 0; e <= kLongestBucket; ++e) {
+            for (uint8_t i = 0; i <= kLongestBucket; ++i) {
+                const LexiconMarks::Mark mark{b, e, i};
+                MakeRow(model.GetFeatureId(TripleFeature(mark)), 1.0, _tripleRows[TripleIndex(mark)]);
             }
         }
     }
@@ -186,7 +188,7 @@ void SegScore::BuildFeatures(const CharType* charType, const std::string* window
             features.emplace_back(LexiconFeature(t, length), 1.0);
         }
     }
-    if (Has(extra, 16)) features.emplace_back("16/" + TripleOf(*mark), 1.0);
+    if (Has(extra, 16)) features.emplace_back(TripleFeature(*mark), 1.0);
 }
 
 void SegScore::NoteSentence(const std::vector<std::string>& chars) {
@@ -328,7 +330,7 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
             if (!Has(_extra, kFirstLexiconTemplate + static_cast<int>(t))) continue;
             const size_t length = MarkOf(mark, t);
-            if (length > 0) UseRow(_lexiconRows[t][std::min(length, kLongestBucket) - 2], extra);
+            if (length > 0) UseRow(_lexiconRows[t][Bucket(length) - 2], extra);
             ++extra;
         }
         if (Has(_extra, 16)) UseRow(_tripleRows[TripleIndex(mark)], extra++);

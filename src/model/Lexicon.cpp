@@ -25,11 +25,16 @@ int FrequencyBucket(long long frequency) {
     return bucket;
 }
 
+// The byte count of the character at gbk[pos], as the engine splits its text.
+size_t CharacterWidth(const std::string& gbk, size_t pos) {
+    return static_cast<unsigned char>(gbk[pos]) < 0x80 || pos + 1 == gbk.size() ? 1 : 2;
+}
+
 // A word's codes, or false when a character has none.
 bool CodesOf(const std::string& gbk, std::vector<int>& codes) {
     codes.clear();
     for (size_t pos = 0; pos < gbk.size();) {
-        const size_t length = static_cast<unsigned char>(gbk[pos]) < 0x80 || pos + 1 == gbk.size() ? 1 : 2;
+        const size_t length = CharacterWidth(gbk, pos);
         const int code = Lexicon::CodeOf(gbk.substr(pos, length));
         if (code < 0) return false;
         codes.push_back(code);
@@ -249,7 +254,7 @@ Lexicon::Entry Lexicon::Find(const std::string& gbk) const {
     uint32_t node = kRoot;
     size_t count = 0;
     for (size_t pos = 0; pos < gbk.size(); ++count) {
-        const size_t length = static_cast<unsigned char>(gbk[pos]) < 0x80 || pos + 1 == gbk.size() ? 1 : 2;
+        const size_t length = CharacterWidth(gbk, pos);
         node = Child(node, CodeOf(gbk.substr(pos, length)));
         if (node == kNone) return none;
         pos += length;

@@ -88,13 +88,18 @@ std::vector<std::string> SegSentences() {
             kHen + " " + kHao + " " + kDe + " " + kRen + kMin + kPeriod};
 }
 
+// A unigram LM that knows no token, which leaves the choice to the tag model; its path.
+std::string WriteTokenlessLm(const TempDir& dir) {
+    const std::string lm = dir.File("lm.arpa");
+    WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
+    return lm;
+}
+
 TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
     TempDir dir;
     WriteCharLists(dir);
     std::string model = Train(RunSegMe, dir, SegSentences(), {"--lists", dir.File("")});
-    // A unigram LM that knows no token leaves the choice to the tag model.
-    std::string lm = dir.File("lm.arpa");
-    WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
+    const std::string lm = WriteTokenlessLm(dir);
 
     CharType charType;
     charType.LoadTextLists(dir.File(""));
@@ -171,8 +176,7 @@ TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
         std::vector<std::string> options = {"--lists", dir.File("")};
         if (withLexicon) options.insert(options.end(), {"--lexicon", dir.File("Lexicon")});
         const std::string model = Train(RunSegMe, dir, SegSentences(), options);
-        std::string lm = dir.File("lm.arpa");
-        WriteFile(lm, "\\data\\\nngram 1=3\n\n\\1-grams:\n-1 <s>\n-1 </s>\n-1 <unk>\n\n\\end\\\n");
+        const std::string lm = WriteTokenlessLm(dir);
         CharType charType;
         charType.LoadTextLists(dir.File(""));
         SegScore score(&charType);
