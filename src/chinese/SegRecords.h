@@ -5,10 +5,12 @@
 
 namespace tarnel::detail {
 
-// One tag candidate of a character.
+// One tag candidate of a character: its LM token, its tag and that tag's
+// slot (0 to 3 for B, E, M and S), and its ME score.
 struct SegAlt {
     int word;
     int tag;
+    int slot;
     double meScore;
 };
 

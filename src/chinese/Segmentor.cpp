@@ -86,7 +86,7 @@ void Segmentor::ReleaseHugeSearch() {
     Release(_charInfo);
     Release(_userMatches);
     Release(_userMasks);
-    Release(_traceTags);
+    Release(_traceSlots);
     Release(_tracePrevs);
     Release(_stageSizes);
 }
@@ -224,7 +224,7 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars,
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};
     for (int t = 0; t < 4; ++t) {
-        if (allowed & masks[t]) node.alts.push_back(SegAlt{info.words[t], tags[t], MeScore(i, tags[t])});
+        if (allowed & masks[t]) node.alts.push_back(SegAlt{info.words[t], tags[t], t, MeScore(i, tags[t])});
     }
 }
 

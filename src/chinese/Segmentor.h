@@ -94,19 +94,25 @@ private:
     // Node i of the sentence being searched, while the search is near it.
     const SegNode& Node(size_t i) const { return _ring[i & (kRingNodes - 1)]; }
     double MeScore(size_t i, int tag) const;
-    // A hypothesis of the bigram search: alternative alt (of tag tag) of its
-    // position, the tag before it (-1 at the start) and its back-pointer.
+    // A hypothesis of the bigram search: alternative alt (of tag slot slot)
+    // of its position, the slot of the tag before it (kEdge at the start),
+    // its back-pointer into the stage before and its score.
     struct SegHyp {
-        int alt;
-        int tag;
-        int prevTag;
-        int prev;
         double score;
+        signed char alt;
+        signed char slot;
+        signed char prevSlot;
+        signed char prev;
+    };
+    // The hypotheses of one stage, best first.
+    struct Stage {
+        SegHyp hyps[kBeam];
+        size_t count;
     };
 
     int SearchBigram();
     void StartHyps();
-    bool ExtendHyps(size_t i);
+    void ExtendHyps(size_t i);
     void Offer(const SegHyp& hyp);
     void CollectKept();
     // The hypotheses of a stage that recombination keeps for one tag (at most
@@ -118,6 +124,7 @@ private:
         size_t count;
         double best;
     };
+    static_assert(kMaxAlts * KeptHyps::kCapacity <= static_cast<size_t>(kBeam), "a stage holds every kept hypothesis");
     void ListSteps(size_t first, size_t last);
     void ListStepsFrom(size_t i);
     void FillStepTable();
@@ -126,16 +133,15 @@ private:
     // of position i (alternative 0: the sentence end at i = n), -1 where no
     // step is taken; kMaxAlts of them.
     const int* StepRow(size_t i, size_t a) const;
-    bool IsTag(int tag) const;
-    // 0 to 3 for B, E, M and S.
-    size_t TagSlot(int tag) const;
-    // The slot of the sentence's start and end in _mayStep.
+    // The slot of the sentence's start and end in _mayStep; those of the
+    // tags that may end it.
     static const size_t kEdge = kMaxAlts;
+    static const size_t kSlotE = 1;
+    static const size_t kSlotS = 3;
     bool MayFollow(int prevTag, int nextTag) const;
     double Score(double prevScore, const SegAlt& alt, double lmScore) const;
     // The best path's tags of chars into _pathTags; false when no complete path exists.
     bool BestTags(const std::vector<std::string>& chars);
-    void AddTrace(int tag, int prev);
     // Free the room of a huge sentence once it is no longer needed: the
     // back-pointers after the search, the rest after the sentence, so that
     // neither is held while its words are tagged or for the ordinary
@@ -193,23 +199,19 @@ private:
     std::vector<int> _stepRows;
     std::vector<std::pair<int, int>> _stepPairs;
     std::vector<double> _stepScores;
-    std::vector<SegHyp> _hypsBefore;
-    std::vector<SegHyp> _hyps;
+    // The stage before the one being made, and that one.
+    Stage _stages[2];
+    Stage* _before = &_stages[0];
+    Stage* _current = &_stages[1];
     KeptHyps _kept[kMaxAlts];
     int _offered = 0;
-    // The back-pointers of every stage: the tag and the previous state of
-    // each surviving state, and the number of states per stage.
-    std::vector<int> _traceTags;
+    // The back-pointers of every stage: the tag slot and the previous state
+    // of each surviving state, and the number of states per stage.
+    std::vector<signed char> _traceSlots;
     std::vector<signed char> _tracePrevs;
     std::vector<unsigned char> _stageSizes;
     std::vector<int> _pathTags;
 };
-
-inline size_t Segmentor::TagSlot(int tag) const {
-    return tag == _tagB ? 0 : tag == _tagE ? 1 : tag == _tagM ? 2 : 3;
-}
-
-inline bool Segmentor::IsTag(int tag) const { return tag == _tagB || tag == _tagE || tag == _tagM || tag == _tagS; }
 
 inline bool Segmentor::MayFollow(int prevTag, int nextTag) const {
     if (prevTag == _tagB || prevTag == _tagM) return nextTag == _tagM || nextTag == _tagE;

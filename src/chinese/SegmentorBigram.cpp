@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <iostream>
 
 #include "chinese/Segmentor.h"
-#include "util/Diagnostics.h"
 
 namespace tarnel::detail {
 
@@ -14,29 +12,30 @@ namespace tarnel::detail {
 // tests keep one), so both find the same path.
 int Segmentor::SearchBigram() {
     const size_t n = _searchChars->size();
-    _hypsBefore.clear();
+    _before->count = 0;
     for (size_t i = 0; i < n; ++i) {
         ListStepsFrom(i);
         for (KeptHyps& kept : _kept) kept.count = 0;
         _offered = 0;
         if (i == 0) {
             StartHyps();
-        } else if (!ExtendHyps(i)) {
-            return -1;
+        } else {
+            ExtendHyps(i);
         }
         CollectKept();
-        std::sort(_hyps.begin(), _hyps.end(), [](const SegHyp& a, const SegHyp& b) { return a.score > b.score; });
-        if (_hyps.size() > static_cast<size_t>(kBeam)) _hyps.resize(kBeam);
-        _stageSizes.push_back(static_cast<unsigned char>(_hyps.size()));
-        for (const SegHyp& hyp : _hyps) AddTrace(hyp.tag, hyp.prev);
-        _hypsBefore.swap(_hyps);
+        _stageSizes.push_back(static_cast<unsigned char>(_current->count));
+        for (size_t k = 0; k < _current->count; ++k) {
+            _traceSlots.push_back(_current->hyps[k].slot);
+            _tracePrevs.push_back(_current->hyps[k].prev);
+        }
+        std::swap(_before, _current);
     }
     ListStepsFrom(n);
     int best = -1;
     double bestScore = 0.0;
-    for (size_t j = 0; j < _hypsBefore.size(); ++j) {
-        const SegHyp& p = _hypsBefore[j];
-        if (p.tag != _tagE && p.tag != _tagS) continue;
+    for (size_t j = 0; j < _before->count; ++j) {
+        const SegHyp& p = _before->hyps[j];
+        if (static_cast<size_t>(p.slot) != kSlotE && static_cast<size_t>(p.slot) != kSlotS) continue;
         double score = p.score + _alpha * _stepScores[static_cast<size_t>(StepRow(n, static_cast<size_t>(p.alt))[0])];
         if (best < 0 || score > bestScore) {
             best = static_cast<int>(j);
@@ -53,27 +52,25 @@ void Segmentor::StartHyps() {
         if (row[b] < 0) continue;
         const SegAlt& alt = node.alts[b];
         const double lm = _stepScores[static_cast<size_t>(row[b])];
-        Offer(SegHyp{static_cast<int>(b), alt.tag, -1, -1, Score(0.0, alt, lm)});
+        Offer(SegHyp{Score(0.0, alt, lm), static_cast<signed char>(b), static_cast<signed char>(alt.slot),
+                     static_cast<signed char>(kEdge), -1});
     }
 }
 
-bool Segmentor::ExtendHyps(size_t i) {
+void Segmentor::ExtendHyps(size_t i) {
     const SegNode& node = Node(i);
-    for (size_t j = 0; j < _hypsBefore.size(); ++j) {
-        const SegHyp& p = _hypsBefore[j];
-        if (!IsTag(p.tag)) {
-            Diag() << "The previous tag is error!" << std::endl;
-            return false;
-        }
+    const size_t count = node.alts.size();
+    for (size_t j = 0; j < _before->count; ++j) {
+        const SegHyp& p = _before->hyps[j];
         const int* row = StepRow(i, static_cast<size_t>(p.alt));
-        for (size_t b = 0; b < node.alts.size(); ++b) {
+        for (size_t b = 0; b < count; ++b) {
             if (row[b] < 0) continue;
             const SegAlt& alt = node.alts[b];
             const double lm = _stepScores[static_cast<size_t>(row[b])];
-            Offer(SegHyp{static_cast<int>(b), alt.tag, p.tag, static_cast<int>(j), Score(p.score, alt, lm)});
+            Offer(SegHyp{Score(p.score, alt, lm), static_cast<signed char>(b), static_cast<signed char>(alt.slot),
+                         p.slot, static_cast<signed char>(j)});
         }
     }
-    return true;
 }
 
 // Of hypotheses with the same future the better stays: the tag windows are
@@ -84,7 +81,7 @@ bool Segmentor::ExtendHyps(size_t i) {
 // previous tag, in the order they were made: Offer keeps just these as
 // they come, since none made before the first of the best score has it.
 inline void Segmentor::Offer(const SegHyp& hyp) {
-    KeptHyps& kept = _kept[TagSlot(hyp.tag)];
+    KeptHyps& kept = _kept[static_cast<size_t>(hyp.slot)];
     const int order = _offered++;
     if (kept.count > 0) {
         if (hyp.score < kept.best) return;
@@ -92,7 +89,7 @@ inline void Segmentor::Offer(const SegHyp& hyp) {
             kept.count = 0;
         } else {
             for (size_t k = 0; k < kept.count; ++k) {
-                if (kept.hyps[k].prevTag == hyp.prevTag) return;
+                if (kept.hyps[k].prevSlot == hyp.prevSlot) return;
             }
         }
     }
@@ -101,24 +98,25 @@ inline void Segmentor::Offer(const SegHyp& hyp) {
     kept.orders[kept.count++] = order;
 }
 
-// The kept hypotheses of every tag into _hyps, in the order they were made.
+// The kept hypotheses of every tag into the stage, in the order they were
+// made, then best first (ties in that order), the beam's width of them.
 void Segmentor::CollectKept() {
-    const SegHyp* all[kMaxAlts * KeptHyps::kCapacity];
-    int orders[kMaxAlts * KeptHyps::kCapacity];
+    SegHyp* hyps = _current->hyps;
+    int orders[kBeam];
     size_t count = 0;
     for (const KeptHyps& kept : _kept) {
         for (size_t k = 0; k < kept.count; ++k) {
             size_t at = count++;
             for (; at > 0 && orders[at - 1] > kept.orders[k]; --at) {
                 orders[at] = orders[at - 1];
-                all[at] = all[at - 1];
+                hyps[at] = hyps[at - 1];
             }
             orders[at] = kept.orders[k];
-            all[at] = &kept.hyps[k];
+            hyps[at] = kept.hyps[k];
         }
     }
-    _hyps.resize(count);
-    for (size_t k = 0; k < count; ++k) _hyps[k] = *all[k];
+    std::sort(hyps, hyps + count, [](const SegHyp& a, const SegHyp& b) { return a.score > b.score; });
+    _current->count = count;
 }
 
 }  // namespace tarnel::detail

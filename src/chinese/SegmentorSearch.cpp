@@ -46,10 +46,10 @@ void Segmentor::ListSteps(size_t first, size_t last) {
         for (size_t a = 0; a < prevCount; ++a) {
             int* row = &_stepRows[((i - first) * kMaxAlts + a) * kMaxAlts];
             const SegAlt* prev = prevAlts ? prevAlts + a : nullptr;
-            const bool* may = _mayStep[prev ? TagSlot(prev->tag) : kEdge];
+            const bool* may = _mayStep[prev ? static_cast<size_t>(prev->slot) : kEdge];
             for (size_t b = 0; b < nextCount; ++b) {
                 const SegAlt* next = alts ? alts + b : nullptr;
-                if (!may[next ? TagSlot(next->tag) : kEdge]) continue;
+                if (!may[next ? static_cast<size_t>(next->slot) : kEdge]) continue;
                 row[b] = static_cast<int>(count);
                 _stepPairs[count] = std::make_pair(prev ? prev->word : start, next ? next->word : end);
                 ++count;
@@ -77,7 +77,7 @@ bool Segmentor::BestTags(const std::vector<std::string>& chars) {
     if (_ring.empty()) _ring.resize(kRingNodes);
     NoteSentence(chars);
     _searchChars = &chars;
-    _traceTags.clear();
+    _traceSlots.clear();
     _tracePrevs.clear();
     _stageSizes.clear();
     _stepFirst = 1;
@@ -85,22 +85,18 @@ bool Segmentor::BestTags(const std::vector<std::string>& chars) {
     const int best = SearchBigram();
     _searchChars = nullptr;
     if (best < 0) return false;
+    const int tags[kMaxAlts] = {_tagB, _tagE, _tagM, _tagS};
     _pathTags.resize(n);
-    size_t end = _traceTags.size();
+    size_t end = _traceSlots.size();
     int k = best;
     for (size_t s = n; s-- > 0;) {
         const size_t start = end - _stageSizes[s];
-        _pathTags[s] = _traceTags[start + static_cast<size_t>(k)];
+        _pathTags[s] = tags[static_cast<size_t>(_traceSlots[start + static_cast<size_t>(k)])];
         k = _tracePrevs[start + static_cast<size_t>(k)];
         end = start;
     }
     ReleaseHugeSearch();
     return true;
-}
-
-void Segmentor::AddTrace(int tag, int prev) {
-    _traceTags.push_back(tag);
-    _tracePrevs.push_back(static_cast<signed char>(prev));
 }
 
 }  // namespace tarnel::detail
