@@ -393,10 +393,17 @@ int SegScore::LookUpCode(int number, const int* codes, int count) {
     return _meModel->GetFeatureId(_text.data(), _text.size());
 }
 
-void SegScore::GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores) {
-    _ngram->BigramProbs(pairs, scores);
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (pairs[i].second == _unkIndex) scores[i] -= kUnknownTokenPenalty;
+void SegScore::GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores) {
+    scores.resize(grids.size() * BigramGrid::kCells);
+    _ngram->BigramGrids(grids.data(), grids.size(), scores.data());
+    for (size_t g = 0; g < grids.size(); ++g) {
+        const BigramGrid& grid = grids[g];
+        for (uint32_t cells = grid.cells; cells != 0; cells &= cells - 1) {
+            const size_t cell = static_cast<size_t>(__builtin_ctz(cells));
+            if (grid.words[cell % BigramGrid::kSide] == _unkIndex) {
+                scores[g * BigramGrid::kCells + cell] -= kUnknownTokenPenalty;
+            }
+        }
     }
 }
 

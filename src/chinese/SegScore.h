@@ -11,6 +11,7 @@
 
 #include "chinese/CharType.h"
 #include "chinese/LexiconMarks.h"
+#include "model/BigramGrid.h"
 #include "model/Lexicon.h"
 #include "model/MeModel.h"
 #include "model/Ngram.h"
@@ -71,9 +72,10 @@ public:
     // tag id t. What depends on one character alone is looked up once per
     // character.
     void MeScores(const std::vector<std::string>& chars, size_t first, size_t last, std::vector<double>& scores);
-    // The LM score (log10, an unknown token charged) of every (previous,
-    // current) token pair, looked up together.
-    void GetScores(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& scores);
+    // The LM score (log10, an unknown token charged) of every cell asked of
+    // the grids of (previous, current) tokens, looked up together:
+    // scores[g * BigramGrid::kCells + cell].
+    void GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores);
 
     int GetWordIndex(const std::string& token) const;
     int GetTagIndex(const std::string& tag) const;

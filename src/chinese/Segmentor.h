@@ -21,6 +21,7 @@ public:
     static const int kBeam = 20;
     // Alternatives of one position: at most one per tag.
     static const size_t kMaxAlts = SegAlts::kCapacity;
+    static_assert(kMaxAlts == BigramGrid::kSide, "a step grid holds every pair of alternatives");
     // A stage size and a back-pointer are kept in a byte each.
     static_assert(kBeam < 128, "beam too wide for the packed back-pointers");
     // Sentences up to this many characters keep their room for the next one.
@@ -126,13 +127,13 @@ private:
     };
     static_assert(kMaxAlts * KeptHyps::kCapacity <= static_cast<size_t>(kBeam), "a stage holds every kept hypothesis");
     void ListSteps(size_t first, size_t last);
+    static size_t WordsOf(const SegNode& node, int* words, size_t* slots);
     void ListStepsFrom(size_t i);
     void FillStepTable();
-    // The entry in _stepPairs and _stepScores of the steps from alternative
-    // a of position i - 1 (a = 0: the sentence start) into the alternatives
-    // of position i (alternative 0: the sentence end at i = n), -1 where no
-    // step is taken; kMaxAlts of them.
-    const int* StepRow(size_t i, size_t a) const;
+    // The LM score of the step from alternative a of position i - 1 (a = 0:
+    // the sentence start) into alternative b of position i (b = 0: the
+    // sentence end at i = n), for a step that _mayStep allows.
+    double StepScore(size_t i, size_t a, size_t b) const;
     // The slot of the sentence's start and end in _mayStep; those of the
     // tags that may end it.
     static const size_t kEdge = kMaxAlts;
@@ -196,8 +197,7 @@ private:
     // position and previous alternative.
     size_t _stepFirst = 1;
     size_t _stepLast = 0;
-    std::vector<int> _stepRows;
-    std::vector<std::pair<int, int>> _stepPairs;
+    std::vector<BigramGrid> _stepGrids;
     std::vector<double> _stepScores;
     // The stage before the one being made, and that one.
     Stage _stages[2];
@@ -226,8 +226,8 @@ inline double Segmentor::Score(double prevScore, const SegAlt& alt, double lmSco
     return score;
 }
 
-inline const int* Segmentor::StepRow(size_t i, size_t a) const {
-    return &_stepRows[((i - _stepFirst) * kMaxAlts + a) * kMaxAlts];
+inline double Segmentor::StepScore(size_t i, size_t a, size_t b) const {
+    return _stepScores[(i - _stepFirst) * BigramGrid::kCells + a * BigramGrid::kSide + b];
 }
 
 }  // namespace tarnel::detail

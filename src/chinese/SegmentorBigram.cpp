@@ -36,7 +36,7 @@ int Segmentor::SearchBigram() {
     for (size_t j = 0; j < _before->count; ++j) {
         const SegHyp& p = _before->hyps[j];
         if (static_cast<size_t>(p.slot) != kSlotE && static_cast<size_t>(p.slot) != kSlotS) continue;
-        double score = p.score + _alpha * _stepScores[static_cast<size_t>(StepRow(n, static_cast<size_t>(p.alt))[0])];
+        double score = p.score + _alpha * StepScore(n, static_cast<size_t>(p.alt), 0);
         if (best < 0 || score > bestScore) {
             best = static_cast<int>(j);
             bestScore = score;
@@ -47,11 +47,11 @@ int Segmentor::SearchBigram() {
 
 void Segmentor::StartHyps() {
     const SegNode& node = Node(0);
-    const int* row = StepRow(0, 0);
+    const bool* may = _mayStep[kEdge];
     for (size_t b = 0; b < node.alts.size(); ++b) {
-        if (row[b] < 0) continue;
         const SegAlt& alt = node.alts[b];
-        const double lm = _stepScores[static_cast<size_t>(row[b])];
+        if (!may[alt.slot]) continue;
+        const double lm = StepScore(0, 0, b);
         Offer(SegHyp{Score(0.0, alt, lm), static_cast<signed char>(b), static_cast<signed char>(alt.slot),
                      static_cast<signed char>(kEdge), -1});
     }
@@ -62,11 +62,11 @@ void Segmentor::ExtendHyps(size_t i) {
     const size_t count = node.alts.size();
     for (size_t j = 0; j < _before->count; ++j) {
         const SegHyp& p = _before->hyps[j];
-        const int* row = StepRow(i, static_cast<size_t>(p.alt));
+        const bool* may = _mayStep[static_cast<size_t>(p.slot)];
         for (size_t b = 0; b < count; ++b) {
-            if (row[b] < 0) continue;
             const SegAlt& alt = node.alts[b];
-            const double lm = _stepScores[static_cast<size_t>(row[b])];
+            if (!may[alt.slot]) continue;
+            const double lm = StepScore(i, static_cast<size_t>(p.alt), b);
             Offer(SegHyp{Score(p.score, alt, lm), static_cast<signed char>(b), static_cast<signed char>(alt.slot),
                          p.slot, static_cast<signed char>(j)});
         }

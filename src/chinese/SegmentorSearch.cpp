@@ -23,41 +23,46 @@ void Segmentor::FillStepTable() {
 
 // Every step the search may take: into alternative b of position i (the
 // sentence end at i = n) from alternative a of position i - 1 (a = 0, the
-// sentence start, at i = 0), listed by (i, a) in the order of b, for the
-// positions first .. last. The LM scores of all listed steps are looked up
-// together, so that their memory waits overlap; a block at a
-// time keeps the lists small however long the sentence.
+// sentence start, at i = 0), a grid per position, for the positions first ..
+// last. The LM scores of all their steps are looked up together, so that
+// their memory waits overlap; a block at a time keeps the grids few however
+// long the sentence.
 void Segmentor::ListSteps(size_t first, size_t last) {
     const size_t n = _searchChars->size();
     const int start = _segScore->GetSenBIndex();
     const int end = _segScore->GetSenEIndex();
-    const size_t positions = last - first + 1;
     _stepFirst = first;
     _stepLast = last;
-    // Room for every pair of alternatives; the steps are a subset.
-    _stepRows.assign(positions * kMaxAlts * kMaxAlts, -1);
-    _stepPairs.resize(positions * kMaxAlts * kMaxAlts);
-    size_t count = 0;
+    _stepGrids.resize(last - first + 1);
     for (size_t i = first; i <= last; ++i) {
-        const SegAlt* prevAlts = i == 0 ? nullptr : Node(i - 1).alts.data();
-        const SegAlt* alts = i == n ? nullptr : Node(i).alts.data();
-        const size_t prevCount = i == 0 ? 1 : Node(i - 1).alts.size();
-        const size_t nextCount = i == n ? 1 : Node(i).alts.size();
+        BigramGrid& grid = _stepGrids[i - first];
+        size_t prevSlots[kMaxAlts] = {kEdge};
+        size_t slots[kMaxAlts] = {kEdge};
+        const size_t prevCount = i == 0 ? 1 : WordsOf(Node(i - 1), grid.prevs, prevSlots);
+        const size_t count = i == n ? 1 : WordsOf(Node(i), grid.words, slots);
+        if (i == 0) grid.prevs[0] = start;
+        if (i == n) grid.words[0] = end;
+        for (size_t k = prevCount; k < kMaxAlts; ++k) grid.prevs[k] = grid.prevs[0];
+        for (size_t k = count; k < kMaxAlts; ++k) grid.words[k] = grid.words[0];
+        grid.cells = 0;
         for (size_t a = 0; a < prevCount; ++a) {
-            int* row = &_stepRows[((i - first) * kMaxAlts + a) * kMaxAlts];
-            const SegAlt* prev = prevAlts ? prevAlts + a : nullptr;
-            const bool* may = _mayStep[prev ? static_cast<size_t>(prev->slot) : kEdge];
-            for (size_t b = 0; b < nextCount; ++b) {
-                const SegAlt* next = alts ? alts + b : nullptr;
-                if (!may[next ? static_cast<size_t>(next->slot) : kEdge]) continue;
-                row[b] = static_cast<int>(count);
-                _stepPairs[count] = std::make_pair(prev ? prev->word : start, next ? next->word : end);
-                ++count;
+            const bool* may = _mayStep[prevSlots[a]];
+            for (size_t b = 0; b < count; ++b) {
+                if (may[slots[b]]) grid.cells |= 1u << (a * BigramGrid::kSide + b);
             }
         }
     }
-    _stepPairs.resize(count);
-    _segScore->GetScores(_stepPairs, _stepScores);
+    _segScore->GetScores(_stepGrids, _stepScores);
+}
+
+// The LM tokens and tag slots of a node's alternatives; how many.
+size_t Segmentor::WordsOf(const SegNode& node, int* words, size_t* slots) {
+    const size_t count = node.alts.size();
+    for (size_t k = 0; k < count; ++k) {
+        words[k] = node.alts[k].word;
+        slots[k] = static_cast<size_t>(node.alts[k].slot);
+    }
+    return count;
 }
 
 // Lists the steps into position i and the block after it, unless listed,

@@ -13,8 +13,8 @@ namespace {
 // Arrays may be this much longer than the number of stored indices.
 const size_t kMaxSparseness = 4;
 const size_t kMinArray = 1024;
-// Pairs whose lookups are overlapped.
-const size_t kProbChunk = 64;
+// Grids whose lookups are overlapped.
+const size_t kGridChunk = 16;
 // Group ids fit in 16 bits, entry offsets in 20 and runs in 12; the group
 // of an index outside the word table is the largest id.
 const uint32_t kGroupBits = 16;
@@ -180,29 +180,44 @@ double BigramIndex::Prob(int prev, int word) const {
     return Lookup(prev, word, context, next, Find(PairKey(context, next)));
 }
 
-// A chunk at a time: fetch the slots of its group pairs, then their
-// entries, then look the pairs up. Neighbouring pairs of one step share
-// their group pair, which is then found once.
-void BigramIndex::ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const {
-    uint32_t keys[kProbChunk];
-    const Slot* slots[kProbChunk];
-    const Word* contexts[kProbChunk];
-    const Word* nexts[kProbChunk];
-    for (size_t begin = 0; begin < count; begin += kProbChunk) {
-        const size_t size = std::min(kProbChunk, count - begin);
-        const std::pair<int, int>* chunk = pairs + begin;
-        for (size_t i = 0; i < size; ++i) {
-            contexts[i] = WordOf(chunk[i].first);
-            nexts[i] = WordOf(chunk[i].second);
-            keys[i] = PairKey(contexts[i], nexts[i]);
-            if (i == 0 || keys[i] != keys[i - 1]) __builtin_prefetch(&_slots[Home(keys[i])]);
+// A chunk of grids at a time: fetch the slot of each grid's group pair (that
+// of its first cell: one character's tags share a group), then its entries,
+// then look the cells up. A cell of another group pair finds its own slot.
+void BigramIndex::ProbGrids(const BigramGrid* grids, size_t count, double* probs) const {
+    const size_t side = BigramGrid::kSide;
+    uint32_t keys[kGridChunk];
+    const Slot* slots[kGridChunk];
+    const Word* contexts[kGridChunk][BigramGrid::kSide];
+    const Word* nexts[kGridChunk][BigramGrid::kSide];
+    for (size_t begin = 0; begin < count; begin += kGridChunk) {
+        const size_t size = std::min(kGridChunk, count - begin);
+        const BigramGrid* chunk = grids + begin;
+        for (size_t g = 0; g < size; ++g) {
+            for (size_t k = 0; k < side; ++k) {
+                contexts[g][k] = WordOf(chunk[g].prevs[k]);
+                nexts[g][k] = WordOf(chunk[g].words[k]);
+            }
+            if (chunk[g].cells == 0) continue;
+            const size_t cell = static_cast<size_t>(__builtin_ctz(chunk[g].cells));
+            keys[g] = PairKey(contexts[g][cell / side], nexts[g][cell % side]);
+            __builtin_prefetch(&_slots[Home(keys[g])]);
         }
-        for (size_t i = 0; i < size; ++i) {
-            slots[i] = i > 0 && keys[i] == keys[i - 1] ? slots[i - 1] : Find(keys[i]);
-            if (slots[i] != nullptr && (i == 0 || slots[i] != slots[i - 1])) __builtin_prefetch(&_entries[slots[i]->first]);
+        for (size_t g = 0; g < size; ++g) {
+            if (chunk[g].cells == 0) continue;
+            slots[g] = Find(keys[g]);
+            if (slots[g] != nullptr) __builtin_prefetch(&_entries[slots[g]->first]);
         }
-        for (size_t i = 0; i < size; ++i) {
-            probs[begin + i] = Lookup(chunk[i].first, chunk[i].second, contexts[i], nexts[i], slots[i]);
+        for (size_t g = 0; g < size; ++g) {
+            const BigramGrid& grid = chunk[g];
+            double* out = probs + (begin + g) * BigramGrid::kCells;
+            for (uint32_t cells = grid.cells; cells != 0; cells &= cells - 1) {
+                const size_t cell = static_cast<size_t>(__builtin_ctz(cells));
+                const size_t a = cell / side;
+                const size_t b = cell % side;
+                const uint32_t key = PairKey(contexts[g][a], nexts[g][b]);
+                const Slot* slot = key == keys[g] ? slots[g] : Find(key);
+                out[cell] = Lookup(grid.prevs[a], grid.words[b], contexts[g][a], nexts[g][b], slot);
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "util/HugePageAllocator.h"
+#include "model/BigramGrid.h"
 #include "model/NgramTrie.h"
 #include "model/Vocab.h"
 
@@ -35,9 +36,10 @@ public:
     bool Ready() const { return _ready; }
     // log10 P(word | prev) with back-off; Ready() must hold.
     double Prob(int prev, int word) const;
-    // Prob of every pair, in passes that first fetch what the next reads, so
-    // the memory waits of the pairs overlap.
-    void ProbAll(const std::pair<int, int>* pairs, size_t count, double* probs) const;
+    // Prob of every cell asked of each grid, probs[g * BigramGrid::kCells +
+    // cell] (the other cells untouched), in passes that first fetch what the
+    // next reads, so the memory waits of the grids overlap.
+    void ProbGrids(const BigramGrid* grids, size_t count, double* probs) const;
 
 private:
     // What the index keeps of one word: its group, its unigram value (the

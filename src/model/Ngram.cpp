@@ -43,13 +43,18 @@ double Ngram::BigramProb(int prev, int word) const {
     return BackOffProb(word, &prev, 1, kFloor, order, depth);
 }
 
-void Ngram::BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs) const {
-    probs.resize(pairs.size());
+void Ngram::BigramGrids(const BigramGrid* grids, size_t count, double* probs) const {
     if (_bigrams.Ready()) {
-        _bigrams.ProbAll(pairs.data(), pairs.size(), probs.data());
+        _bigrams.ProbGrids(grids, count, probs);
         return;
     }
-    for (size_t i = 0; i < pairs.size(); ++i) probs[i] = BigramProb(pairs[i].first, pairs[i].second);
+    for (size_t g = 0; g < count; ++g) {
+        for (uint32_t cells = grids[g].cells; cells != 0; cells &= cells - 1) {
+            const size_t cell = static_cast<size_t>(__builtin_ctz(cells));
+            probs[g * BigramGrid::kCells + cell] =
+                BigramProb(grids[g].prevs[cell / BigramGrid::kSide], grids[g].words[cell % BigramGrid::kSide]);
+        }
+    }
 }
 
 double Ngram::WordProb(int word, std::vector<int> history) const {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/BigramGrid.h"
 #include "model/BigramIndex.h"
 #include "model/NgramTrie.h"
 #include "model/Vocab.h"
@@ -45,8 +46,9 @@ public:
     // WordProb of the two indices prev, word: one probe of an index that
     // LoadFile builds, or the trie walk when there is none.
     double BigramProb(int prev, int word) const;
-    // BigramProb of every (prev, word) pair, their memory waits overlapped.
-    void BigramProbs(const std::vector<std::pair<int, int>>& pairs, std::vector<double>& probs) const;
+    // BigramProb of every cell asked of each grid, probs[g *
+    // BigramGrid::kCells + cell], their memory waits overlapped.
+    void BigramGrids(const BigramGrid* grids, size_t count, double* probs) const;
 
     Vocab* _vocab;
     NgramTrie _trie;

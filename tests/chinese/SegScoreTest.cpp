@@ -87,11 +87,13 @@ TEST(SegScore, LmScoreChargesUnknownTokens) {
     EXPECT_EQ(seg.score.GetSenEIndex(), 3);
     EXPECT_EQ(unk, 1);
     EXPECT_GT(zhongB, 3);
-    // The second pair: back-off of <s> plus the <unk> unigram, then the penalty.
+    // Cell 1 (bos, unk): back-off of <s> plus the <unk> unigram, then the
+    // penalty; cell 4 (zhongB, guoE) is stored. The others are not asked.
+    tarnel::detail::BigramGrid grid = {{bos, zhongB, bos, bos}, {guoE, unk, guoE, guoE}, (1u << 1) | (1u << 4)};
     std::vector<double> scores;
-    seg.score.GetScores({{zhongB, guoE}, {bos, unk}}, scores);
-    ASSERT_EQ(scores.size(), 2u);
-    EXPECT_DOUBLE_EQ(scores[0], -0.1);
+    seg.score.GetScores({grid}, scores);
+    ASSERT_EQ(scores.size(), tarnel::detail::BigramGrid::kCells);
+    EXPECT_DOUBLE_EQ(scores[4], -0.1);
     EXPECT_DOUBLE_EQ(scores[1], -0.2 - 1.0 - 2.0);
 }
 

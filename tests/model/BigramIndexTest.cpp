@@ -79,24 +79,57 @@ protected:
         return pairs;
     }
 
-    // The index and the model's BigramProb and BigramProbs answer every pair
-    // as the trie walk of WordProb does; ProbAll sees the first half of the
-    // pairs in order (runs of one group pair) and the rest shuffled.
-    void ExpectTrieValues(const BigramIndex& index, std::vector<std::pair<int, int>> pairs) {
-        std::shuffle(pairs.begin() + pairs.size() / 2, pairs.end(), std::mt19937(7));
-        std::vector<double> all(pairs.size());
-        index.ProbAll(pairs.data(), pairs.size(), all.data());
-        std::vector<double> fromModel;
-        lm->BigramProbs(pairs, fromModel);
-        for (size_t i = 0; i < pairs.size(); ++i) {
-            const int prev = pairs[i].first;
-            const int word = pairs[i].second;
-            const double expected = lm->WordProb(word, std::vector<int>{prev});
-            EXPECT_EQ(index.Prob(prev, word), expected) << prev << " " << word;
-            EXPECT_EQ(all[i], expected) << prev << " " << word;
-            EXPECT_EQ(lm->BigramProb(prev, word), expected) << prev << " " << word;
-            EXPECT_EQ(fromModel[i], expected) << prev << " " << word;
+    // Grids of four pairs each, a pair's words at the same place in prevs
+    // and words (the last one repeated to fill a grid). The first half of
+    // the grids ask every cell (runs of one group pair, and cells across
+    // pairs), the rest (shuffled pairs) each pair's own cell and random others.
+    static std::vector<BigramGrid> GridsOf(std::vector<std::pair<int, int>> pairs) {
+        std::mt19937 random(7);
+        std::shuffle(pairs.begin() + pairs.size() / 2, pairs.end(), random);
+        std::vector<BigramGrid> grids;
+        for (size_t begin = 0; begin < pairs.size(); begin += BigramGrid::kSide) {
+            BigramGrid grid;
+            grid.cells = 0;
+            for (size_t k = 0; k < BigramGrid::kSide; ++k) {
+                const std::pair<int, int>& pair = pairs[std::min(begin + k, pairs.size() - 1)];
+                grid.prevs[k] = pair.first;
+                grid.words[k] = pair.second;
+                grid.cells |= 1u << (k * BigramGrid::kSide + k);
+            }
+            grid.cells |= begin < pairs.size() / 2 ? 0xFFFFu : random() & 0xFFFFu;
+            grids.push_back(grid);
         }
+        return grids;
+    }
+
+    // answer's value of every cell asked is the trie walk's; the other cells stay as they were.
+    void ExpectGridValues(const std::vector<BigramGrid>& grids,
+                          const std::function<void(const BigramGrid*, size_t, double*)>& answer) {
+        const double untouched = 12345.0;
+        std::vector<double> probs(grids.size() * BigramGrid::kCells, untouched);
+        answer(grids.data(), grids.size(), probs.data());
+        for (size_t g = 0; g < grids.size(); ++g) {
+            for (size_t cell = 0; cell < BigramGrid::kCells; ++cell) {
+                const int prev = grids[g].prevs[cell / BigramGrid::kSide];
+                const int word = grids[g].words[cell % BigramGrid::kSide];
+                const bool asked = (grids[g].cells >> cell) & 1u;
+                const double expected = asked ? lm->WordProb(word, std::vector<int>{prev}) : untouched;
+                EXPECT_EQ(probs[g * BigramGrid::kCells + cell], expected) << prev << " " << word << " " << asked;
+            }
+        }
+    }
+
+    // The index and the model's BigramProb and BigramGrids answer every pair
+    // as the trie walk of WordProb does.
+    void ExpectTrieValues(const BigramIndex& index, const std::vector<std::pair<int, int>>& pairs) {
+        for (const std::pair<int, int>& pair : pairs) {
+            const double expected = lm->WordProb(pair.second, std::vector<int>{pair.first});
+            EXPECT_EQ(index.Prob(pair.first, pair.second), expected) << pair.first << " " << pair.second;
+            EXPECT_EQ(lm->BigramProb(pair.first, pair.second), expected) << pair.first << " " << pair.second;
+        }
+        const std::vector<BigramGrid> grids = GridsOf(pairs);
+        ExpectGridValues(grids, [&](const BigramGrid* g, size_t n, double* p) { index.ProbGrids(g, n, p); });
+        ExpectGridValues(grids, [&](const BigramGrid* g, size_t n, double* p) { lm->BigramGrids(g, n, p); });
     }
 
     int Index(const std::string& word) { return vocab._wordToIndex.at(word); }
@@ -187,11 +220,7 @@ TEST_F(BigramIndexTest, LimitsOfTheArrays) {
         if (c.ready) {
             ExpectTrieValues(index, pairs);
         } else {
-            std::vector<double> probs;
-            lm->BigramProbs(pairs, probs);
-            for (size_t i = 0; i < pairs.size(); ++i) {
-                EXPECT_EQ(probs[i], lm->WordProb(pairs[i].second, std::vector<int>{pairs[i].first}));
-            }
+            ExpectGridValues(GridsOf(pairs), [&](const BigramGrid* g, size_t n, double* p) { lm->BigramGrids(g, n, p); });
         }
     }
 }
