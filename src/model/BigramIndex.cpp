@@ -157,20 +157,31 @@ inline const BigramIndex::Slot* BigramIndex::Find(uint32_t key) const {
 }
 
 // The trie walk of one history word: the bigram if stored (among the
-// bigrams of the pair's groups, slot), else the context's back-off weight
-// (when the context exists) plus the unigram. context and next: the words
-// of prev and word (WordOf).
+// bigrams of the pair's groups, slot), else BackedOff. context and next:
+// the words of prev and word (WordOf).
 inline double BigramIndex::Lookup(int prev, int word, const Word* context, const Word* next, const Slot* slot) const {
-    const double backOffBase = 0.0;
-    const double unigram = next ? next->unigram : _unknownProb;
-    if (context == nullptr || !context->isContext) return backOffBase + unigram;
-    if (slot != nullptr) {
+    if (slot != nullptr && context != nullptr && context->isContext) {
         const uint64_t pair = PairBits(prev, word);
         const Entry* entry = &_entries[slot->first];
         for (const Entry* end = entry + slot->count; entry != end; ++entry) {
-            if (entry->pair == pair) return backOffBase + entry->prob;
+            if (entry->pair == pair) return Stored(*entry);
         }
     }
+    return BackedOff(context, next);
+}
+
+// A stored bigram's value, as the trie walk sums it.
+inline double BigramIndex::Stored(const Entry& entry) {
+    const double backOffBase = 0.0;
+    return backOffBase + entry.prob;
+}
+
+// A bigram not stored: the context's back-off weight (when the context
+// exists) plus the unigram.
+inline double BigramIndex::BackedOff(const Word* context, const Word* next) const {
+    const double backOffBase = 0.0;
+    const double unigram = next ? next->unigram : _unknownProb;
+    if (context == nullptr || !context->isContext) return backOffBase + unigram;
     return (backOffBase + context->bow) + unigram;
 }
 
@@ -178,6 +189,29 @@ double BigramIndex::Prob(int prev, int word) const {
     const Word* context = WordOf(prev);
     const Word* next = WordOf(word);
     return Lookup(prev, word, context, next, Find(PairKey(context, next)));
+}
+
+// One pass over the bigrams of a grid's group pair: each fills the cells
+// asked of its two words (a word may stand in more than one place). The
+// cells filled.
+inline uint32_t BigramIndex::FillStored(const BigramGrid& grid, const Slot& slot, double* out) const {
+    static const uint32_t kColumnsOf = 0x1111;
+    uint32_t filled = 0;
+    const Entry* entry = &_entries[slot.first];
+    for (const Entry* end = entry + slot.count; entry != end; ++entry) {
+        const uint32_t prev = static_cast<uint32_t>(entry->pair >> 32);
+        const uint32_t word = static_cast<uint32_t>(entry->pair);
+        uint32_t rows = 0;
+        uint32_t columns = 0;
+        for (size_t k = 0; k < BigramGrid::kSide; ++k) {
+            rows |= static_cast<uint32_t>(static_cast<uint32_t>(grid.prevs[k]) == prev) * (0xFu << (4 * k));
+            columns |= static_cast<uint32_t>(static_cast<uint32_t>(grid.words[k]) == word) << k;
+        }
+        uint32_t hits = rows & (columns * kColumnsOf) & grid.cells;
+        filled |= hits;
+        for (; hits != 0; hits &= hits - 1) out[__builtin_ctz(hits)] = Stored(*entry);
+    }
+    return filled;
 }
 
 // A chunk of grids at a time: fetch the slot of each grid's group pair (that
@@ -208,15 +242,18 @@ void BigramIndex::ProbGrids(const BigramGrid* grids, size_t count, double* probs
             if (slots[g] != nullptr) __builtin_prefetch(&_entries[slots[g]->first]);
         }
         for (size_t g = 0; g < size; ++g) {
-            const BigramGrid& grid = chunk[g];
+            if (chunk[g].cells == 0) continue;
             double* out = probs + (begin + g) * BigramGrid::kCells;
-            for (uint32_t cells = grid.cells; cells != 0; cells &= cells - 1) {
+            const uint32_t stored = slots[g] == nullptr ? 0 : FillStored(chunk[g], *slots[g], out);
+            for (uint32_t cells = chunk[g].cells & ~stored; cells != 0; cells &= cells - 1) {
                 const size_t cell = static_cast<size_t>(__builtin_ctz(cells));
-                const size_t a = cell / side;
-                const size_t b = cell % side;
-                const uint32_t key = PairKey(contexts[g][a], nexts[g][b]);
-                const Slot* slot = key == keys[g] ? slots[g] : Find(key);
-                out[cell] = Lookup(grid.prevs[a], grid.words[b], contexts[g][a], nexts[g][b], slot);
+                const Word* context = contexts[g][cell / side];
+                const Word* next = nexts[g][cell % side];
+                const uint32_t key = PairKey(context, next);
+                // A cell of the grid's group pair that no entry filled is not stored.
+                out[cell] = key == keys[g] ? BackedOff(context, next)
+                                           : Lookup(chunk[g].prevs[cell / side], chunk[g].words[cell % side], context,
+                                                    next, Find(key));
             }
         }
     }

@@ -75,6 +75,9 @@ private:
     size_t SlotOf(uint32_t key) const;
     const Slot* Find(uint32_t key) const;
     double Lookup(int prev, int word, const Word* context, const Word* next, const Slot* slot) const;
+    static double Stored(const Entry& entry);
+    double BackedOff(const Word* context, const Word* next) const;
+    uint32_t FillStored(const BigramGrid& grid, const Slot& slot, double* out) const;
 
     bool _ready;
     double _unknownProb;
