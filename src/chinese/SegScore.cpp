@@ -398,11 +398,10 @@ void SegScore::GetScores(const std::vector<BigramGrid>& grids, std::vector<doubl
     _ngram->BigramGrids(grids.data(), grids.size(), scores.data());
     for (size_t g = 0; g < grids.size(); ++g) {
         const BigramGrid& grid = grids[g];
-        for (uint32_t cells = grid.cells; cells != 0; cells &= cells - 1) {
-            const size_t cell = static_cast<size_t>(__builtin_ctz(cells));
-            if (grid.words[cell % BigramGrid::kSide] == _unkIndex) {
-                scores[g * BigramGrid::kCells + cell] -= kUnknownTokenPenalty;
-            }
+        uint32_t unknown = 0;
+        for (size_t b = 0; b < BigramGrid::kSide; ++b) unknown |= static_cast<uint32_t>(grid.words[b] == _unkIndex) << b;
+        for (uint32_t cells = grid.cells & BigramGrid::CellsOfColumns(unknown); cells != 0; cells &= cells - 1) {
+            scores[g * BigramGrid::kCells + static_cast<size_t>(__builtin_ctz(cells))] -= kUnknownTokenPenalty;
         }
     }
 }

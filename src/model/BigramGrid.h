@@ -14,6 +14,11 @@ struct BigramGrid {
     static constexpr size_t kSide = 4;
     static constexpr size_t kCells = kSide * kSide;
 
+    // The cells of row a, and those of the columns b whose bit is set.
+    static constexpr uint32_t RowCells(size_t a) { return 0xFu << (kSide * a); }
+    static constexpr uint32_t CellsOfColumns(uint32_t columns) { return columns * 0x1111u; }
+    static_assert(kSide == 4, "the cell masks are written for four");
+
     int prevs[kSide];
     int words[kSide];
     uint32_t cells;

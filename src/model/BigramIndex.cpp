@@ -195,7 +195,6 @@ double BigramIndex::Prob(int prev, int word) const {
 // asked of its two words (a word may stand in more than one place). The
 // cells filled.
 inline uint32_t BigramIndex::FillStored(const BigramGrid& grid, const Slot& slot, double* out) const {
-    static const uint32_t kColumnsOf = 0x1111;
     uint32_t filled = 0;
     const Entry* entry = &_entries[slot.first];
     for (const Entry* end = entry + slot.count; entry != end; ++entry) {
@@ -204,10 +203,10 @@ inline uint32_t BigramIndex::FillStored(const BigramGrid& grid, const Slot& slot
         uint32_t rows = 0;
         uint32_t columns = 0;
         for (size_t k = 0; k < BigramGrid::kSide; ++k) {
-            rows |= static_cast<uint32_t>(static_cast<uint32_t>(grid.prevs[k]) == prev) * (0xFu << (4 * k));
+            rows |= static_cast<uint32_t>(static_cast<uint32_t>(grid.prevs[k]) == prev) * BigramGrid::RowCells(k);
             columns |= static_cast<uint32_t>(static_cast<uint32_t>(grid.words[k]) == word) << k;
         }
-        uint32_t hits = rows & (columns * kColumnsOf) & grid.cells;
+        uint32_t hits = rows & BigramGrid::CellsOfColumns(columns) & grid.cells;
         filled |= hits;
         for (; hits != 0; hits &= hits - 1) out[__builtin_ctz(hits)] = Stored(*entry);
     }
