@@ -9,8 +9,9 @@ namespace tarnel::detail {
 namespace {
 
 const int kTemplateCount = 12;
-// Words kept by a scorer's cache: a text's frequent words all fit.
-const size_t kCachedWords = 4096;
+// Words kept by a scorer's cache: a text's frequent words all fit, and most of
+// the rest of a long text's (16,384 slots take about 8 MB).
+const size_t kCachedWords = 16384;
 // Templates 4 to 6, the pairs every model has.
 const size_t kWindowPairs = 3;
 
@@ -175,13 +176,15 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     const std::string& w1 = window.at(middle);
     const std::string& w2 = window.at(middle + 1);
     auto fill = [this](const std::string& word, WordFeatures& info) { FillWordFeatures(word, info); };
-    const Feature f1 = _words.Get(w0, fill).before;
-    const Feature f3 = _words.Get(w2, fill).after;
+    // Copies: a later Get may reuse the cache entry (the tags are short).
+    const WordFeatures& before = _words.Get(w0, fill);
+    const Feature f1 = before.before;
+    const std::string tag0 = before.lexiconTag;
+    const WordFeatures& after = _words.Get(w2, fill);
+    const Feature f3 = after.after;
+    const std::string tag2 = after.lexiconTag;
     const Feature f13 = _words.Get(middle >= 2 ? window[middle - 2] : kStart, fill).twoBefore;
     const Feature f14 = _words.Get(middle + 2 < window.size() ? window[middle + 2] : kEnd, fill).twoAfter;
-    // Copies: a later Get may reuse the cache entry (the tags are short).
-    const std::string tag0 = _words.Get(w0, fill).lexiconTag;
-    const std::string tag2 = _words.Get(w2, fill).lexiconTag;
     const WordFeatures& second = _words.Get(w1, fill);
     BuildPairTexts(w0, w1, w2, second.head, second.tail, tag0, tag2);
     _pairs.LookUp(_tags->Model());
