@@ -112,6 +112,8 @@ private:
     };
 
     int SearchBigram();
+    bool FastStage(size_t i);
+    void SortStage(size_t count);
     void StartHyps();
     void ExtendHyps(size_t i);
     void Offer(const SegHyp& hyp);

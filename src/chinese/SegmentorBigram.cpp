@@ -15,14 +15,16 @@ int Segmentor::SearchBigram() {
     _before->count = 0;
     for (size_t i = 0; i < n; ++i) {
         ListStepsFrom(i);
-        for (KeptHyps& kept : _kept) kept.count = 0;
-        _offered = 0;
-        if (i == 0) {
-            StartHyps();
-        } else {
-            ExtendHyps(i);
+        if (!FastStage(i)) {
+            for (KeptHyps& kept : _kept) kept.count = 0;
+            _offered = 0;
+            if (i == 0) {
+                StartHyps();
+            } else {
+                ExtendHyps(i);
+            }
+            CollectKept();
         }
-        CollectKept();
         _stageSizes.push_back(static_cast<unsigned char>(_current->count));
         for (size_t k = 0; k < _current->count; ++k) {
             _traceSlots.push_back(_current->hyps[k].slot);
@@ -43,6 +45,63 @@ int Segmentor::SearchBigram() {
         }
     }
     return best;
+}
+
+// The stage of position i when no two hypotheses of one tag tie (nor fail
+// to compare), as it mostly is: each tag then keeps its single best, which
+// Offer and CollectKept would keep and order the same way. False at a tie,
+// which they settle.
+bool Segmentor::FastStage(size_t i) {
+    const SegNode& node = Node(i);
+    SegHyp best[kMaxAlts];
+    int orders[kMaxAlts];
+    bool kept[kMaxAlts] = {};
+    int order = 0;
+    const size_t count = node.alts.size();
+    const size_t before = i == 0 ? 1 : _before->count;
+    for (size_t j = 0; j < before; ++j) {
+        const SegHyp* p = i == 0 ? nullptr : &_before->hyps[j];
+        const size_t a = p ? static_cast<size_t>(p->alt) : 0;
+        const signed char prevSlot = p ? p->slot : static_cast<signed char>(kEdge);
+        const bool* may = _mayStep[static_cast<size_t>(prevSlot)];
+        const double prevScore = p ? p->score : 0.0;
+        for (size_t b = 0; b < count; ++b) {
+            const SegAlt& alt = node.alts[b];
+            if (!may[alt.slot]) continue;
+            const double score = Score(prevScore, alt, StepScore(i, a, b));
+            const size_t slot = static_cast<size_t>(alt.slot);
+            const int made = order++;
+            if (!kept[slot] || score > best[slot].score) {
+                best[slot] = SegHyp{score, static_cast<signed char>(b), static_cast<signed char>(alt.slot), prevSlot,
+                                    static_cast<signed char>(p ? static_cast<int>(j) : -1)};
+                orders[slot] = made;
+                kept[slot] = true;
+            } else if (!(score < best[slot].score)) {
+                return false;
+            }
+        }
+    }
+    SegHyp* hyps = _current->hyps;
+    int made[kMaxAlts];
+    size_t size = 0;
+    for (size_t slot = 0; slot < kMaxAlts; ++slot) {
+        if (!kept[slot]) continue;
+        size_t at = size++;
+        for (; at > 0 && made[at - 1] > orders[slot]; --at) {
+            made[at] = made[at - 1];
+            hyps[at] = hyps[at - 1];
+        }
+        made[at] = orders[slot];
+        hyps[at] = best[slot];
+    }
+    SortStage(size);
+    return true;
+}
+
+// Best first, ties in the order they were made.
+void Segmentor::SortStage(size_t count) {
+    std::sort(_current->hyps, _current->hyps + count, [](const SegHyp& a, const SegHyp& b) { return a.score > b.score; });
+    _current->count = count;
 }
 
 void Segmentor::StartHyps() {
@@ -115,8 +174,7 @@ void Segmentor::CollectKept() {
             hyps[at] = kept.hyps[k];
         }
     }
-    std::sort(hyps, hyps + count, [](const SegHyp& a, const SegHyp& b) { return a.score > b.score; });
-    _current->count = count;
+    SortStage(count);
 }
 
 }  // namespace tarnel::detail
