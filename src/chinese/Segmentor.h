@@ -195,8 +195,8 @@ private:
     // Per character slot; _uncached serves any other string.
     std::vector<CharInfo> _charCache;
     CharInfo _uncached;
-    // The steps into positions _stepFirst .. _stepLast (ListSteps), by
-    // position and previous alternative.
+    // The steps into positions _stepFirst .. _stepLast (ListSteps): a grid
+    // of them per position, and their LM scores, BigramGrid::kCells each.
     size_t _stepFirst = 1;
     size_t _stepLast = 0;
     std::vector<BigramGrid> _stepGrids;
