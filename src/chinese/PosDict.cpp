@@ -34,8 +34,11 @@ void PosScore::Initialize(const std::string& modelPath, const std::string& dictP
         for (const std::string& name : lexicon->Tags()) _lexiconTags.push_back(tags->Model().GetTagId(name));
         _lexicon = std::move(lexicon);
     }
+    std::shared_ptr<PairWords> pairWords = std::make_shared<PairWords>();
+    pairWords->Build(tags->Model().FeatureNames(), PairPrefixes());
     _tags = std::move(tags);
     _charRows = std::move(charRows);
+    _pairWords = std::move(pairWords);
     _words.Clear();
     progress << "done" << std::endl;
 }

@@ -46,6 +46,17 @@ WordEnds EndsOf(const std::string& word) {
 
 const char* const kNoLexiconTag = "-";
 
+// The pair templates whose texts the places of their words can rule out,
+// numbered by their place in PairPrefixes; a word's places are two bits each.
+const size_t kPair4 = 0;
+const size_t kPair5 = 1;
+const size_t kPair6 = 2;
+const size_t kPair15 = 3;
+const size_t kPair16 = 4;
+const size_t kPair19 = 5;
+size_t LeftSide(size_t k) { return 2 * k; }
+size_t RightSide(size_t k) { return 2 * k + 1; }
+
 // A word's tag in the lexicon or in a user's likely words (user, which wins
 // with a tag; nullptr for none): "-" for a word both lack, "?" for one
 // without tag.
@@ -107,6 +118,7 @@ PosScore::PosScore(const CharType* charType)
 PosScore::PosScore(const PosScore& loaded, const CharType* charType)
     : _tags(loaded._tags),
       _charRows(loaded._charRows),
+      _pairWords(loaded._pairWords),
       _charType(charType),
       _extra(loaded._extra),
       _lexicon(loaded._lexicon),
@@ -161,6 +173,11 @@ void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std:
     }
 }
 
+const std::vector<std::string>& PosScore::PairPrefixes() {
+    static const std::vector<std::string> kPrefixes = {"4/", "5/", "6/", "15/", "16/", "19/"};
+    return kPrefixes;
+}
+
 std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& prevTagName) {
     return atSentenceStart ? std::string("0/B_0") : "0/" + prevTagName;
 }
@@ -180,13 +197,16 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     const WordFeatures& before = _words.Get(w0, fill);
     const Feature f1 = before.before;
     const std::string tag0 = before.lexiconTag;
+    const uint32_t sides0 = before.pairSides;
     const WordFeatures& after = _words.Get(w2, fill);
     const Feature f3 = after.after;
     const std::string tag2 = after.lexiconTag;
+    const uint32_t sides2 = after.pairSides;
     const Feature f13 = _words.Get(middle >= 2 ? window[middle - 2] : kStart, fill).twoBefore;
     const Feature f14 = _words.Get(middle + 2 < window.size() ? window[middle + 2] : kEnd, fill).twoAfter;
     const WordFeatures& second = _words.Get(w1, fill);
-    BuildPairTexts(w0, w1, w2, second.head, second.tail, tag0, tag2);
+    const uint32_t sides[3] = {sides0, second.pairSides, sides2};
+    BuildPairTexts(w0, w1, w2, second.head, second.tail, tag0, tag2, sides);
     _pairs.LookUp(_tags->Model());
 
     features.clear();
@@ -215,16 +235,43 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
 
 void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
                               const std::string& first, const std::string& last, const std::string& tag0,
-                              const std::string& tag2) {
+                              const std::string& tag2, const uint32_t* sides) {
+    // Whether the text of pair template k may name a feature, by the parts' places.
+    const auto may = [sides](size_t k, size_t leftWord, size_t rightWord) {
+        return (sides[leftWord] >> LeftSide(k) & 1u) != 0 && (sides[rightWord] >> RightSide(k) & 1u) != 0;
+    };
+    const auto add = [this, &may](const auto& number, size_t k, size_t leftWord, size_t rightWord,
+                                  const std::string& a, const std::string& b, double value) {
+        if (may(k, leftWord, rightWord)) {
+            _pairs.Add(number, a, '/', b, value);
+        } else {
+            _pairs.AddAbsent(value);
+        }
+    };
     _pairs.Clear();
-    _pairs.Add("4/", w0, '/', w1, 3.0);
-    _pairs.Add("5/", w1, '/', w2, 3.0);
-    _pairs.Add("6/", w0, '/', w1, 1.0);
+    add("4/", kPair4, 0, 1, w0, w1, 3.0);
+    add("5/", kPair5, 1, 2, w1, w2, 3.0);
+    add("6/", kPair6, 0, 1, w0, w1, 1.0);
     const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
-    if (has(15)) _pairs.Add("15/", w0, first.empty() ? '\0' : '/', first, 1.0);
-    if (has(16)) _pairs.Add("16/", last, '/', w2, 1.0);
-    if (has(19)) _pairs.Add("19/", w0, '/', w2, 1.0);
+    if (has(15)) {
+        if (first.empty()) {
+            _pairs.Add("15/", w0, '\0', first, 1.0);
+        } else {
+            add("15/", kPair15, 0, 1, w0, first, 1.0);
+        }
+    }
+    if (has(16)) add("16/", kPair16, 1, 2, last, w2, 1.0);
+    if (has(19)) add("19/", kPair19, 0, 2, w0, w2, 1.0);
     if (has(22)) _pairs.Add("22/", tag0, '/', tag2, 1.0);
+}
+
+// A word's places as PairWords gives them, but right of 15 by its first
+// character and left of 16 by its last, as those templates join them.
+uint32_t PosScore::PairSidesOf(const std::string& word, const std::string& head, const std::string& tail) const {
+    const uint32_t byHead = 1u << RightSide(kPair15);
+    const uint32_t byTail = 1u << LeftSide(kPair16);
+    return (_pairWords->PlacesOf(word) & ~(byHead | byTail)) | (_pairWords->PlacesOf(head) & byHead) |
+           (_pairWords->PlacesOf(tail) & byTail);
 }
 
 // The templates of the word alone come out of BuildFeatureTexts for a
@@ -240,6 +287,7 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     info.head = ends.first;
     info.tail = ends.last;
     info.lexiconTag = _lexicon != nullptr ? LexiconTag(_lexicon.get(), _userLexicon, word) : kNoLexiconTag;
+    info.pairSides = _pairWords != nullptr ? PairSidesOf(word, info.head, info.tail) : ~0u;
 }
 
 void PosScore::CachePrevTagFeatures(TagModel& tags) {

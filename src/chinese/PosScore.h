@@ -13,6 +13,7 @@
 #include "chinese/UserWordTrie.h"
 #include "model/Lexicon.h"
 #include "model/PairTexts.h"
+#include "model/PairWords.h"
 #include "model/TagModel.h"
 #include "model/TagRows.h"
 #include "model/WordCache.h"
@@ -86,8 +87,15 @@ public:
 private:
     // The texts of the word-pair templates (4 to 6, 15, 16 and 19) of a
     // window; first and last are the middle word's characters.
+    // sides: the pairSides of w0, w1 and w2; a text whose words cannot
+    // stand where it puts them is added absent.
     void BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2, const std::string& first,
-                        const std::string& last, const std::string& tag0, const std::string& tag2);
+                        const std::string& last, const std::string& tag0, const std::string& tag2,
+                        const uint32_t* sides);
+    // The prefixes of the pair templates that pairSides covers.
+    static const std::vector<std::string>& PairPrefixes();
+    // The pairSides of a word whose first and last characters are head and tail.
+    uint32_t PairSidesOf(const std::string& word, const std::string& head, const std::string& tail) const;
     // The word's features; its head and tail are its first and last characters.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
     // The loading steps, into the model and dictionary being loaded.
@@ -110,6 +118,8 @@ private:
     // the model with the word section of the dictionary, and its character section.
     std::shared_ptr<const TagModel> _tags;
     std::shared_ptr<const TagRows> _charRows;
+    // The parts of the model's pair feature names (nullptr before loading).
+    std::shared_ptr<const PairWords> _pairWords;
     const CharType* _charType;
     // The extra templates the model knows, found once at load.
     TemplateSet _extra = 0;

@@ -89,6 +89,25 @@ public:
 
     static uint32_t Hash(const char* bytes, size_t length);
 
+    // visit(bytes, length) for every name, in no set order.
+    template <class Visit>
+    void ForEachName(Visit visit) const {
+        for (const Slot& slot : _slots) {
+            if (slot.key == kEmpty) continue;
+            if (slot.key & kLong) {
+                const char* record = Record(slot.key);
+                uint32_t length = 0;
+                std::memcpy(&length, record, sizeof(length));
+                visit(record + sizeof(length), static_cast<size_t>(length));
+                continue;
+            }
+            char bytes[kMaxInline];
+            const size_t length = static_cast<size_t>(slot.key >> 56);
+            for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(slot.key >> (8 * i));
+            visit(bytes, length);
+        }
+    }
+
 private:
     // key: the bytes of a short name with its length in the top byte, or
     // kLong + the arena offset of a long name's record.

@@ -29,6 +29,13 @@ public:
         Append(b.data(), b.size());
         _ends.push_back(_used);
         _values.push_back(value);
+        _known.push_back(true);
+    }
+    // The next text, known to name no feature: it keeps its place, with id -1.
+    void AddAbsent(double value) {
+        _ends.push_back(_used);
+        _values.push_back(value);
+        _known.push_back(false);
     }
     // The ids of every text, -1 for one the model does not know.
     void LookUp(const MeModel& model);
@@ -49,8 +56,12 @@ private:
     size_t _used = 0;
     std::vector<size_t> _ends;
     std::vector<double> _values;
+    // False for a text added absent, which is not looked up.
+    std::vector<bool> _known;
     std::vector<NameTable::NameView> _names;
+    std::vector<size_t> _places;
     std::vector<int> _ids;
+    std::vector<int> _found;
     std::vector<uint32_t> _hashes;
 };
 

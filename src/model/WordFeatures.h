@@ -1,6 +1,7 @@
 #ifndef TARNEL_MODEL_WORDFEATURES_H
 #define TARNEL_MODEL_WORDFEATURES_H
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,9 @@ struct WordFeatures {
     std::string tail;
     // The word's tag in a lexicon, for its neighbours' features ("-": none).
     std::string lexiconTag;
+    // Bit n set: the word may stand in place n of the tagger's pair
+    // templates (all set: not known).
+    uint32_t pairSides = ~0u;
 };
 
 }  // namespace tarnel::detail

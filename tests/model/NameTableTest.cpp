@@ -87,6 +87,14 @@ void ExpectSameAsMap(const NameTable& table, const std::unordered_map<std::strin
         ASSERT_EQ(table.Find(probes[i], kAbsent), value) << "probe " << i << " of length " << probes[i].size();
         ASSERT_EQ(all[i], value) << "probe " << i;
     }
+    // ForEachName visits every name once, inline and arena ones alike.
+    std::unordered_map<std::string, int> visited;
+    table.ForEachName([&visited](const char* bytes, size_t length) { ++visited[std::string(bytes, length)]; });
+    ASSERT_EQ(visited.size(), expected.size());
+    for (const auto& entry : visited) {
+        ASSERT_EQ(entry.second, 1) << entry.first;
+        ASSERT_EQ(expected.count(entry.first), 1u) << entry.first;
+    }
 }
 
 // The three ways to insert: both Insert forms, and InsertEntry of an
