@@ -9,6 +9,7 @@
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
 #include "model/TagSearchOracle.h"
+#include "support/KnownTexts.h"
 #include "support/LoadFault.h"
 #include "util/TextSplit.h"
 
@@ -172,13 +173,9 @@ TEST(PosScore, FeaturesAreTheKnownTexts) {
         }
         std::vector<MeFeature> features;
         PosScore::TemplateSet extra = 0;
-        // Every other text is known, and the first of each template.
-        std::vector<bool> known(names.size());
-        std::vector<bool> seen(32);
+        const std::vector<bool> known = tarnel::detail::KnownEveryOther(names);
         for (size_t i = 0; i < names.size(); ++i) {
             const int number = std::stoi(names[i]);
-            known[i] = i % 2 == 0 || !seen[static_cast<size_t>(number)];
-            seen[static_cast<size_t>(number)] = true;
             if (!known[i]) continue;
             features.push_back({names[i], {{"n", 0.5}}});
             if (number >= 13) extra |= PosScore::TemplateSet(1) << number;

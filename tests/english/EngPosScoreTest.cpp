@@ -11,6 +11,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngTestData.h"
 #include "model/TagSearchOracle.h"
+#include "support/KnownTexts.h"
 #include "support/LoadFault.h"
 
 using tarnel::detail::EngPosScore;
@@ -183,13 +184,9 @@ TEST_F(EngPosScoreTest, FeaturesAreTheKnownTexts) {
     }
     std::vector<EngTest::Feature> features;
     EngPosScore::TemplateSet extra = 0;
-    // Every other text is known, and the first of each template.
-    std::vector<bool> known(names.size());
-    std::vector<bool> seen(32);
+    const std::vector<bool> known = tarnel::detail::KnownEveryOther(names);
     for (size_t i = 0; i < names.size(); ++i) {
         const int number = std::stoi(names[i]);
-        known[i] = i % 2 == 0 || !seen[static_cast<size_t>(number)];
-        seen[static_cast<size_t>(number)] = true;
         if (!known[i]) continue;
         features.push_back({names[i], {{A, 0.5}}});
         if (number >= 18) extra |= EngPosScore::TemplateSet(1) << number;
