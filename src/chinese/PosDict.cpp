@@ -22,7 +22,7 @@ void PosScore::Initialize(const std::string& modelPath, const std::string& dictP
     LoadDict(dictPath, *tags, *charRows, progress);
     CachePrevTagFeatures(*tags);
     _extra = 0;
-    for (int number = 13; number <= 22; ++number) {
+    for (int number = 13; number <= 28; ++number) {
         if (tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
     }
     _lexicon = nullptr;

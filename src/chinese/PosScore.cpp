@@ -71,6 +71,9 @@ std::string LexiconTag(const Lexicon* lexicon, const Lexicon* user, const std::s
     return entry.tag < 0 ? "?" : lexicon->Tags()[static_cast<size_t>(entry.tag)];
 }
 
+void AddShapeTexts(const CharType* charType, const std::string& word, PosScore::FeatureTexts& texts, size_t& used,
+                   PosScore::TemplateSet extra, const Lexicon* lexicon, const Lexicon* user);
+
 void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
                    const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra,
                    const Lexicon* lexicon, const Lexicon* user) {
@@ -104,7 +107,57 @@ void AddExtraTexts(const CharType* charType, const std::deque<std::string>& wind
             NextText(texts, used, "22/").append(LexiconTag(lexicon, user, w0)).append("/").append(LexiconTag(lexicon, user, w2));
         }
     }
+    if ((extra & PosScore::kShapeTemplates) != 0) AddShapeTexts(charType, window[middle], texts, used, extra, lexicon, user);
     texts.resize(used);
+}
+
+// Templates 23 to 28: what an unknown word's characters tell of it.
+void AddShapeTexts(const CharType* charType, const std::string& word, PosScore::FeatureTexts& texts, size_t& used,
+                   PosScore::TemplateSet extra, const Lexicon* lexicon, const Lexicon* user) {
+    auto has = [extra](int number) { return (extra >> number & 1) != 0; };
+    // Where each character starts, as SplitCharacters cuts them, and the end.
+    std::vector<size_t> starts;
+    for (size_t pos = 0; pos < word.size();) {
+        starts.push_back(pos);
+        pos += (static_cast<unsigned char>(word[pos]) >= 0x80 && pos + 1 < word.size()) ? 2 : 1;
+    }
+    const size_t count = starts.size();
+    starts.push_back(word.size());
+    const auto piece = [&word, &starts](size_t from, size_t to) { return word.substr(starts[from], starts[to] - starts[from]); };
+    if (count >= 3) {
+        if (has(23)) NextText(texts, used, "23/").append(word, 0, starts[2]);
+        if (has(24)) NextText(texts, used, "24/").append(word, starts[count - 2], std::string::npos);
+    }
+    if (has(25)) {
+        std::string& text = NextText(texts, used, "25/");
+        for (size_t i = 0; i < std::min<size_t>(count, 4); ++i) AppendCode(text, charType->GetCNameType(piece(i, i + 1)));
+        text += static_cast<char>('0' + std::min<size_t>(count, 6));
+    }
+    if (has(26)) {
+        size_t foreign = 0;
+        for (size_t i = 0; i < count; ++i) foreign += charType->GetFNameType(piece(i, i + 1)) != 0;
+        std::string& text = NextText(texts, used, "26/");
+        text += foreign == 0 ? 'N' : foreign == count ? 'A' : 'S';
+        text += static_cast<char>('0' + std::min<size_t>(count, 6));
+    }
+    if (lexicon == nullptr || count < 3) return;
+    // The longest lexicon words that end and begin the word, shorter than it.
+    const auto addLongest = [&](const char* number, size_t from, size_t to) {
+        const std::string tag = LexiconTag(lexicon, user, piece(from, to));
+        if (tag == kNoLexiconTag) return false;
+        NextText(texts, used, number).append(tag).append("/") += static_cast<char>('0' + std::min<size_t>(to - from, 6));
+        return true;
+    };
+    if (has(27)) {
+        for (size_t from = 1; from + 2 <= count; ++from) {
+            if (addLongest("27/", from, count)) break;
+        }
+    }
+    if (has(28)) {
+        for (size_t to = count - 1; to >= 2; --to) {
+            if (addLongest("28/", 0, to)) break;
+        }
+    }
 }
 
 }  // namespace
@@ -210,7 +263,8 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     _pairs.LookUp(_tags->Model());
 
     features.clear();
-    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size());
+    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size() + second.ownTail.size() +
+                     second.ownShape.size());
     auto add = [&features](const Feature& f) {
         if (f.first != -1) features.push_back(f);
     };
@@ -230,6 +284,7 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     addPairs(1);
     features.insert(features.end(), second.ownTail.begin(), second.ownTail.end());
     addPairs(1);
+    features.insert(features.end(), second.ownShape.begin(), second.ownShape.end());
     _tags->Model().PrefetchWeights(features.data(), features.size());
 }
 
@@ -277,7 +332,7 @@ uint32_t PosScore::PairSidesOf(const std::string& word, const std::string& head,
 // The templates of the word alone come out of BuildFeatureTexts for a
 // window of that word only, so the texts are the very same.
 void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
-    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18, 20, 21};
+    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18, 20, 21, 23, 28};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
     BuildFeatureTexts(_charType, _alone, _texts, _extra, _lexicon.get(), _userLexicon);

@@ -41,8 +41,14 @@ public:
     // with the word's last character, 22 the lexicon tags of the words
     // before and after ("-" for none).
     typedef uint32_t TemplateSet;
-    static const TemplateSet kExtraTemplates = 0x7Fu << 13;
-    static const TemplateSet kLexiconTemplates = 7u << 20;
+    // The templates of a word's characters: 23 its first two and 24 its
+    // last two (three characters or more), 25 the Chinese-name codes of its
+    // first four with its length, 26 whether none, some or all are
+    // foreign-name characters with its length; of the lexicon, 27 and 28
+    // the tag and length of the longest lexicon word that ends or begins it.
+    static const TemplateSet kShapeTemplates = 0x3Fu << 23;
+    static const TemplateSet kExtraTemplates = 0x7Fu << 13 | 0xFu << 23;
+    static const TemplateSet kLexiconTemplates = 7u << 20 | 3u << 27;
 
     // The twelve static feature texts of the window's middle word with their
     // values, then the extra ones asked for; the trainer builds its events

@@ -262,7 +262,7 @@ void EngPosScore::BuildPairTexts(const std::string& w0, const std::string& w1, c
 // The templates of the word alone come out of BuildFeatureTexts for a
 // window of that word only, so the texts are the very same.
 void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
-    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 18, 19, 7, 17, 20, 23, 0, -1};
+    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 18, 19, 7, 17, 20, 23, 0, -1, 0, -1};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
     BuildFeatureTexts(_alone, _texts, _extra);

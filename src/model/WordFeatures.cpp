@@ -18,6 +18,7 @@ void WordFeatures::Assign(const Numbers& numbers, const FeatureTexts& texts, con
     own.clear();
     ownExtra.clear();
     ownTail.clear();
+    ownShape.clear();
     for (size_t i = 0; i < texts.size(); ++i) {
         const Feature feature(ids[i], texts[i].second);
         const int number = TemplateNumber(texts[i].first);
@@ -30,6 +31,7 @@ void WordFeatures::Assign(const Numbers& numbers, const FeatureTexts& texts, con
         if (number >= numbers.ownFirst && number <= numbers.ownLast) own.push_back(feature);
         if (number >= numbers.extraFirst && number <= numbers.extraLast) ownExtra.push_back(feature);
         if (number >= numbers.tailFirst && number <= numbers.tailLast) ownTail.push_back(feature);
+        if (number >= numbers.shapeFirst && number <= numbers.shapeLast) ownShape.push_back(feature);
     }
 }
 

@@ -11,7 +11,7 @@ namespace tarnel::detail {
 // What a tagger's features of a window take from one of its words alone:
 // the word as the one before the middle, the middle one, the one after, two
 // before and two after, each with id -1 when the model does not know its
-// text; the known features of the middle word's own templates, in three runs;
+// text; the known features of the middle word's own templates, in four runs;
 // and the parts of the word that pair templates join with other words.
 struct WordFeatures {
     typedef std::pair<int, double> Feature;
@@ -30,6 +30,8 @@ struct WordFeatures {
         int extraLast;
         int tailFirst;
         int tailLast;
+        int shapeFirst;
+        int shapeLast;
     };
 
     // From the texts of a window of the word alone and their ids; head and
@@ -44,6 +46,7 @@ struct WordFeatures {
     std::vector<Feature> own;
     std::vector<Feature> ownExtra;
     std::vector<Feature> ownTail;
+    std::vector<Feature> ownShape;
     std::string head;
     std::string tail;
     // The word's tag in a lexicon, for its neighbours' features ("-": none).

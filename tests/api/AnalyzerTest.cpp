@@ -276,7 +276,7 @@ TEST(AnalyzerPool, LendsItsUserWords) {
         pool.AddWord("他研", "n");
         EXPECT_EQ(Joined(before->Segment("他研究生命起源"), false), "他 研 究生 命 起源 ");
     }
-    EXPECT_EQ(Joined(pool.Borrow()->SegmentAndTag("他研究生命起源"), true), "他研/n 究生/n 命/n 起源/n ");
+    EXPECT_EQ(Joined(pool.Borrow()->SegmentAndTag("他研究生命起源"), true), "他研/n 究生/v 命/n 起源/n ");
     EXPECT_EQ(pool.UserWords().Size(), 2u);
     tarnel::UserDictionary badTag;
     badTag.Add("生命", "nosuchtag", tarnel::Encoding::Utf8);

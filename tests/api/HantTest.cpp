@@ -38,7 +38,7 @@ TEST(Hant, TraditionalLinesAreAnalysedAsTheirSimplifiedForm) {
         {tarnel::Script::Auto, "臺灣的學生們正在圖書館裡準備期末考試",
          "臺灣/ns 的/u 學生/n 們/k 正在/d 圖書館/n 裡/f 準備/v 期末/t 考試/v "},
         {tarnel::Script::Hans, "臺灣的學生們正在圖書館裡準備期末考試",
-         "臺灣/n 的/u 學生/nr 們/nr 正在/d 圖書/v 館裡/n 準備/n 期末/t 考試/v "},
+         "臺灣/v 的/u 學生/n 們/v 正在/d 圖書/v 館裡/n 準備/v 期末/t 考試/v "},
         // Mixed: the simplified characters stay what they are.
         {tarnel::Script::Auto, "我们在臺灣學習中文", "我们/r 在/p 臺灣/ns 學習/v 中文/nz "},
         // 乾 is 干 in 乾淨 but stays in 乾隆; 著 stays in 著作 and 著名.

@@ -24,8 +24,8 @@ TEST(ScriptOption, ChoosesTheLinesThatAreConverted) {
         {{"-e", "utf8"}, utf8, "臺灣/ns 大學/n \n他/r 看著/v 我/r \n"},
         {{"-e", "utf8", "-s", "auto"}, utf8, "臺灣/ns 大學/n \n他/r 看著/v 我/r \n"},
         {{"-e", "utf8", "-s", "hant"}, utf8, "臺灣/ns 大學/n \n他/r 看/v 著/u 我/r \n"},
-        {{"-e", "utf8", "-s", "hans"}, utf8, "臺灣/nr 大學/nr \n他/r 看著/v 我/r \n"},
-        {{}, gbk, "\xC5\x5F\x9E\xB3/nr \xB4\xF3\x8C\x57/nr \n"},
+        {{"-e", "utf8", "-s", "hans"}, utf8, "臺灣/v 大學/n \n他/r 看著/v 我/r \n"},
+        {{}, gbk, "\xC5\x5F\x9E\xB3/v \xB4\xF3\x8C\x57/n \n"},
         {{"-s", "auto"}, gbk, "\xC5\x5F\x9E\xB3/ns \xB4\xF3\x8C\x57/n \n"},
     };
     for (const auto& c : cases) {

@@ -75,7 +75,7 @@ TEST(PosScore, FeatureTextsOfTheWindow) {
 // The extra templates follow the twelve fixed ones, each only when asked for.
 TEST(PosScore, ExtraFeatureTexts) {
     PosFixture f;
-    const PosScore::TemplateSet all = PosScore::kExtraTemplates;
+    const PosScore::TemplateSet all = PosScore::kExtraTemplates & ~PosScore::kShapeTemplates;
     struct Case {
         std::deque<std::string> window;
         PosScore::TemplateSet extra;
@@ -88,6 +88,13 @@ TEST(PosScore, ExtraFeatureTexts) {
          {"13/B_0", "14/E_0", "15/B_0/" + kComma, "16/" + kComma + "/E_0", "17/1", "18/5,5", "19/B_0/E_0"}},
         {{"p", "o", "abcdefgh", "c", "q"}, 1u << 17 | 1u << 14, {"14/q", "17/6"}},
         {{"p", "o", "ab", "c", "q"}, 0, {}},
+        // The characters' templates: name codes and foreign-name share by length.
+        {{"p", "o", kZhang + kMing + kSi, "c", "q"},
+         0xFu << 23,
+         {"23/" + kZhang + kMing, "24/" + kMing + kSi, "25/0253", "26/S3"}},
+        {{"p", "o", "ab", "c", "q"}, 0xFu << 23, {"25/552", "26/N2"}},
+        {{"p", "o", kSi + kSi, "c", "q"}, 1u << 26, {"26/A2"}},
+        {{"p", "o", kOu + kWang + kMing + kMing + kRen, "c", "q"}, 1u << 25, {"25/13225"}},
     };
     PosScore::FeatureTexts fixed;
     PosScore::FeatureTexts texts;
@@ -100,6 +107,32 @@ TEST(PosScore, ExtraFeatureTexts) {
             EXPECT_EQ(texts[12 + i].first, c.tail[i]);
             EXPECT_EQ(texts[12 + i].second, 1.0);
         }
+    }
+}
+
+// The lexicon templates: the tags of the word and its neighbours, and of the
+// longest lexicon words that end and begin it ("?": a word without tag).
+TEST(PosScore, LexiconFeatureTexts) {
+    PosFixture f;
+    tarnel::detail::Lexicon lexicon;
+    lexicon.Build({{kZhong + kGuo, "ns", 10}, {kGuo + kRen, "n", 5}, {kRen + kMin, "", 1}, {kGuo + kRen + kMin, "j", 1}});
+    const PosScore::TemplateSet lexiconOnly = PosScore::kLexiconTemplates & ~PosScore::kExtraTemplates;
+    struct Case {
+        std::deque<std::string> window;
+        std::vector<std::string> tail;
+    };
+    const Case cases[] = {
+        {{"p", kZhong + kGuo, kGuo + kRen, "x", "q"}, {"20/n", "21/n/" + kRen, "22/ns/-"}},
+        {{"p", "x", kZhong + kGuo + kRen, "y", "q"}, {"22/-/-", "27/n/2", "28/ns/2"}},
+        {{"p", "x", kZhong + kGuo + kRen + kMin, "y", "q"}, {"22/-/-", "27/j/3", "28/ns/2"}},
+        {{"p", "x", kAi + kRen + kMin, "y", "q"}, {"22/-/-", "27/?/2"}},
+        {{"p", "x", kZhong + kGuo, "y", "q"}, {"20/ns", "21/ns/" + kGuo, "22/-/-"}},
+    };
+    PosScore::FeatureTexts texts;
+    for (const Case& c : cases) {
+        PosScore::BuildFeatureTexts(&f.charType, c.window, texts, lexiconOnly, &lexicon);
+        ASSERT_EQ(texts.size(), 12u + c.tail.size());
+        for (size_t i = 0; i < c.tail.size(); ++i) EXPECT_EQ(texts[12 + i].first, c.tail[i]);
     }
 }
 
@@ -153,10 +186,10 @@ TEST(PosScore, FeaturesAreTheKnownTexts) {
     const std::vector<std::deque<std::string>> windows = {
         {"B_0", "B_0", kZhong + kGuo, kRen, kAi + kComma},  {"B_0", kZhong + kGuo, kRen, kAi + kComma, "E_0"},
         {kZhong + kGuo, kRen, kAi + kComma, "E_0", "E_0"}, {kRen, kYi + kWan + kNian, kRen},
-        {"B_0", kComma, "E_0"},
+        {"B_0", kComma, "E_0"}, {kRen, kZhang + kMing + kSi, kZhong + kGuo + kRen, kRen, "E_0"},
     };
     auto lexicon = std::make_shared<tarnel::detail::Lexicon>();
-    lexicon->Build({{kZhong + kGuo, "ns", 10}, {kYi + kWan + kNian, "", 1}, {kAi + kComma, "v", 1}});
+    lexicon->Build({{kZhong + kGuo, "ns", 10}, {kYi + kWan + kNian, "", 1}, {kAi + kComma, "v", 1}, {kGuo + kRen, "n", 1}});
     for (const bool withLexicon : {false, true}) {
         SCOPED_TRACE(withLexicon ? "lexicon" : "no lexicon");
         const PosScore::TemplateSet templates =
