@@ -18,7 +18,14 @@ inline void SplitCharacters(const std::string& text, size_t begin, size_t end, s
     for (size_t pos = begin; pos < end; ++count) {
         size_t width = (static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < end) ? 2 : 1;
         if (count == chars.size()) chars.emplace_back();
-        chars[count].assign(text, pos, width);
+        std::string& ch = chars[count];
+        // Most strings of a warm vector already have the width: no call.
+        if (ch.size() == width) {
+            ch[0] = text[pos];
+            if (width == 2) ch[1] = text[pos + 1];
+        } else {
+            ch.assign(text, pos, width);
+        }
         pos += width;
     }
     chars.resize(count);

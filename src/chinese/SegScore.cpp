@@ -394,7 +394,8 @@ int SegScore::LookUpCode(int number, const int* codes, int count) {
 }
 
 void SegScore::GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores) {
-    scores.resize(grids.size() * BigramGrid::kCells);
+    // Only the cells asked are written and read: room left from before is not cleared.
+    if (scores.size() < grids.size() * BigramGrid::kCells) scores.resize(grids.size() * BigramGrid::kCells);
     _ngram->BigramGrids(grids.data(), grids.size(), scores.data());
     for (size_t g = 0; g < grids.size(); ++g) {
         const BigramGrid& grid = grids[g];

@@ -74,7 +74,7 @@ public:
     void MeScores(const std::vector<std::string>& chars, size_t first, size_t last, std::vector<double>& scores);
     // The LM score (log10, an unknown token charged) of every cell asked of
     // the grids of (previous, current) tokens, looked up together:
-    // scores[g * BigramGrid::kCells + cell].
+    // scores[g * BigramGrid::kCells + cell]; a cell not asked keeps what it held.
     void GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores);
 
     int GetWordIndex(const std::string& token) const;

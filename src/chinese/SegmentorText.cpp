@@ -9,7 +9,9 @@ namespace tarnel::detail {
 
 namespace {
 
-const char* const kFullWidthSpace = "\xA1\xA1";
+bool IsFullWidthSpace(const std::string& ch) {
+    return ch.size() == 2 && ch[0] == '\xA1' && ch[1] == '\xA1';
+}
 
 // The blanks that TrimLine removes.
 bool IsLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -35,7 +37,7 @@ bool Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags,
             words.clear();
             return false;
         }
-        if (ch == kFullWidthSpace) {
+        if (IsFullWidthSpace(ch)) {
             close(pos);
         } else {
             // A white-space byte ends a word wherever it stands, even as the
