@@ -14,6 +14,20 @@ unsigned char Byte(const std::string& text, size_t pos) { return static_cast<uns
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The code point of the well-formed sequence of two or three bytes at pos.
+size_t CodePoint(const std::string& text, size_t pos, size_t length) {
+    const size_t lead = Byte(text, pos) & (length == 2 ? 0x1F : 0x0F);
+    size_t codePoint = lead;
+    for (size_t k = 1; k < length; ++k) codePoint = codePoint << 6 | (Byte(text, pos + k) & 0x3F);
+    return codePoint;
+}
+
+// The GBK bytes of a character (one or two, from at on) as _gbkOf keeps them.
+uint16_t CodeOf(const std::string& gbk, size_t at) {
+    if (gbk.size() - at == 1) return Byte(gbk, at);
+    return static_cast<uint16_t>(Byte(gbk, at) << 8 | Byte(gbk, at + 1));
+}
+
 iconv_t OpenConverter(const char* to, const char* from) {
     iconv_t converter = iconv_open(to, from);
     if (converter == kNoConverter) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -152,8 +166,68 @@ bool GbkText::ToGbk(const std::string& utf8, std::string& gbk) {
 }
 
 // Converts from pos on until iconv stops, or before a character it would
-// drop, which is then kept aside like one GBK lacks; pos is left there.
+// drop, which is then kept aside like one GBK lacks; pos is left there. A
+// character is asked of iconv once and then taken from _gbkOf: GBK is
+// stateless, so a character alone converts as it does within a run.
 void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::string& gbk) {
+    const size_t from = gbk.size();
+    if (_gbkOf.empty()) _gbkOf.assign(0x10000, kUnasked);
+    // GBK never takes more bytes than UTF-8 for the same characters.
+    gbk.resize(from + (end - pos));
+    char* out = &gbk[0] + from;
+    const auto finish = [&] { gbk.resize(static_cast<size_t>(out - gbk.data())); };
+    while (pos < end) {
+        const unsigned char lead = Byte(utf8, pos);
+        if (lead < 0x80) {
+            *out++ = static_cast<char>(lead);
+            ++pos;
+            continue;
+        }
+        const size_t length = Utf8SequenceLength(utf8, pos);
+        uint16_t code = kUnasked;
+        if (length == 2 || length == 3) code = _gbkOf[CodePoint(utf8, pos, length)];
+        if (code == kLacks) break;
+        if (code != kUnasked) {
+            if (code >= 0x100) *out++ = static_cast<char>(code >> 8);
+            *out++ = static_cast<char>(code & 0xFF);
+            pos += length;
+            continue;
+        }
+        finish();
+        if (length == 0) {
+            // Not UTF-8: iconv says where it stops.
+            ConvertByIconv(utf8, pos, end, gbk);
+            StandInForSingleBytes(gbk, from);
+            return;
+        }
+        const size_t before = gbk.size();
+        const bool converted = AskGbk(utf8, pos, length, gbk);
+        if (length != 4) Remember(CodePoint(utf8, pos, length), converted, gbk, before);
+        if (!converted) break;
+        pos += length;
+        const size_t at = gbk.size();
+        gbk.resize(at + (end - pos));
+        out = &gbk[0] + at;
+    }
+    finish();
+    StandInForSingleBytes(gbk, from);
+}
+
+// What iconv gave for a character (its bytes on gbk from before on), where
+// the table can hold it: one or two bytes, or none when it could not convert it.
+void GbkText::Remember(size_t codePoint, bool converted, const std::string& gbk, size_t before) {
+    if (!converted) {
+        _gbkOf[codePoint] = kLacks;
+        return;
+    }
+    const size_t bytes = gbk.size() - before;
+    if (bytes != 1 && bytes != 2) return;
+    const uint16_t code = CodeOf(gbk, before);
+    if (code != kLacks) _gbkOf[codePoint] = code;
+}
+
+// The whole rest of a run through iconv, up to where it stops.
+void GbkText::ConvertByIconv(const std::string& utf8, size_t& pos, size_t end, std::string& gbk) {
     const size_t rest = end - pos;
     // GBK never takes more bytes than UTF-8 for the same characters.
     _buffer.resize(rest + 4);
@@ -162,11 +236,23 @@ void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::
     char* out = _buffer.data();
     size_t outLeft = _buffer.size();
     iconv(_toGbk, &in, &inLeft, &out, &outLeft);
-    const size_t from = gbk.size();
     gbk.append(_buffer.data(), static_cast<size_t>(out - _buffer.data()));
-    StandInForSingleBytes(gbk, from);
     pos = end - inLeft;
     iconv(_toGbk, nullptr, nullptr, nullptr, nullptr);
+}
+
+// One character through iconv, its bytes onto gbk; false when iconv cannot convert it.
+bool GbkText::AskGbk(const std::string& utf8, size_t pos, size_t length, std::string& gbk) {
+    char buffer[8];
+    char* in = const_cast<char*>(utf8.data() + pos);
+    size_t inLeft = length;
+    char* out = buffer;
+    size_t outLeft = sizeof buffer;
+    const size_t done = iconv(_toGbk, &in, &inLeft, &out, &outLeft);
+    iconv(_toGbk, nullptr, nullptr, nullptr, nullptr);
+    if (done == static_cast<size_t>(-1) || inLeft != 0) return false;
+    gbk.append(buffer, static_cast<size_t>(out - buffer));
+    return true;
 }
 
 void GbkText::KeepOriginal(const std::string& bytes, std::string& gbk) {
@@ -215,8 +301,54 @@ void GbkText::FromGbk(const std::string& gbk, std::string& utf8) {
     if (runStart < gbk.size()) AppendUtf8(gbk.data() + runStart, gbk.size() - runStart, utf8);
 }
 
-// Bytes iconv cannot convert (none come from ToGbk) are copied as they are.
+// Two-byte characters are asked of iconv once and then taken from
+// _utf8Of; anything else, from there on, goes through iconv.
 void GbkText::AppendUtf8(const char* gbk, size_t length, std::string& utf8) {
+    if (_utf8Of.empty()) _utf8Of.assign(kGbkPairs, kUnasked);
+    const size_t from = utf8.size();
+    // Three UTF-8 bytes at most for two GBK bytes, one for one.
+    utf8.resize(from + length + length / 2 + 1);
+    char* out = &utf8[0] + from;
+    size_t pos = 0;
+    while (pos < length) {
+        const unsigned char lead = static_cast<unsigned char>(gbk[pos]);
+        if (lead < 0x80) {
+            *out++ = static_cast<char>(lead);
+            ++pos;
+            continue;
+        }
+        if (lead < 0x81 || lead > 0xFE || pos + 1 == length) break;
+        uint32_t& entry = _utf8Of[(lead - 0x81u) << 8 | static_cast<unsigned char>(gbk[pos + 1])];
+        if (entry == kUnasked) entry = AskUtf8(gbk + pos);
+        if (entry == kLacks) break;
+        const size_t bytes = entry >> 24;
+        for (size_t k = 0; k < bytes; ++k) *out++ = static_cast<char>(entry >> (8 * k) & 0xFF);
+        pos += 2;
+    }
+    utf8.resize(static_cast<size_t>(out - utf8.data()));
+    if (pos < length) AppendByIconv(gbk + pos, length - pos, utf8);
+}
+
+// A two-byte character through iconv: its UTF-8 bytes, first lowest, with
+// their count in the top byte; kLacks unless iconv takes both bytes into
+// one to three.
+uint32_t GbkText::AskUtf8(const char* pair) {
+    char buffer[8];
+    char* in = const_cast<char*>(pair);
+    size_t inLeft = 2;
+    char* out = buffer;
+    size_t outLeft = sizeof buffer;
+    const size_t done = iconv(_toUtf8, &in, &inLeft, &out, &outLeft);
+    iconv(_toUtf8, nullptr, nullptr, nullptr, nullptr);
+    const size_t bytes = static_cast<size_t>(out - buffer);
+    if (done == static_cast<size_t>(-1) || inLeft != 0 || bytes == 0 || bytes > 3) return kLacks;
+    uint32_t entry = static_cast<uint32_t>(bytes) << 24;
+    for (size_t k = 0; k < bytes; ++k) entry |= static_cast<uint32_t>(static_cast<unsigned char>(buffer[k])) << (8 * k);
+    return entry;
+}
+
+// Bytes iconv cannot convert (none come from ToGbk) are copied as they are.
+void GbkText::AppendByIconv(const char* gbk, size_t length, std::string& utf8) {
     _buffer.resize(length * 2 + 4);
     char* in = const_cast<char*>(gbk);
     size_t inLeft = length;

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,14 +62,30 @@ public:
 
 private:
     void ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::string& gbk);
+    void ConvertByIconv(const std::string& utf8, size_t& pos, size_t end, std::string& gbk);
+    bool AskGbk(const std::string& utf8, size_t pos, size_t length, std::string& gbk);
+    void Remember(size_t codePoint, bool converted, const std::string& gbk, size_t before);
     void KeepOriginal(const std::string& bytes, std::string& gbk);
     void StandInForSingleBytes(std::string& gbk, size_t from);
     void AppendUtf8(const char* gbk, size_t length, std::string& utf8);
+    uint32_t AskUtf8(const char* pair);
+    void AppendByIconv(const char* gbk, size_t length, std::string& utf8);
+
+    static constexpr uint16_t kUnasked = 0;
+    static constexpr uint16_t kLacks = 0xFFFF;
+    static constexpr size_t kGbkPairs = 126 * 256;
 
     iconv_t _toGbk;
     iconv_t _toUtf8;
     std::vector<std::string> _originals;
     std::vector<char> _buffer;
+    // What iconv gave for each character it was asked, both ways, filled as
+    // characters are met: by code point below U+10000 its GBK bytes (one
+    // byte as itself, two as first << 8 | second); by two-byte GBK
+    // character (lead 81 to FE, then trail) its UTF-8 bytes with their
+    // count in the top byte. kUnasked before, kLacks where iconv fails.
+    std::vector<uint16_t> _gbkOf;
+    std::vector<uint32_t> _utf8Of;
 };
 
 }  // namespace tarnel::detail

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <cerrno>
 #include <string>
 
 #include "util/GbkText.h"
@@ -85,6 +87,92 @@ TEST(GbkText, GivesOneCharacterPerCodePoint) {
             if (++wrong == 5) break;
         }
     }
+}
+
+// iconv alone, as a run of text: what it converts, and where it stops (the
+// bytes it cannot take are copied one at a time, as GbkText puts back).
+std::string IconvRun(const char* to, const char* from, const std::string& text, bool& stopped) {
+    iconv_t converter = iconv_open(to, from);
+    std::string result;
+    char buffer[64];
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    stopped = false;
+    while (inLeft > 0) {
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
+        result.append(buffer, static_cast<size_t>(out - buffer));
+        if (done != static_cast<size_t>(-1) || inLeft == 0) break;
+        if (errno == E2BIG) continue;
+        stopped = true;
+        result += *in;
+        ++in;
+        --inLeft;
+    }
+    iconv_close(converter);
+    return result;
+}
+
+// The GBK form iconv gives a character, or the stand-in where it has none
+// (or only the one-byte euro sign).
+std::string GbkByIconv(unsigned codePoint) {
+    bool stopped = false;
+    const std::string gbk = IconvRun("GBK", "UTF-8", Utf8Of(codePoint), stopped);
+    return stopped || gbk == "\x80" ? "\xFF\xFF" : gbk;
+}
+
+// GbkText asks iconv once per character and then keeps the answer: both
+// ways, every character of the Basic Multilingual Plane and every two-byte
+// GBK code converts as iconv converts it, the first time and again, alone
+// and within one long line.
+TEST(GbkText, GivesWhatIconvGivesEveryCharacter) {
+    tarnel::detail::GbkText text;
+    std::string line;
+    std::string expected;
+    std::string gbk;
+    std::string back;
+    size_t wrong = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (unsigned codePoint = 1; codePoint < 0x10000 && wrong < 5; ++codePoint) {
+            if (codePoint >= 0xD800 && codePoint < 0xE000) continue;
+            text.ToGbk(Utf8Of(codePoint) + "a", gbk);
+            if (gbk != GbkByIconv(codePoint) + "a") {
+                ADD_FAILURE() << std::hex << "U+" << codePoint << " pass " << pass;
+                ++wrong;
+            }
+            if (pass == 0) {
+                line += Utf8Of(codePoint);
+                expected += GbkByIconv(codePoint);
+            }
+        }
+    }
+    EXPECT_TRUE(text.ToGbk(line, gbk));
+    EXPECT_TRUE(gbk == expected);
+    text.FromGbk(gbk, back);
+    EXPECT_TRUE(back == line);
+
+    text.ToGbk("", gbk);
+    std::string pairs;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (unsigned lead = 0x81; lead <= 0xFE && wrong < 10; ++lead) {
+            for (unsigned trail = 0; trail <= 0xFF; ++trail) {
+                const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+                // Text around it: a stopped pair goes on from its trail byte.
+                const std::string run = "x" + pair + "\xD6\xD0y";
+                bool stopped = false;
+                text.FromGbk(run, back);
+                if (back != IconvRun("UTF-8", "GBK", run, stopped)) {
+                    ADD_FAILURE() << std::hex << lead << " " << trail << " pass " << pass;
+                    ++wrong;
+                }
+                if (pass == 0) pairs += pair;
+            }
+        }
+    }
+    bool stopped = false;
+    text.FromGbk(pairs, back);
+    EXPECT_TRUE(back == IconvRun("UTF-8", "GBK", pairs, stopped));
 }
 
 TEST(GbkText, Utf8Checks) {
