@@ -209,10 +209,7 @@ void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, siz
     for (size_t begin = first; begin < last; begin += kBlock) {
         const size_t end = std::min(last, begin + kBlock);
         GatherFeatures(chars, begin, end);
-        FindPairFeatures();
-        for (size_t k = 0; k < _blockIds.size(); ++k) {
-            if (_blockRows[k] == nullptr) weights.Prefetch(_blockIds[k]);
-        }
+        FindPairFeatures(weights);
         for (size_t j = 0; j < end - begin; ++j) {
             std::fill(_sums.begin(), _sums.end(), 0.0);
             const int* ids = &_blockIds[perChar * j];
@@ -269,6 +266,7 @@ inline void SegScore::AddPairFeature(size_t feature, const PairPrefix& prefix, s
         if (_slowTexts.size() <= _slowFeatures.size()) _slowTexts.emplace_back();
         _slowTexts[_slowFeatures.size()].assign(prefix.text).append(*_windowTexts[a]).append(*_windowTexts[b]);
         _slowFeatures.push_back(feature);
+        _blockRows[feature] = nullptr;
         return;
     }
     const uint64_t bytes =
@@ -276,6 +274,7 @@ inline void SegScore::AddPairFeature(size_t feature, const PairPrefix& prefix, s
     const uint64_t key = NameTable::PackedKey(bytes, length);
     const uint32_t hash = NameTable::PackedHash(key);
     _meModel->FeatureNames().Prefetch(hash);
+    _blockRows[feature] = nullptr;
     _packedFeatures.push_back(PackedFeature{feature, key, hash});
 }
 
@@ -286,8 +285,9 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
     static const std::string kEnd = kEndPad;
     const size_t count = end - begin;
     const size_t perChar = kFeatureCount + _extraCount;
-    _blockIds.assign(perChar * count, -1);
-    _blockRows.assign(perChar * count, nullptr);
+    // Every slot is written below.
+    _blockIds.resize(perChar * count);
+    _blockRows.resize(perChar * count);
     _packedFeatures.clear();
     _slowFeatures.clear();
     if (_codeFeatures.empty()) _codeFeatures.assign(kCodeTemplates * kCodeCombinations, WeightRow{kNotLookedUp, false, {}});
@@ -311,10 +311,7 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         int* ids = &_blockIds[at];
         const double** rows = &_blockRows[at];
         const WeightRow* const unigrams[3] = {&p.unigram[0], &c.unigram[1], &n.unigram[2]};
-        for (size_t f = 0; f < 3; ++f) {
-            ids[f] = unigrams[f]->id;
-            if (unigrams[f]->dense) rows[f] = unigrams[f]->weights;
-        }
+        for (size_t f = 0; f < 3; ++f) UseRow(*unigrams[f], at + f);
         AddPairFeature(at + 3, kPrefix4, j + 1, j + 2);
         AddPairFeature(at + 4, kPrefix5, j + 2, j + 3);
         AddPairFeature(at + 5, kPrefix6, j + 1, j + 3);
@@ -330,8 +327,7 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
             if (!Has(_extra, kFirstLexiconTemplate + static_cast<int>(t))) continue;
             const size_t length = MarkOf(mark, t);
-            if (length > 0) UseRow(_lexiconRows[t][Bucket(length) - 2], extra);
-            ++extra;
+            UseRow(length > 0 ? _lexiconRows[t][Bucket(length) - 2] : kNoRow, extra++);
         }
         if (Has(_extra, 16)) UseRow(_tripleRows[TripleIndex(mark)], extra++);
     }
@@ -339,14 +335,17 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
 
 inline void SegScore::UseRow(const WeightRow& row, size_t slot) {
     _blockIds[slot] = row.id;
-    if (row.dense) _blockRows[slot] = row.weights;
+    _blockRows[slot] = row.dense ? row.weights : nullptr;
 }
 
-// Every packed name's slot was fetched as its key was made.
-void SegScore::FindPairFeatures() {
+// Every packed name's slot was fetched as its key was made; the weights of
+// the features found are fetched in turn, for MeScores to add.
+void SegScore::FindPairFeatures(const MeModel::WeightView& weights) {
     const NameTable& names = _meModel->FeatureNames();
     for (const PackedFeature& packed : _packedFeatures) {
-        _blockIds[packed.feature] = names.FindPacked(packed.key, packed.hash, -1);
+        const int id = names.FindPacked(packed.key, packed.hash, -1);
+        _blockIds[packed.feature] = id;
+        weights.Prefetch(id);
     }
     for (size_t s = 0; s < _slowFeatures.size(); ++s) _blockIds[_slowFeatures[s]] = _meModel->GetFeatureId(_slowTexts[s]);
 }

@@ -101,6 +101,8 @@ private:
         double weights[kRowTags];
     };
     void MakeRow(int id, double value, WeightRow& row) const;
+    // The row of a feature the model lacks.
+    static constexpr WeightRow kNoRow = {-1, false, {}};
     void MakeLexiconRows(const MeModel& model);
     // Feature slot slot of the block takes row's id, and its weights when dense.
     void UseRow(const WeightRow& row, size_t slot);
@@ -130,7 +132,7 @@ private:
     };
     static const PairPrefix kPrefix4, kPrefix5, kPrefix6, kPrefix11, kPrefix12;
     void AddPairFeature(size_t feature, const PairPrefix& prefix, size_t a, size_t b);
-    void FindPairFeatures();
+    void FindPairFeatures(const MeModel::WeightView& weights);
     // The id of a class-code template into id, its row (or nullptr) into row.
     void CodeFeature(int number, const int* codes, int count, int& id, const double*& row);
     int LookUpCode(int number, const int* codes, int count);
