@@ -12,17 +12,19 @@ namespace tarnel::detail {
 // What a tagger works out from one word alone, kept for the words met
 // lately: most tokens of a text are words it has seen many times. One
 // entry per slot, a newer word taking the slot of an older one, so the
-// cache stays within its fixed size.
+// cache stays within its fixed size, taken at the first lookup (a scorer
+// that only loads the models for others never takes it).
 template <class Info>
 class WordCache {
 public:
     // slots is rounded up to a power of two.
-    explicit WordCache(size_t slots) : _mask(RoundUp(slots) - 1), _slots(_mask + 1) {}
+    explicit WordCache(size_t slots) : _mask(RoundUp(slots) - 1) {}
 
     // The info of word; fill(word, info) works it out on a miss. The
     // reference holds until the next call.
     template <class Fill>
     const Info& Get(const std::string& word, Fill fill) {
+        if (_slots.empty()) _slots.resize(_mask + 1);
         Slot& slot = _slots[NameTable::Hash(word.data(), word.size()) & _mask];
         if (!slot.used || slot.word != word) {
             slot.word = word;
