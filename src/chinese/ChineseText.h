@@ -9,14 +9,19 @@
 
 namespace tarnel::detail {
 
-// Splits text[begin, end) into one- and two-byte characters: a byte with its
-// high bit set takes the next byte with it (a lone lead byte at the end stays
-// alone). The strings already in chars are reused, so a warm vector does not
-// allocate.
+// The width of the character at text[pos] of text[.., end): a byte with its
+// high bit set takes the next byte with it (a lone lead byte at the end
+// stays alone).
+inline size_t CharacterWidth(const std::string& text, size_t pos, size_t end) {
+    return static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < end ? 2 : 1;
+}
+
+// Splits text[begin, end) into characters of CharacterWidth. The strings
+// already in chars are reused, so a warm vector does not allocate.
 inline void SplitCharacters(const std::string& text, size_t begin, size_t end, std::vector<std::string>& chars) {
     size_t count = 0;
     for (size_t pos = begin; pos < end; ++count) {
-        size_t width = (static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < end) ? 2 : 1;
+        const size_t width = CharacterWidth(text, pos, end);
         if (count == chars.size()) chars.emplace_back();
         std::string& ch = chars[count];
         // Most strings of a warm vector already have the width: no call.

@@ -36,7 +36,7 @@ struct WordEnds {
 WordEnds EndsOf(const std::string& word) {
     WordEnds ends;
     for (size_t pos = 0; pos < word.size(); ++ends.count) {
-        const size_t width = (static_cast<unsigned char>(word[pos]) >= 0x80 && pos + 1 < word.size()) ? 2 : 1;
+        const size_t width = CharacterWidth(word, pos, word.size());
         if (ends.count == 0) ends.first.assign(word, pos, width);
         ends.last.assign(word, pos, width);
         pos += width;
@@ -71,56 +71,13 @@ std::string LexiconTag(const Lexicon* lexicon, const Lexicon* user, const std::s
     return entry.tag < 0 ? "?" : lexicon->Tags()[static_cast<size_t>(entry.tag)];
 }
 
-void AddShapeTexts(const CharType* charType, const std::string& word, PosScore::FeatureTexts& texts, size_t& used,
-                   PosScore::TemplateSet extra, const Lexicon* lexicon, const Lexicon* user);
-
-void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
-                   const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra,
-                   const Lexicon* lexicon, const Lexicon* user) {
-    static const std::string kStart = "B_0";
-    static const std::string kEnd = "E_0";
-    auto has = [extra](int number) { return (extra >> number & 1) != 0; };
-    const size_t middle = window.size() / 2;
-    const std::string& w0 = window[middle - 1];
-    const std::string& w2 = window[middle + 1];
-    size_t used = kTemplateCount;
-    if (has(13)) NextText(texts, used, "13/") += middle >= 2 ? window[middle - 2] : kStart;
-    if (has(14)) NextText(texts, used, "14/") += middle + 2 < window.size() ? window[middle + 2] : kEnd;
-    if (has(15)) {
-        std::string& text = NextText(texts, used, "15/").append(w0);
-        if (!first.empty()) text.append("/").append(first);
-    }
-    if (has(16)) NextText(texts, used, "16/").append(last).append("/").append(w2);
-    if (has(17)) NextText(texts, used, "17/") += static_cast<char>('0' + std::min<size_t>(length, 6));
-    if (has(18)) {
-        std::string& text = NextText(texts, used, "18/");
-        AppendCode(text, charType->GetCharType(first));
-        text += ',';
-        AppendCode(text, charType->GetCharType(last));
-    }
-    if (has(19)) NextText(texts, used, "19/").append(w0).append("/").append(w2);
-    if (lexicon != nullptr) {
-        const std::string tag = LexiconTag(lexicon, user, window[middle]);
-        if (has(20) && tag != kNoLexiconTag) NextText(texts, used, "20/") += tag;
-        if (has(21) && tag != kNoLexiconTag) NextText(texts, used, "21/").append(tag).append("/").append(last);
-        if (has(22)) {
-            NextText(texts, used, "22/").append(LexiconTag(lexicon, user, w0)).append("/").append(LexiconTag(lexicon, user, w2));
-        }
-    }
-    if ((extra & PosScore::kShapeTemplates) != 0) AddShapeTexts(charType, window[middle], texts, used, extra, lexicon, user);
-    texts.resize(used);
-}
-
 // Templates 23 to 28: what an unknown word's characters tell of it.
 void AddShapeTexts(const CharType* charType, const std::string& word, PosScore::FeatureTexts& texts, size_t& used,
                    PosScore::TemplateSet extra, const Lexicon* lexicon, const Lexicon* user) {
     auto has = [extra](int number) { return (extra >> number & 1) != 0; };
-    // Where each character starts, as SplitCharacters cuts them, and the end.
+    // Where each character starts, and the end.
     std::vector<size_t> starts;
-    for (size_t pos = 0; pos < word.size();) {
-        starts.push_back(pos);
-        pos += (static_cast<unsigned char>(word[pos]) >= 0x80 && pos + 1 < word.size()) ? 2 : 1;
-    }
+    for (size_t pos = 0; pos < word.size(); pos += CharacterWidth(word, pos, word.size())) starts.push_back(pos);
     const size_t count = starts.size();
     starts.push_back(word.size());
     const auto piece = [&word, &starts](size_t from, size_t to) { return word.substr(starts[from], starts[to] - starts[from]); };
@@ -158,6 +115,43 @@ void AddShapeTexts(const CharType* charType, const std::string& word, PosScore::
             if (addLongest("28/", 0, to)) break;
         }
     }
+}
+
+void AddExtraTexts(const CharType* charType, const std::deque<std::string>& window, const std::string& first,
+                   const std::string& last, size_t length, PosScore::FeatureTexts& texts, PosScore::TemplateSet extra,
+                   const Lexicon* lexicon, const Lexicon* user) {
+    static const std::string kStart = "B_0";
+    static const std::string kEnd = "E_0";
+    auto has = [extra](int number) { return (extra >> number & 1) != 0; };
+    const size_t middle = window.size() / 2;
+    const std::string& w0 = window[middle - 1];
+    const std::string& w2 = window[middle + 1];
+    size_t used = kTemplateCount;
+    if (has(13)) NextText(texts, used, "13/") += middle >= 2 ? window[middle - 2] : kStart;
+    if (has(14)) NextText(texts, used, "14/") += middle + 2 < window.size() ? window[middle + 2] : kEnd;
+    if (has(15)) {
+        std::string& text = NextText(texts, used, "15/").append(w0);
+        if (!first.empty()) text.append("/").append(first);
+    }
+    if (has(16)) NextText(texts, used, "16/").append(last).append("/").append(w2);
+    if (has(17)) NextText(texts, used, "17/") += static_cast<char>('0' + std::min<size_t>(length, 6));
+    if (has(18)) {
+        std::string& text = NextText(texts, used, "18/");
+        AppendCode(text, charType->GetCharType(first));
+        text += ',';
+        AppendCode(text, charType->GetCharType(last));
+    }
+    if (has(19)) NextText(texts, used, "19/").append(w0).append("/").append(w2);
+    if (lexicon != nullptr) {
+        const std::string tag = LexiconTag(lexicon, user, window[middle]);
+        if (has(20) && tag != kNoLexiconTag) NextText(texts, used, "20/") += tag;
+        if (has(21) && tag != kNoLexiconTag) NextText(texts, used, "21/").append(tag).append("/").append(last);
+        if (has(22)) {
+            NextText(texts, used, "22/").append(LexiconTag(lexicon, user, w0)).append("/").append(LexiconTag(lexicon, user, w2));
+        }
+    }
+    if ((extra & PosScore::kShapeTemplates) != 0) AddShapeTexts(charType, window[middle], texts, used, extra, lexicon, user);
+    texts.resize(used);
 }
 
 }  // namespace

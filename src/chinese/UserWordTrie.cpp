@@ -9,11 +9,6 @@ namespace {
 
 const size_t kFirstEdgeTableSize = 1024;
 
-// The width of the GBK character at text[pos], as SplitCharacters reads it.
-size_t CharacterWidth(const std::string& text, size_t pos) {
-    return static_cast<unsigned char>(text[pos]) >= 0x80 && pos + 1 < text.size() ? 2 : 1;
-}
-
 int SlotAt(const std::string& text, size_t pos, size_t width) {
     const unsigned char first = static_cast<unsigned char>(text[pos]);
     if (width == 1) return first;
@@ -82,7 +77,7 @@ void UserWordTrie::Add(const std::string& word, const std::string& tag, int line
     if (word.empty()) return;
     int node = 0;
     for (size_t pos = 0; pos < word.size();) {
-        const size_t width = CharacterWidth(word, pos);
+        const size_t width = CharacterWidth(word, pos, word.size());
         node = AddChild(node, SlotAt(word, pos, width));
         pos += width;
     }
@@ -120,7 +115,7 @@ void UserWordTrie::FindMatches(const std::vector<std::string>& chars, std::vecto
 const UserWordTrie::Entry* UserWordTrie::Find(const std::string& word) const {
     int node = 0;
     for (size_t pos = 0; pos < word.size() && node != kNone;) {
-        const size_t width = CharacterWidth(word, pos);
+        const size_t width = CharacterWidth(word, pos, word.size());
         node = Child(node, SlotAt(word, pos, width));
         pos += width;
     }
