@@ -36,7 +36,7 @@ public:
     PosScore(const PosScore&) = delete;
     PosScore& operator=(const PosScore&) = delete;
 
-    // Bit n set: template n of the extra ones, 13 to 19, is built. The
+    // Bit n set: template n of the extra ones, 13 to 19 and 23 to 26, is built. The
     // lexicon templates: 20 the word's tag in the open lexicon, 21 that tag
     // with the word's last character, 22 the lexicon tags of the words
     // before and after ("-" for none).
@@ -53,8 +53,8 @@ public:
     // The twelve static feature texts of the window's middle word with their
     // values, then the extra ones asked for; the trainer builds its events
     // with this same function. The window holds three or five words; the
-    // words two away need five. lexicon: that of templates 20 to 22
-    // (nullptr: none); user: a user's likely words, whose tags win.
+    // words two away need five. lexicon: that of templates 20 to 22, 27
+    // and 28 (nullptr: none); user: a user's likely words, whose tags win.
     static void BuildFeatureTexts(const CharType* charType, const std::deque<std::string>& window, FeatureTexts& texts,
                                   TemplateSet extra = 0, const Lexicon* lexicon = nullptr,
                                   const Lexicon* user = nullptr);
