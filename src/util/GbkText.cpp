@@ -22,10 +22,11 @@ size_t CodePoint(const std::string& text, size_t pos, size_t length) {
     return codePoint;
 }
 
-// The GBK bytes of a character (one or two, from at on) as _gbkOf keeps them.
-uint16_t CodeOf(const std::string& gbk, size_t at) {
-    if (gbk.size() - at == 1) return Byte(gbk, at);
-    return static_cast<uint16_t>(Byte(gbk, at) << 8 | Byte(gbk, at + 1));
+// The GBK bytes of a character (one or two) as _gbkOf keeps them.
+uint16_t CodeOf(const char* bytes, size_t count) {
+    const unsigned char first = static_cast<unsigned char>(bytes[0]);
+    if (count == 1) return first;
+    return static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(bytes[1]));
 }
 
 iconv_t OpenConverter(const char* to, const char* from) {
@@ -172,10 +173,13 @@ bool GbkText::ToGbk(const std::string& utf8, std::string& gbk) {
 void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::string& gbk) {
     const size_t from = gbk.size();
     if (_gbkOf.empty()) _gbkOf.assign(0x10000, kUnasked);
-    // GBK never takes more bytes than UTF-8 for the same characters.
-    gbk.resize(from + (end - pos));
-    char* out = &gbk[0] + from;
-    const auto finish = [&] { gbk.resize(static_cast<size_t>(out - gbk.data())); };
+    // GBK never takes more bytes than UTF-8 for the same characters. The
+    // room only grows: a line that stops at many characters must not clear
+    // the rest of itself at each.
+    if (_buffer.size() < end - pos) _buffer.resize(end - pos);
+    char* const start = _buffer.data();
+    char* out = start;
+    bool byIconv = false;
     while (pos < end) {
         const unsigned char lead = Byte(utf8, pos);
         if (lead < 0x80) {
@@ -184,8 +188,12 @@ void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::
             continue;
         }
         const size_t length = Utf8SequenceLength(utf8, pos);
+        if (length == 0) {
+            byIconv = true;
+            break;
+        }
         uint16_t code = kUnasked;
-        if (length == 2 || length == 3) code = _gbkOf[CodePoint(utf8, pos, length)];
+        if (length != 4) code = _gbkOf[CodePoint(utf8, pos, length)];
         if (code == kLacks) break;
         if (code != kUnasked) {
             if (code >= 0x100) *out++ = static_cast<char>(code >> 8);
@@ -193,36 +201,31 @@ void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::
             pos += length;
             continue;
         }
-        finish();
-        if (length == 0) {
-            // Not UTF-8: iconv says where it stops.
-            ConvertByIconv(utf8, pos, end, gbk);
-            StandInForSingleBytes(gbk, from);
-            return;
-        }
-        const size_t before = gbk.size();
-        const bool converted = AskGbk(utf8, pos, length, gbk);
-        if (length != 4) Remember(CodePoint(utf8, pos, length), converted, gbk, before);
+        char bytes[kAskRoom];
+        size_t count = 0;
+        const bool converted = AskGbk(utf8, pos, length, bytes, count);
+        if (length != 4) Remember(CodePoint(utf8, pos, length), converted, bytes, count);
         if (!converted) break;
+        gbk.append(start, static_cast<size_t>(out - start));
+        gbk.append(bytes, count);
+        out = start;
         pos += length;
-        const size_t at = gbk.size();
-        gbk.resize(at + (end - pos));
-        out = &gbk[0] + at;
     }
-    finish();
+    gbk.append(start, static_cast<size_t>(out - start));
+    // Not UTF-8: iconv says where it stops.
+    if (byIconv) ConvertByIconv(utf8, pos, end, gbk);
     StandInForSingleBytes(gbk, from);
 }
 
-// What iconv gave for a character (its bytes on gbk from before on), where
-// the table can hold it: one or two bytes, or none when it could not convert it.
-void GbkText::Remember(size_t codePoint, bool converted, const std::string& gbk, size_t before) {
+// What iconv gave for a character (count bytes), where the table can hold
+// it: one or two bytes, or none when it could not convert it.
+void GbkText::Remember(size_t codePoint, bool converted, const char* bytes, size_t count) {
     if (!converted) {
         _gbkOf[codePoint] = kLacks;
         return;
     }
-    const size_t bytes = gbk.size() - before;
-    if (bytes != 1 && bytes != 2) return;
-    const uint16_t code = CodeOf(gbk, before);
+    if (count != 1 && count != 2) return;
+    const uint16_t code = CodeOf(bytes, count);
     if (code != kLacks) _gbkOf[codePoint] = code;
 }
 
@@ -230,7 +233,7 @@ void GbkText::Remember(size_t codePoint, bool converted, const std::string& gbk,
 void GbkText::ConvertByIconv(const std::string& utf8, size_t& pos, size_t end, std::string& gbk) {
     const size_t rest = end - pos;
     // GBK never takes more bytes than UTF-8 for the same characters.
-    _buffer.resize(rest + 4);
+    if (_buffer.size() < rest + 4) _buffer.resize(rest + 4);
     char* in = const_cast<char*>(utf8.data() + pos);
     size_t inLeft = rest;
     char* out = _buffer.data();
@@ -241,18 +244,17 @@ void GbkText::ConvertByIconv(const std::string& utf8, size_t& pos, size_t end, s
     iconv(_toGbk, nullptr, nullptr, nullptr, nullptr);
 }
 
-// One character through iconv, its bytes onto gbk; false when iconv cannot convert it.
-bool GbkText::AskGbk(const std::string& utf8, size_t pos, size_t length, std::string& gbk) {
-    char buffer[8];
+// One character through iconv, its bytes (count of them) into bytes; false
+// when iconv cannot convert it.
+bool GbkText::AskGbk(const std::string& utf8, size_t pos, size_t length, char* bytes, size_t& count) {
     char* in = const_cast<char*>(utf8.data() + pos);
     size_t inLeft = length;
-    char* out = buffer;
-    size_t outLeft = sizeof buffer;
+    char* out = bytes;
+    size_t outLeft = kAskRoom;
     const size_t done = iconv(_toGbk, &in, &inLeft, &out, &outLeft);
     iconv(_toGbk, nullptr, nullptr, nullptr, nullptr);
-    if (done == static_cast<size_t>(-1) || inLeft != 0) return false;
-    gbk.append(buffer, static_cast<size_t>(out - buffer));
-    return true;
+    count = static_cast<size_t>(out - bytes);
+    return done != static_cast<size_t>(-1) && inLeft == 0;
 }
 
 void GbkText::KeepOriginal(const std::string& bytes, std::string& gbk) {

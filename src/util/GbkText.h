@@ -63,8 +63,8 @@ public:
 private:
     void ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::string& gbk);
     void ConvertByIconv(const std::string& utf8, size_t& pos, size_t end, std::string& gbk);
-    bool AskGbk(const std::string& utf8, size_t pos, size_t length, std::string& gbk);
-    void Remember(size_t codePoint, bool converted, const std::string& gbk, size_t before);
+    bool AskGbk(const std::string& utf8, size_t pos, size_t length, char* bytes, size_t& count);
+    void Remember(size_t codePoint, bool converted, const char* bytes, size_t count);
     void KeepOriginal(const std::string& bytes, std::string& gbk);
     void StandInForSingleBytes(std::string& gbk, size_t from);
     void AppendUtf8(const char* gbk, size_t length, std::string& utf8);
@@ -74,6 +74,8 @@ private:
     static constexpr uint16_t kUnasked = 0;
     static constexpr uint16_t kLacks = 0xFFFF;
     static constexpr size_t kGbkPairs = 126 * 256;
+    // Room for what iconv makes of one character.
+    static constexpr size_t kAskRoom = 8;
 
     iconv_t _toGbk;
     iconv_t _toUtf8;
