@@ -47,15 +47,13 @@ WordEnds EndsOf(const std::string& word) {
 const char* const kNoLexiconTag = "-";
 
 // The pair templates whose texts the places of their words can rule out,
-// numbered by their place in PairPrefixes; a word's places are two bits each.
+// numbered by their place in PairPrefixes (a word's places: PairWords).
 const size_t kPair4 = 0;
 const size_t kPair5 = 1;
 const size_t kPair6 = 2;
 const size_t kPair15 = 3;
 const size_t kPair16 = 4;
 const size_t kPair19 = 5;
-size_t LeftSide(size_t k) { return 2 * k; }
-size_t RightSide(size_t k) { return 2 * k + 1; }
 
 // A word's tag in the lexicon or in a user's likely words (user, which wins
 // with a tag; nullptr for none): "-" for a word both lack, "?" for one
@@ -287,7 +285,7 @@ void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, cons
                               const std::string& tag2, const uint32_t* sides) {
     // Whether the text of pair template k may name a feature, by the parts' places.
     const auto may = [sides](size_t k, size_t leftWord, size_t rightWord) {
-        return (sides[leftWord] >> LeftSide(k) & 1u) != 0 && (sides[rightWord] >> RightSide(k) & 1u) != 0;
+        return (sides[leftWord] & PairWords::Left(k)) != 0 && (sides[rightWord] & PairWords::Right(k)) != 0;
     };
     const auto add = [this, &may](const auto& number, size_t k, size_t leftWord, size_t rightWord,
                                   const std::string& a, const std::string& b, double value) {
@@ -317,8 +315,8 @@ void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, cons
 // A word's places as PairWords gives them, but right of 15 by its first
 // character and left of 16 by its last, as those templates join them.
 uint32_t PosScore::PairSidesOf(const std::string& word, const std::string& head, const std::string& tail) const {
-    const uint32_t byHead = 1u << RightSide(kPair15);
-    const uint32_t byTail = 1u << LeftSide(kPair16);
+    const uint32_t byHead = PairWords::Right(kPair15);
+    const uint32_t byTail = PairWords::Left(kPair16);
     return (_pairWords->PlacesOf(word) & ~(byHead | byTail)) | (_pairWords->PlacesOf(head) & byHead) |
            (_pairWords->PlacesOf(tail) & byTail);
 }

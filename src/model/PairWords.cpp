@@ -17,8 +17,8 @@ void PairWords::Build(const NameTable& names, const std::vector<std::string>& pr
             const size_t size = length - prefix.size();
             for (size_t at = 0; at < size; ++at) {
                 if (rest[at] != '/') continue;
-                places.emplace_back(NameTable::Hash(rest, at), 1u << (2 * k));
-                places.emplace_back(NameTable::Hash(rest + at + 1, size - at - 1), 1u << (2 * k + 1));
+                places.emplace_back(NameTable::Hash(rest, at), Left(k));
+                places.emplace_back(NameTable::Hash(rest + at + 1, size - at - 1), Right(k));
             }
         }
     });

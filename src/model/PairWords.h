@@ -24,8 +24,10 @@ public:
     // ("4/", ...; at most kMaxPrefixes); a name with more than one "/"
     // after its prefix counts every split.
     void Build(const NameTable& names, const std::vector<std::string>& prefixes);
-    // Where part may stand: bit 2k left in a name of prefix k, bit 2k + 1 right.
+    // Where part may stand: Left(k) in a name of prefix k, Right(k) right.
     uint32_t PlacesOf(const std::string& part) const;
+    static uint32_t Left(size_t k) { return 1u << (2 * k); }
+    static uint32_t Right(size_t k) { return 1u << (2 * k + 1); }
 
 private:
     // By part hash, sorted, one entry per hash.
