@@ -9,9 +9,9 @@ namespace tarnel::detail {
 namespace {
 
 const int kTemplateCount = 12;
-// Words kept by a scorer's cache: a text's frequent words all fit, and most of
-// the rest of a long text's (16,384 slots take about 8 MB).
-const size_t kCachedWords = 16384;
+// Words kept by a scorer's cache: the vocabulary of most texts fits. A slot
+// costs a pointer until a word fills it.
+const size_t kCachedWords = 65536;
 // Templates 4 to 6, the pairs every model has.
 const size_t kWindowPairs = 3;
 

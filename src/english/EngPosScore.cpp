@@ -11,8 +11,9 @@ namespace tarnel::detail {
 namespace {
 
 const size_t kMaxAffix = 4;
-// Words kept by a scorer's cache: a text's frequent words all fit.
-const size_t kCachedWords = 4096;
+// Words kept by a scorer's cache: the vocabulary of most texts fits. A slot
+// costs a pointer until a word fills it.
+const size_t kCachedWords = 65536;
 // Templates 4 to 6, the pairs every model has.
 const size_t kWindowPairs = 3;
 

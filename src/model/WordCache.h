@@ -2,6 +2,7 @@
 #define TARNEL_MODEL_WORDCACHE_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace tarnel::detail {
 // What a tagger works out from one word alone, kept for the words met
 // lately: most tokens of a text are words it has seen many times. One
 // entry per slot, a newer word taking the slot of an older one, so the
-// cache stays within its fixed size, taken at the first lookup (a scorer
-// that only loads the models for others never takes it).
+// cache stays within its fixed size. The slots are taken at the first
+// lookup (a scorer that only loads the models for others never takes
+// them) and an entry when its slot is first filled, so a short text
+// costs little more than its own words.
 template <class Info>
 class WordCache {
 public:
@@ -25,23 +28,22 @@ public:
     template <class Fill>
     const Info& Get(const std::string& word, Fill fill) {
         if (_slots.empty()) _slots.resize(_mask + 1);
-        Slot& slot = _slots[NameTable::Hash(word.data(), word.size()) & _mask];
-        if (!slot.used || slot.word != word) {
-            slot.word = word;
-            fill(word, slot.info);
-            slot.used = true;
+        std::unique_ptr<Entry>& slot = _slots[NameTable::Hash(word.data(), word.size()) & _mask];
+        if (!slot) {
+            slot = std::make_unique<Entry>();
+        } else if (slot->word == word) {
+            return slot->info;
         }
-        return slot.info;
+        slot->word = word;
+        fill(word, slot->info);
+        return slot->info;
     }
 
     // For a changed model or dictionary.
-    void Clear() {
-        for (Slot& slot : _slots) slot.used = false;
-    }
+    void Clear() { std::vector<std::unique_ptr<Entry>>().swap(_slots); }
 
 private:
-    struct Slot {
-        bool used = false;
+    struct Entry {
         std::string word;
         Info info;
     };
@@ -53,7 +55,7 @@ private:
     }
 
     size_t _mask;
-    std::vector<Slot> _slots;
+    std::vector<std::unique_ptr<Entry>> _slots;
 };
 
 }  // namespace tarnel::detail
