@@ -11,7 +11,7 @@ namespace {
 const int kTemplateCount = 12;
 // Words kept by a scorer's cache: the vocabulary of most texts fits. A slot
 // costs a pointer until a word fills it.
-const size_t kCachedWords = 65536;
+const size_t kCachedWords = 32768;
 // Templates 4 to 6, the pairs every model has.
 const size_t kWindowPairs = 3;
 
