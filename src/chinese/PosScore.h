@@ -62,7 +62,7 @@ public:
     static std::string PrevTagFeature(bool atSentenceStart, const std::string& prevTagName);
 
     void GenerateFeatures(const std::deque<std::string>& window, FeatureList& features);
-    // For the search: the previous-tag feature of a context (-1 for none),
+    // For the search: the previous-tag feature of a context (TagModel's index),
     // the per-tag sums of a node's features, and those with the previous-tag
     // feature added, whose distribution scores the context's last tag.
     int PrevTagFeatureId(const int* context, size_t) const { return PrevTagFeatureOf(context[0]); }

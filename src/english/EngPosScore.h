@@ -34,7 +34,7 @@ public:
     void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress);
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
-    // For the search: the previous-tag feature of a context (-1 for none),
+    // For the search: the previous-tag feature of a context (TagModel's index),
     // the per-tag sums of a node's features, and those with the previous-tag
     // feature added, whose distribution scores the context's last tag.
     int PrevTagFeatureId(const int* context, size_t size) const {

@@ -81,8 +81,9 @@ public:
     // value times the weights of feature into row[tag] for every tag, 0.0
     // for a tag without one, so that adding the row adds what AddWeights
     // adds (a sum never being -0.0, adding 0.0 leaves it as it is). False
-    // when the model has other than width tags or a tag repeats in the
-    // feature's list, where the row would change the order of the sums.
+    // when the model has other than width tags or more than 64, or a tag
+    // repeats in the feature's list, where the row would change the order of
+    // the sums.
     bool ScaledRow(int feature, double value, double* row, size_t width) const;
     // Starts fetching the weights of the features, for SumWeights soon after.
     void PrefetchWeights(const std::pair<int, double>* features, size_t count) const;

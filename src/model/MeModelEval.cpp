@@ -40,11 +40,11 @@ bool MeModel::ScaledRow(int feature, double value, double* row, size_t width) co
     std::fill(row, row + width, 0.0);
     if (feature < 0 || static_cast<size_t>(feature) + 1 >= _featParamVec->size()) return true;
     const int* ranges = _featParamVec->data();
-    unsigned seen = 0;
+    uint64_t seen = 0;
     for (int k = ranges[feature]; k < ranges[feature + 1]; ++k) {
         const int tag = (*_paramTagVec)[k];
-        if (width > 32 || (seen >> tag & 1) != 0) return false;
-        seen |= 1u << tag;
+        if (width > 64 || (seen >> tag & 1) != 0) return false;
+        seen |= uint64_t(1) << tag;
         row[tag] = (*_lambdasVec)[k] * value;
     }
     return true;
