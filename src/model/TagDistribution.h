@@ -1,7 +1,6 @@
 #ifndef TARNEL_MODEL_TAGDISTRIBUTION_H
 #define TARNEL_MODEL_TAGDISTRIBUTION_H
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,12 +23,19 @@ public:
         _exps.resize(size);
         _sum = 0.0;
         if (size == 0) return;
-        const double top = *std::max_element(sums.begin(), sums.end());
+        const double top = Largest(sums);
         for (size_t t = 0; t < size; ++t) {
             _shifted[t] = sums[t] - top;
             _exps[t] = std::exp(_shifted[t]);
             _sum += _exps[t];
         }
+    }
+    // The largest of sums (not empty): the value std::max_element finds, by
+    // the same comparisons, with no branch to mispredict.
+    static double Largest(const std::vector<double>& sums) {
+        double top = sums[0];
+        for (size_t t = 1; t < sums.size(); ++t) top = top < sums[t] ? sums[t] : top;
+        return top;
     }
     int Size() const { return static_cast<int>(_exps.size()); }
     // log10 of the probability of tag; 0.0 for a tag outside 0 .. Size() - 1.

@@ -265,7 +265,7 @@ private:
         scored.feature = feature;
         scored.ready = false;
         _scorer->PrevTagSums(_staticSums, feature, scored.sums);
-        scored.top = scored.sums.empty() ? 0.0 : *std::max_element(scored.sums.begin(), scored.sums.end());
+        scored.top = scored.sums.empty() ? 0.0 : TagDistribution::Largest(scored.sums);
         return d;
     }
 
