@@ -59,10 +59,12 @@ public:
             _current.clear();
             if (i == 0) {
                 StartStates(node);
+                Recombine(_current);
+            } else if (ExtendStates(node)) {
+                KeepBestOfEachTag(node, _current);
             } else {
-                ExtendStates(node);
+                Recombine(_current);
             }
-            Recombine(_current);
             std::sort(_current.begin(), _current.end(), ByScore);
             if (_current.size() > static_cast<size_t>(kBeam)) _current.resize(kBeam);
             _stageSizes.push_back(static_cast<unsigned char>(_current.size()));
@@ -165,13 +167,43 @@ private:
     // not scored at all - nor is a distribution worked out for it. That
     // holds while the scores are ordered: a stage that meets a NaN is
     // extended again in full.
-    void ExtendStates(PosNode& node) {
+    // True when the stage came from ExtendBestStates.
+    bool ExtendStates(PosNode& node) {
         _current.reserve(node.alts.size() * _before.size());
-        if (_order == 2 && ExtendBestStates(node)) return;
+        if (_order == 2 && ExtendBestStates(node)) return true;
         _current.clear();
         for (size_t j = 0; j < _before.size(); ++j) {
             for (const PosAlt& alt : node.alts) _current.push_back(Extended(node, j, alt));
         }
+        return false;
+    }
+
+    // What Recombine keeps of a stage from ExtendBestStates, in one pass: the
+    // states at the best score of their tag (exact ties of other contexts
+    // too), in list order. _bestByTag holds those scores, and no score is NaN.
+    void KeepBestOfEachTag(const PosNode& node, std::vector<State>& cur) {
+        _firstKept.resize(static_cast<size_t>(_posSize));
+        for (const PosAlt& alt : node.alts) _firstKept[static_cast<size_t>(alt.tag)] = -1;
+        size_t kept = 0;
+        for (size_t i = 0; i < cur.size(); ++i) {
+            const size_t tag = static_cast<size_t>(cur[i].alt->tag);
+            if (cur[i].score != _bestByTag[tag]) continue;
+            if (_firstKept[tag] < 0) {
+                _firstKept[tag] = static_cast<int>(kept);
+            } else if (KeptContext(cur, static_cast<size_t>(_firstKept[tag]), kept, cur[i])) {
+                continue;
+            }
+            cur[kept++] = cur[i];
+        }
+        cur.resize(kept);
+    }
+
+    // Whether one of the kept states cur[from .. kept - 1] has the context of s.
+    bool KeptContext(const std::vector<State>& cur, size_t from, size_t kept, const State& s) const {
+        for (size_t k = from; k < kept; ++k) {
+            if (SameContext(cur[k], s)) return true;
+        }
+        return false;
     }
 
     // False when a score is NaN or a tag lies outside the model's.
@@ -369,8 +401,10 @@ private:
     size_t _last = 0;
     bool _sumsReady = false;
     std::vector<double> _staticSums;
-    // The best score of each tag so far in the stage being extended.
+    // The best score of each tag so far in the stage being extended, and
+    // where the first state kept of each tag is.
     std::vector<double> _bestByTag;
+    std::vector<int> _firstKept;
     std::vector<char> _removed;
     std::vector<size_t> _groupOrder;
     std::vector<size_t> _bucketStart;
