@@ -103,6 +103,8 @@ int PosScore::FindTag(const std::string& name) const {
 void PosScore::SetUserDictionary(const UserWordTrie* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
     _userTagIds.clear();
+    // The cached words hold their candidates.
+    _words.Clear();
     if (_userWords == nullptr) return;
     for (const std::string& name : _userWords->TagNames()) _userTagIds.push_back(FindTag(name));
 }
@@ -131,6 +133,12 @@ void PosScore::AddLexiconTag(const Lexicon& lexicon, const std::vector<int>& mod
 }
 
 bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
+    const WordFeatures& info = _words.Get(word, [this](const std::string& w, WordFeatures& f) { FillWordFeatures(w, f); });
+    tags = info.candidates;
+    return info.listed;
+}
+
+bool PosScore::FindPossiblePos(const std::string& word, std::vector<int>& tags) {
     tags.clear();
     const int userTag = _userWords ? UserTag(word) : -1;
     if (userTag >= 0) {

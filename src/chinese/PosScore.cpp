@@ -335,6 +335,7 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     info.tail = ends.last;
     info.lexiconTag = _lexicon != nullptr ? LexiconTag(_lexicon.get(), _userLexicon, word) : kNoLexiconTag;
     info.pairSides = _pairWords != nullptr ? PairSidesOf(word, info.head, info.tail) : ~0u;
+    info.listed = FindPossiblePos(word, info.candidates);
 }
 
 void PosScore::CachePrevTagFeatures(TagModel& tags) {

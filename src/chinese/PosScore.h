@@ -79,6 +79,7 @@ public:
     // throws a FormatError.
     void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress,
                     std::shared_ptr<const Lexicon> lexicon = nullptr);
+    // The word's candidate tags; false for none.
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     // The id of a tag name, or -1 without a message.
     int FindTag(const std::string& name) const;
@@ -104,6 +105,8 @@ private:
     uint32_t PairSidesOf(const std::string& word, const std::string& head, const std::string& tail) const;
     // The word's features; its head and tail are its first and last characters.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
+    // The candidate tags of GetPossiblePos, worked out for the word cache.
+    bool FindPossiblePos(const std::string& word, std::vector<int>& tags);
     // The loading steps, into the model and dictionary being loaded.
     static void LoadDict(const std::string& path, TagModel& tags, TagRows& charRows, std::ostream& warnings);
     static void LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows,

@@ -160,11 +160,9 @@ void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>&
 }
 
 bool EngPosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
-    tags.clear();
-    const std::vector<int>* found = _tags->WordRows().Find(word);
-    if (found == nullptr) return false;
-    tags = *found;
-    return true;
+    const WordFeatures& info = _words.Get(word, [this](const std::string& w, WordFeatures& f) { FillWordFeatures(w, f); });
+    tags = info.candidates;
+    return info.listed;
 }
 
 void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts, TemplateSet extra) {
@@ -271,6 +269,13 @@ void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) 
     info.Assign(kNumbers, _texts, _ids);
     info.head.clear();
     if ((_extra >> 26 & 1) != 0) AppendShape(word, info.head);
+    const std::vector<int>* found = _tags->WordRows().Find(word);
+    info.listed = found != nullptr;
+    if (info.listed) {
+        info.candidates = *found;
+    } else {
+        info.candidates.clear();
+    }
 }
 
 void EngPosScore::StaticSums(const std::vector<std::pair<int, double>>& features, std::vector<double>& sums) const {

@@ -32,6 +32,7 @@ public:
     // Loads the model and the dictionary, its progress and warnings on
     // progress; a fault throws a FormatError.
     void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress);
+    // The word's candidate tags; false for a word the dictionary lacks.
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
     // For the search: the previous-tag feature of a context (TagModel's index),

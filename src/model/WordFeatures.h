@@ -54,6 +54,10 @@ struct WordFeatures {
     // Bit n set: the word may stand in place n of the tagger's pair
     // templates (all set: not known).
     uint32_t pairSides = ~0u;
+    // The word's candidate tags, and whether it has any, as the tagger's
+    // dictionaries give them (a change of those clears the cache).
+    std::vector<int> candidates;
+    bool listed = false;
 };
 
 }  // namespace tarnel::detail

@@ -8,6 +8,7 @@
 
 #include "ChineseFixtures.h"
 #include "chinese/PosScore.h"
+#include "chinese/UserWordTrie.h"
 #include "model/TagSearchOracle.h"
 #include "support/KnownTexts.h"
 #include "support/LoadFault.h"
@@ -15,6 +16,7 @@
 
 using namespace ChineseTest;
 using tarnel::detail::PosScore;
+using tarnel::detail::UserWordTrie;
 
 namespace {
 
@@ -273,6 +275,15 @@ TEST(PosScore, CandidatesFromTheDictionary) {
         EXPECT_EQ(f.score.GetPossiblePos(word, tags), c.listed) << c.word;
         EXPECT_EQ(tags, c.tags) << c.word;
     }
+    // A user's tag wins from when the words are set to when they are taken away.
+    UserWordTrie user;
+    user.Add("AB", "t3", 1);
+    f.score.SetUserDictionary(&user);
+    EXPECT_TRUE(f.score.GetPossiblePos("AB", tags));
+    EXPECT_EQ(tags, std::vector<int>{3});
+    f.score.SetUserDictionary(nullptr);
+    EXPECT_TRUE(f.score.GetPossiblePos("AB", tags));
+    EXPECT_EQ(tags, (std::vector<int>{7, 7}));
 }
 
 TEST(PosScore, DictionaryFailures) {
