@@ -335,7 +335,10 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     info.tail = ends.last;
     info.lexiconTag = _lexicon != nullptr ? LexiconTag(_lexicon.get(), _userLexicon, word) : kNoLexiconTag;
     info.pairSides = _pairWords != nullptr ? PairSidesOf(word, info.head, info.tail) : ~0u;
-    info.listed = FindPossiblePos(word, info.candidates);
+    // Worked out in scratch room: before its duplicates go, a long word's
+    // list can be long, and the entry would keep that room.
+    info.listed = FindPossiblePos(word, _possible);
+    info.candidates = _possible;
 }
 
 void PosScore::CachePrevTagFeatures(TagModel& tags) {

@@ -146,6 +146,8 @@ private:
     std::deque<std::string> _alone;
     PairTexts _pairs;
     std::vector<std::string> _pieces;
+    // The candidates of a word being cached, before they are copied to its entry.
+    std::vector<int> _possible;
     const UserWordTrie* _userWords = nullptr;
     // Tag ids by the user dictionary's tag names.
     std::vector<int> _userTagIds;
