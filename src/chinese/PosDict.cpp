@@ -133,7 +133,7 @@ void PosScore::AddLexiconTag(const Lexicon& lexicon, const std::vector<int>& mod
 }
 
 bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
-    const WordFeatures& info = _words.Get(word, [this](const std::string& w, WordFeatures& f) { FillWordFeatures(w, f); });
+    const WordFeatures& info = CachedWord(word);
     tags = info.candidates;
     return info.listed;
 }

@@ -237,19 +237,18 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     const std::string& w0 = window.at(middle - 1);
     const std::string& w1 = window.at(middle);
     const std::string& w2 = window.at(middle + 1);
-    auto fill = [this](const std::string& word, WordFeatures& info) { FillWordFeatures(word, info); };
     // Copies: a later Get may reuse the cache entry (the tags are short).
-    const WordFeatures& before = _words.Get(w0, fill);
+    const WordFeatures& before = CachedWord(w0);
     const Feature f1 = before.before;
     const std::string tag0 = before.lexiconTag;
     const uint32_t sides0 = before.pairSides;
-    const WordFeatures& after = _words.Get(w2, fill);
+    const WordFeatures& after = CachedWord(w2);
     const Feature f3 = after.after;
     const std::string tag2 = after.lexiconTag;
     const uint32_t sides2 = after.pairSides;
-    const Feature f13 = _words.Get(middle >= 2 ? window[middle - 2] : kStart, fill).twoBefore;
-    const Feature f14 = _words.Get(middle + 2 < window.size() ? window[middle + 2] : kEnd, fill).twoAfter;
-    const WordFeatures& second = _words.Get(w1, fill);
+    const Feature f13 = CachedWord(middle >= 2 ? window[middle - 2] : kStart).twoBefore;
+    const Feature f14 = CachedWord(middle + 2 < window.size() ? window[middle + 2] : kEnd).twoAfter;
+    const WordFeatures& second = CachedWord(w1);
     const uint32_t sides[3] = {sides0, second.pairSides, sides2};
     BuildPairTexts(w0, w1, w2, second.head, second.tail, tag0, tag2, sides);
     _pairs.LookUp(_tags->Model());
@@ -339,6 +338,10 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     // list can be long, and the entry would keep that room.
     info.listed = FindPossiblePos(word, _possible);
     info.candidates = _possible;
+}
+
+const WordFeatures& PosScore::CachedWord(const std::string& word) {
+    return _words.Get(word, [this](const std::string& w, WordFeatures& info) { FillWordFeatures(w, info); });
 }
 
 void PosScore::CachePrevTagFeatures(TagModel& tags) {

@@ -105,6 +105,8 @@ private:
     uint32_t PairSidesOf(const std::string& word, const std::string& head, const std::string& tail) const;
     // The word's features; its head and tail are its first and last characters.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
+    // The word's entry of the word cache, filled on a miss; it holds until the next lookup.
+    const WordFeatures& CachedWord(const std::string& word);
     // The candidate tags of GetPossiblePos, worked out for the word cache.
     bool FindPossiblePos(const std::string& word, std::vector<int>& tags);
     // The loading steps, into the model and dictionary being loaded.

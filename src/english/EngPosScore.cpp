@@ -159,8 +159,12 @@ void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>&
     tags.WordRows().Add(fields[0], row);
 }
 
+const WordFeatures& EngPosScore::CachedWord(const std::string& word) {
+    return _words.Get(word, [this](const std::string& w, WordFeatures& info) { FillWordFeatures(w, info); });
+}
+
 bool EngPosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
-    const WordFeatures& info = _words.Get(word, [this](const std::string& w, WordFeatures& f) { FillWordFeatures(w, f); });
+    const WordFeatures& info = CachedWord(word);
     tags = info.candidates;
     return info.listed;
 }
@@ -213,20 +217,19 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
                                    std::vector<std::pair<int, double>>& features) {
     typedef WordFeatures::Feature Feature;
     const WindowWords words = WordsOf(window);
-    auto fill = [this](const std::string& word, WordFeatures& info) { FillWordFeatures(word, info); };
     const bool shapes = (_extra >> 26 & 1) != 0;
     _shapes.clear();
-    const WordFeatures& first = _words.Get(words.w0, fill);
+    const WordFeatures& first = CachedWord(words.w0);
     const Feature f1 = first.before;
     if (shapes) _shapes.append(first.head).append(1, '/');
-    const WordFeatures& third = _words.Get(words.w2, fill);
+    const WordFeatures& third = CachedWord(words.w2);
     const Feature f3 = third.after;
     if (shapes) _shapes.append(third.head);
-    const Feature f18 = _words.Get(words.before, fill).twoBefore;
-    const Feature f19 = _words.Get(words.after, fill).twoAfter;
+    const Feature f18 = CachedWord(words.before).twoBefore;
+    const Feature f19 = CachedWord(words.after).twoAfter;
     BuildPairTexts(words.w0, words.w1, words.w2, words.before, words.after, _shapes);
     _pairs.LookUp(_tags->Model());
-    const WordFeatures& second = _words.Get(words.w1, fill);
+    const WordFeatures& second = CachedWord(words.w1);
 
     features.clear();
     features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size());

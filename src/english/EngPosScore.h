@@ -65,6 +65,8 @@ private:
                         const std::string& before, const std::string& after, const std::string& shapes);
     // The word's features; its head is its shape.
     void FillWordFeatures(const std::string& word, WordFeatures& info);
+    // The word's entry of the word cache, filled on a miss; it holds until the next lookup.
+    const WordFeatures& CachedWord(const std::string& word);
     // The loading steps, into the model being loaded.
     static void CachePrevTagFeatures(TagModel& tags);
     static void LoadDict(const std::string& path, TagModel& tags, std::ostream& warnings);
