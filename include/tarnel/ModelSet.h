@@ -15,16 +15,19 @@ class ImplAccess;
 }
 
 // Which models a set holds. Chinese POS needs segmentation; English POS
-// needs the tokenizer.
+// needs the tokenizer. The search lexicon (the words that the search
+// granularity finds inside longer words) comes with the Chinese models.
 struct ModelParts {
     bool segmentation = false;
     bool chinesePos = false;
     bool tokenizer = false;
     bool englishPos = false;
+    bool searchLexicon = false;
 
+    // With the search lexicon.
     static ModelParts Chinese(bool withPos = true);
     static ModelParts English(bool withPos = true);
-    // What task needs.
+    // What task needs at the word granularity: no search lexicon.
     static ModelParts For(Task task);
     static ModelParts All();
 };

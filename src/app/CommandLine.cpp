@@ -249,8 +249,9 @@ bool CheckSubWords(const std::shared_ptr<const tarnel::ModelSet>& models, const 
 
 RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Arguments& args) {
     tarnel::LoadError error;
-    std::shared_ptr<const tarnel::ModelSet> models =
-        tarnel::ModelSet::Load(modelDir, tarnel::ModelParts::For(run.task), error, &std::cerr);
+    tarnel::ModelParts parts = tarnel::ModelParts::For(run.task);
+    parts.searchLexicon = run.granularity == tarnel::Granularity::Search;
+    std::shared_ptr<const tarnel::ModelSet> models = tarnel::ModelSet::Load(modelDir, parts, error, &std::cerr);
     if (!models) {
         std::cerr << "Initialize error" << std::endl;
         if (modelDir == kDefaultModels) {

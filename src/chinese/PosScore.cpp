@@ -154,21 +154,7 @@ void AddExtraTexts(const CharType* charType, const std::deque<std::string>& wind
 
 }  // namespace
 
-PosScore::PosScore(const CharType* charType)
-    : _tags(std::make_shared<TagModel>()),
-      _charRows(std::make_shared<TagRows>()),
-      _charType(charType),
-      _words(kCachedWords) {}
-
-PosScore::PosScore(const PosScore& loaded, const CharType* charType)
-    : _tags(loaded._tags),
-      _charRows(loaded._charRows),
-      _pairWords(loaded._pairWords),
-      _charType(charType),
-      _extra(loaded._extra),
-      _lexicon(loaded._lexicon),
-      _lexiconTags(loaded._lexiconTags),
-      _words(kCachedWords) {}
+PosScore::PosScore(const PosModel& model) : _model(model), _words(kCachedWords) {}
 
 PosScore::~PosScore() = default;
 
@@ -218,11 +204,6 @@ void PosScore::BuildFeatureTexts(const CharType* charType, const std::deque<std:
     }
 }
 
-const std::vector<std::string>& PosScore::PairPrefixes() {
-    static const std::vector<std::string> kPrefixes = {"4/", "5/", "6/", "15/", "16/", "19/"};
-    return kPrefixes;
-}
-
 std::string PosScore::PrevTagFeature(bool atSentenceStart, const std::string& prevTagName) {
     return atSentenceStart ? std::string("0/B_0") : "0/" + prevTagName;
 }
@@ -251,7 +232,7 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     const WordFeatures& second = CachedWord(w1);
     const uint32_t sides[3] = {sides0, second.pairSides, sides2};
     BuildPairTexts(w0, w1, w2, second.head, second.tail, tag0, tag2, sides);
-    _pairs.LookUp(_tags->Model());
+    _pairs.LookUp(_model.Tags().Model());
 
     features.clear();
     features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size() + second.ownTail.size() +
@@ -270,13 +251,14 @@ void PosScore::GenerateFeatures(const std::deque<std::string>& window, FeatureLi
     features.insert(features.end(), second.own.begin(), second.own.end());
     add(f13);
     add(f14);
-    addPairs(((_extra >> 15 & 1) != 0) + ((_extra >> 16 & 1) != 0));
+    const TemplateSet extra = _model.Extra();
+    addPairs(((extra >> 15 & 1) != 0) + ((extra >> 16 & 1) != 0));
     features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
     addPairs(1);
     features.insert(features.end(), second.ownTail.begin(), second.ownTail.end());
     addPairs(1);
     features.insert(features.end(), second.ownShape.begin(), second.ownShape.end());
-    _tags->Model().PrefetchWeights(features.data(), features.size());
+    _model.Tags().Model().PrefetchWeights(features.data(), features.size());
 }
 
 void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
@@ -298,7 +280,7 @@ void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, cons
     add("4/", kPair4, 0, 1, w0, w1, 3.0);
     add("5/", kPair5, 1, 2, w1, w2, 3.0);
     add("6/", kPair6, 0, 1, w0, w1, 1.0);
-    const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
+    const auto has = [extra = _model.Extra()](int number) { return (extra >> number & 1) != 0; };
     if (has(15)) {
         if (first.empty()) {
             _pairs.Add("15/", w0, '\0', first, 1.0);
@@ -316,8 +298,8 @@ void PosScore::BuildPairTexts(const std::string& w0, const std::string& w1, cons
 uint32_t PosScore::PairSidesOf(const std::string& word, const std::string& head, const std::string& tail) const {
     const uint32_t byHead = PairWords::Right(kPair15);
     const uint32_t byTail = PairWords::Left(kPair16);
-    return (_pairWords->PlacesOf(word) & ~(byHead | byTail)) | (_pairWords->PlacesOf(head) & byHead) |
-           (_pairWords->PlacesOf(tail) & byTail);
+    return (_model.Pairs().PlacesOf(word) & ~(byHead | byTail)) | (_model.Pairs().PlacesOf(head) & byHead) |
+           (_model.Pairs().PlacesOf(tail) & byTail);
 }
 
 // The templates of the word alone come out of BuildFeatureTexts for a
@@ -326,14 +308,15 @@ void PosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
     static const WordFeatures::Numbers kNumbers = {1, 2, 3, 13, 14, 7, 12, 17, 18, 20, 21, 23, 28};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
-    BuildFeatureTexts(_charType, _alone, _texts, _extra, _lexicon.get(), _userLexicon);
-    _tags->Model().GetFeatureIds(_texts, _ids, _hashes);
+    const Lexicon* lexicon = _model.OpenLexicon();
+    BuildFeatureTexts(&_model.Classes(), _alone, _texts, _model.Extra(), lexicon, _userLexicon);
+    _model.Tags().Model().GetFeatureIds(_texts, _ids, _hashes);
     info.Assign(kNumbers, _texts, _ids);
     const WordEnds ends = EndsOf(word);
     info.head = ends.first;
     info.tail = ends.last;
-    info.lexiconTag = _lexicon != nullptr ? LexiconTag(_lexicon.get(), _userLexicon, word) : kNoLexiconTag;
-    info.pairSides = _pairWords != nullptr ? PairSidesOf(word, info.head, info.tail) : ~0u;
+    info.lexiconTag = lexicon != nullptr ? LexiconTag(lexicon, _userLexicon, word) : kNoLexiconTag;
+    info.pairSides = PairSidesOf(word, info.head, info.tail);
     // Worked out in scratch room: before its duplicates go, a long word's
     // list can be long, and the entry would keep that room.
     info.listed = FindPossiblePos(word, _possible);
@@ -344,22 +327,17 @@ const WordFeatures& PosScore::CachedWord(const std::string& word) {
     return _words.Get(word, [this](const std::string& w, WordFeatures& info) { FillWordFeatures(w, info); });
 }
 
-void PosScore::CachePrevTagFeatures(TagModel& tags) {
-    tags.CachePrevTagFeatures(PrevTagFeature(true, ""), PrevTagFeature(false, ""),
-                                [](const std::string& name) { return PrevTagFeature(false, name); });
-}
-
 void PosScore::StaticSums(const FeatureList& features, std::vector<double>& sums) const {
-    _tags->StaticSums(features, sums);
+    _model.Tags().StaticSums(features, sums);
 }
 
 void PosScore::PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature,
                          std::vector<double>& sums) const {
-    _tags->PrevTagSums(staticSums, prevTagFeature, sums);
+    _model.Tags().PrevTagSums(staticSums, prevTagFeature, sums);
 }
 
-const std::string& PosScore::GetPos(int tagId) const { return _tags->GetPos(tagId); }
+const std::string& PosScore::GetPos(int tagId) const { return _model.Tags().GetPos(tagId); }
 
-int PosScore::GetPosSize() const { return _tags->GetPosSize(); }
+int PosScore::GetPosSize() const { return _model.Tags().GetPosSize(); }
 
 }  // namespace tarnel::detail

@@ -2,13 +2,9 @@
 
 namespace tarnel::detail {
 
-PosTagger::PosTagger(PosScore* posScore, int order)
-    : _posSize(0), _search(posScore, order), _posScore(posScore) {}
-
-bool PosTagger::Initialize() {
-    _posSize = _posScore->GetPosSize();
-    _search.SetPosSize(_posSize);
-    return true;
+// A loaded model has at least one tag.
+PosTagger::PosTagger(PosScore& posScore, int order) : _search(&posScore, order), _posScore(&posScore) {
+    _search.SetPosSize(posScore.GetPosSize());
 }
 
 void PosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
@@ -16,8 +12,6 @@ void PosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>&
 }
 
 void PosTagger::TagSpans(const std::string& text, std::vector<Span>& words) {
-    // Without a tag to offer the search has no state.
-    if (_posSize < 1) words.clear();
     if (words.empty()) return;
     _words.resize(words.size());
     _fixed.resize(words.size());

@@ -14,24 +14,20 @@ namespace tarnel::detail {
 // of its words, and the sentence and file drivers around it.
 class PosTagger {
 public:
-    PosTagger(PosScore* posScore, int order);
+    // posScore (not owned) must outlive it.
+    PosTagger(PosScore& posScore, int order);
     PosTagger(const PosTagger&) = delete;
     PosTagger& operator=(const PosTagger&) = delete;
-
-    // Call once the scorer's model is loaded.
-    bool Initialize();
 
     void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
 
     // Sets the tag of every word, given as spans of text; a span that
-    // already holds a tag keeps it. Without a tag to offer (no model
-    // loaded) the words are dropped.
+    // already holds a tag keeps it.
     void TagSpans(const std::string& text, std::vector<Span>& words);
     // The name of a tag TagSpans set.
     const std::string& TagName(int tag) const { return _posScore->GetPos(tag); }
 
 private:
-    int _posSize;
     TagSearch<PosScore> _search;
     PosScore* _posScore;
     std::vector<std::string> _words;

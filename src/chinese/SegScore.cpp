@@ -38,31 +38,6 @@ constexpr uint64_t PackPrefix(const char* text, size_t length) {
 
 bool Has(SegScore::TemplateSet extra, int number) { return (extra >> number & 1) != 0; }
 
-const int kFirstLexiconTemplate = 13;
-const size_t kLongestBucket = 5;
-
-// The lexicon marks of a character by template 13, 14, 15.
-uint8_t MarkOf(const LexiconMarks::Mark& mark, size_t t) { return t == 0 ? mark.begin : t == 1 ? mark.end : mark.inside; }
-
-size_t Bucket(size_t length) { return std::min(length, kLongestBucket); }
-
-// Template 16: the three lengths of a mark as three digits.
-std::string TripleFeature(const LexiconMarks::Mark& mark) {
-    std::string text = "16/";
-    for (size_t t = 0; t < 3; ++t) text += static_cast<char>('0' + Bucket(MarkOf(mark, t)));
-    return text;
-}
-
-// The buckets 0 to kLongestBucket of the three lengths, as one number.
-const size_t kTriples = (kLongestBucket + 1) * (kLongestBucket + 1) * (kLongestBucket + 1);
-size_t TripleIndex(const LexiconMarks::Mark& mark) {
-    return (Bucket(mark.begin) * (kLongestBucket + 1) + Bucket(mark.end)) * (kLongestBucket + 1) + Bucket(mark.inside);
-}
-
-std::string LexiconFeature(size_t t, size_t length) {
-    return std::to_string(kFirstLexiconTemplate + static_cast<int>(t)) + "/" + std::to_string(Bucket(length));
-}
-
 }  // namespace
 
 const SegScore::PairPrefix SegScore::kPrefix4 = {"4/", PackPrefix("4/", 2), 2};
@@ -71,85 +46,9 @@ const SegScore::PairPrefix SegScore::kPrefix6 = {"6/", PackPrefix("6/", 2), 2};
 const SegScore::PairPrefix SegScore::kPrefix11 = {"11/", PackPrefix("11/", 3), 3};
 const SegScore::PairPrefix SegScore::kPrefix12 = {"12/", PackPrefix("12/", 3), 3};
 
-SegScore::SegScore(const CharType* charType) : _unkIndex(0), _meModel(std::make_shared<MeModel>()), _charType(charType) {
-    std::shared_ptr<Vocab> vocab = std::make_shared<Vocab>();
-    _ngram = std::make_shared<Ngram>(vocab.get(), 2);
-    _vocab = std::move(vocab);
-}
-
-SegScore::SegScore(const SegScore& loaded, const CharType* charType)
-    : _unkIndex(loaded._unkIndex), _vocab(loaded._vocab), _ngram(loaded._ngram), _meModel(loaded._meModel),
-      _tags(loaded._tags), _charType(charType), _extra(loaded._extra), _extraCount(loaded._extraCount),
-      _tripleRows(loaded._tripleRows), _lexicon(loaded._lexicon) {
-    std::copy(&loaded._lexiconRows[0][0], &loaded._lexiconRows[0][0] + kLexiconTemplateCount * kLexiconLengths,
-              &_lexiconRows[0][0]);
-}
+SegScore::SegScore(const SegModel& model) : _model(model) {}
 
 SegScore::~SegScore() = default;
-
-// The models are loaded here and only read once they are in place.
-void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress,
-                          std::shared_ptr<const Lexicon> lexicon) {
-    progress << "Segmentor Initializing ... " << std::flush;
-    std::shared_ptr<Vocab> vocab = std::make_shared<Vocab>();
-    std::shared_ptr<Ngram> ngram = std::make_shared<Ngram>(vocab.get(), 2);
-    ngram->LoadFile(lmPath.c_str(), progress);
-    _unkIndex = vocab->_unkIndex;
-    std::shared_ptr<MeModel> meModel = std::make_shared<MeModel>();
-    meModel->LoadModel(mePath);
-    _extra = 0;
-    _extraCount = 0;
-    for (int number = 11; number <= 16; ++number) {
-        if (!meModel->KnowsTemplate(number)) continue;
-        _extra |= TemplateSet(1) << number;
-        ++_extraCount;
-    }
-    _lexicon = nullptr;
-    if ((_extra & kLexiconTemplates) != 0) {
-        if (lexicon == nullptr) {
-            throw FormatError(mePath, -1, 0, "The segmentation model " + mePath + " needs the lexicon file Lexicon beside it\n");
-        }
-        _lexicon = std::move(lexicon);
-    }
-    _vocab = std::move(vocab);
-    _ngram = std::move(ngram);
-    _meModel = std::move(meModel);
-    if (_lexicon != nullptr) MakeLexiconRows(*_meModel);
-    progress << "done" << std::endl;
-    FindTags(mePath);
-}
-
-// The lexicon features are few: their ids and rows are found once.
-void SegScore::MakeLexiconRows(const MeModel& model) {
-    for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
-        for (size_t length = 2; length < 2 + kLexiconLengths; ++length) {
-            MakeRow(model.GetFeatureId(LexiconFeature(t, length)), 1.0, _lexiconRows[t][length - 2]);
-        }
-    }
-    _tripleRows.assign(kTriples, WeightRow{-1, false, {}});
-    for (uint8_t b = 0; b <= kLongestBucket; ++b) {
-        for (uint8_t e = 0; e <= kLongestBucket; ++e) {
-            for (uint8_t i = 0; i <= kLongestBucket; ++i) {
-                const LexiconMarks::Mark mark{b, e, i};
-                MakeRow(model.GetFeatureId(TripleFeature(mark)), 1.0, _tripleRows[TripleIndex(mark)]);
-            }
-        }
-    }
-}
-
-void SegScore::FindTags(const std::string& mePath) {
-    static const char* const kNames[4] = {"B", "E", "M", "S"};
-    int* const fields[4] = {&_tags.b, &_tags.e, &_tags.m, &_tags.s};
-    std::string missing;
-    for (int i = 0; i < 4; ++i) {
-        *fields[i] = GetTagIndex(kNames[i]);
-        if (*fields[i] < 0) {
-            missing += MeModel::UnknownTagNote(kNames[i]);
-            missing += std::string("The segmentation model has no tag named: ") + kNames[i] + "\n";
-        }
-    }
-    if (!missing.empty()) throw FormatError(mePath, -1, 0, missing);
-}
 
 void SegScore::BuildFeatures(const CharType* charType, const std::string& prev, const std::string& cur,
                              const std::string& next, NamedValues& features) {
@@ -182,17 +81,18 @@ void SegScore::BuildFeatures(const CharType* charType, const std::string* window
     if (Has(extra, 11)) features.emplace_back("11/" + window5[0] + window5[1], 1.0);
     if (Has(extra, 12)) features.emplace_back("12/" + window5[3] + window5[4], 1.0);
     if (mark == nullptr) return;
-    for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
-        const size_t length = MarkOf(*mark, t);
-        if (Has(extra, kFirstLexiconTemplate + static_cast<int>(t)) && length > 0) {
-            features.emplace_back(LexiconFeature(t, length), 1.0);
+    for (size_t t = 0; t < SegModel::kLexiconTemplateCount; ++t) {
+        const size_t length = SegModel::MarkOf(*mark, t);
+        if (Has(extra, SegModel::kFirstLexiconTemplate + static_cast<int>(t)) && length > 0) {
+            features.emplace_back(SegModel::LexiconFeature(t, length), 1.0);
         }
     }
-    if (Has(extra, 16)) features.emplace_back(TripleFeature(*mark), 1.0);
+    if (Has(extra, 16)) features.emplace_back(SegModel::TripleFeature(*mark), 1.0);
 }
 
 void SegScore::NoteSentence(const std::vector<std::string>& chars) {
-    if (_lexicon != nullptr) _marks.MarkSentence(chars, *_lexicon, _userLexicon);
+    const Lexicon* lexicon = _model.OpenLexicon();
+    if (lexicon != nullptr) _marks.MarkSentence(chars, *lexicon, _userLexicon);
 }
 
 // The features of BuildFeatures, in its order and with its values, so the
@@ -201,9 +101,9 @@ void SegScore::NoteSentence(const std::vector<std::string>& chars) {
 // memory waits of its lookups overlap.
 void SegScore::MeScores(const std::vector<std::string>& chars, size_t first, size_t last,
                          std::vector<double>& scores) {
-    const size_t tags = static_cast<size_t>(_meModel->GetTagSize());
-    const size_t perChar = kFeatureCount + _extraCount;
-    const MeModel::WeightView weights = _meModel->Weights();
+    const size_t tags = static_cast<size_t>(_model.GetTagCount());
+    const size_t perChar = kFeatureCount + _model.ExtraCount();
+    const MeModel::WeightView weights = _model.Me().Weights();
     scores.resize((last - first) * tags);
     _sums.resize(tags);
     for (size_t begin = first; begin < last; begin += kBlock) {
@@ -248,14 +148,9 @@ inline void SegScore::CodeFeature(int number, const int* codes, int count, int& 
         digits = digits * 10 + codes[i];
     }
     WeightRow& cached = _codeFeatures[static_cast<size_t>((number - kFirstCodeTemplate) * kCodeCombinations + digits)];
-    if (cached.id == kNotLookedUp) MakeRow(LookUpCode(number, codes, count), kValues[number - 1], cached);
+    if (cached.id == kNotLookedUp) _model.MakeRow(LookUpCode(number, codes, count), kValues[number - 1], cached);
     id = cached.id;
     if (cached.dense) row = cached.weights;
-}
-
-void SegScore::MakeRow(int id, double value, WeightRow& row) const {
-    row.id = id;
-    row.dense = _meModel->GetTagSize() == static_cast<int>(kRowTags) && _meModel->ScaledRow(id, value, row.weights, kRowTags);
 }
 
 inline void SegScore::AddPairFeature(size_t feature, const PairPrefix& prefix, size_t a, size_t b) {
@@ -273,7 +168,7 @@ inline void SegScore::AddPairFeature(size_t feature, const PairPrefix& prefix, s
         prefix.bytes | first.bytes << (8 * prefix.length) | second.bytes << (8 * (prefix.length + first.length));
     const uint64_t key = NameTable::PackedKey(bytes, length);
     const uint32_t hash = NameTable::PackedHash(key);
-    _meModel->FeatureNames().Prefetch(hash);
+    _model.Me().FeatureNames().Prefetch(hash);
     _blockRows[feature] = nullptr;
     _packedFeatures.push_back(PackedFeature{feature, key, hash});
 }
@@ -284,7 +179,9 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
     static const std::string kStart = kStartPad;
     static const std::string kEnd = kEndPad;
     const size_t count = end - begin;
-    const size_t perChar = kFeatureCount + _extraCount;
+    const size_t perChar = kFeatureCount + _model.ExtraCount();
+    const SegModel::TemplateSet extraTemplates = _model.Extra();
+    const Lexicon* lexicon = _model.OpenLexicon();
     // Every slot is written below.
     _blockIds.resize(perChar * count);
     _blockRows.resize(perChar * count);
@@ -320,16 +217,16 @@ void SegScore::GatherFeatures(const std::vector<std::string>& chars, size_t begi
         CodeFeature(9, cNames, 3, ids[8], rows[8]);
         CodeFeature(10, fNames, 3, ids[9], rows[9]);
         size_t extra = at + kFeatureCount;
-        if (Has(_extra, 11)) AddPairFeature(extra++, kPrefix11, j, j + 1);
-        if (Has(_extra, 12)) AddPairFeature(extra++, kPrefix12, j + 3, j + 4);
-        if (_lexicon == nullptr) continue;
+        if (Has(extraTemplates, 11)) AddPairFeature(extra++, kPrefix11, j, j + 1);
+        if (Has(extraTemplates, 12)) AddPairFeature(extra++, kPrefix12, j + 3, j + 4);
+        if (lexicon == nullptr) continue;
         const LexiconMarks::Mark& mark = _marks.At(begin + j);
-        for (size_t t = 0; t < kLexiconTemplateCount; ++t) {
-            if (!Has(_extra, kFirstLexiconTemplate + static_cast<int>(t))) continue;
-            const size_t length = MarkOf(mark, t);
-            UseRow(length > 0 ? _lexiconRows[t][Bucket(length) - 2] : kNoRow, extra++);
+        for (size_t t = 0; t < SegModel::kLexiconTemplateCount; ++t) {
+            if (!Has(extraTemplates, SegModel::kFirstLexiconTemplate + static_cast<int>(t))) continue;
+            const size_t length = SegModel::MarkOf(mark, t);
+            UseRow(length > 0 ? _model.LexiconRow(t, SegModel::Bucket(length)) : kNoRow, extra++);
         }
-        if (Has(_extra, 16)) UseRow(_tripleRows[TripleIndex(mark)], extra++);
+        if (Has(extraTemplates, 16)) UseRow(_model.TripleRow(mark), extra++);
     }
 }
 
@@ -341,13 +238,13 @@ inline void SegScore::UseRow(const WeightRow& row, size_t slot) {
 // Every packed name's slot was fetched as its key was made; the weights of
 // the features found are fetched in turn, for MeScores to add.
 void SegScore::FindPairFeatures(const MeModel::WeightView& weights) {
-    const NameTable& names = _meModel->FeatureNames();
+    const NameTable& names = _model.Me().FeatureNames();
     for (const PackedFeature& packed : _packedFeatures) {
         const int id = names.FindPacked(packed.key, packed.hash, -1);
         _blockIds[packed.feature] = id;
         weights.Prefetch(id);
     }
-    for (size_t s = 0; s < _slowFeatures.size(); ++s) _blockIds[_slowFeatures[s]] = _meModel->GetFeatureId(_slowTexts[s]);
+    for (size_t s = 0; s < _slowFeatures.size(); ++s) _blockIds[_slowFeatures[s]] = _model.Me().GetFeatureId(_slowTexts[s]);
 }
 
 const SegScore::CharFeatures& SegScore::FeaturesOf(const std::string& ch, CharFeatures& room) {
@@ -372,12 +269,13 @@ void SegScore::LookUpFeatures(const std::string& ch, CharFeatures& features) {
     static const char* const kPrefixes[3] = {"1/", "2/", "3/"};
     for (int i = 0; i < 3; ++i) {
         _text.assign(kPrefixes[i]).append(ch);
-        MakeRow(_meModel->GetFeatureId(_text.data(), _text.size()), kValues[i], features.unigram[i]);
+        _model.MakeRow(_model.Me().GetFeatureId(_text.data(), _text.size()), kValues[i], features.unigram[i]);
     }
-    features.punc = _charType->GetPuncType(ch);
-    features.charType = _charType->GetCharType(ch);
-    features.cName = _charType->GetCNameType(ch);
-    features.fName = _charType->GetFNameType(ch);
+    const CharType& classes = _model.Classes();
+    features.punc = classes.GetPuncType(ch);
+    features.charType = classes.GetCharType(ch);
+    features.cName = classes.GetCNameType(ch);
+    features.fName = classes.GetFNameType(ch);
     features.length = ch.size();
     features.bytes = 0;
     if (ch.size() <= NameTable::kMaxPacked) {
@@ -389,34 +287,22 @@ void SegScore::LookUpFeatures(const std::string& ch, CharFeatures& features) {
 int SegScore::LookUpCode(int number, const int* codes, int count) {
     _text.assign(std::to_string(number)).append("/");
     for (int i = 0; i < count; ++i) AppendCode(_text, codes[i]);
-    return _meModel->GetFeatureId(_text.data(), _text.size());
+    return _model.Me().GetFeatureId(_text.data(), _text.size());
 }
 
-void SegScore::GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores) {
+void SegScore::GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores) const {
     // Only the cells asked are written and read: room left from before is not cleared.
     if (scores.size() < grids.size() * BigramGrid::kCells) scores.resize(grids.size() * BigramGrid::kCells);
-    _ngram->BigramGrids(grids.data(), grids.size(), scores.data());
+    _model.Lm().BigramGrids(grids.data(), grids.size(), scores.data());
+    const int unknownIndex = _model.UnknownIndex();
     for (size_t g = 0; g < grids.size(); ++g) {
         const BigramGrid& grid = grids[g];
         uint32_t unknown = 0;
-        for (size_t b = 0; b < BigramGrid::kSide; ++b) unknown |= static_cast<uint32_t>(grid.words[b] == _unkIndex) << b;
+        for (size_t b = 0; b < BigramGrid::kSide; ++b) unknown |= static_cast<uint32_t>(grid.words[b] == unknownIndex) << b;
         for (uint32_t cells = grid.cells & BigramGrid::CellsOfColumns(unknown); cells != 0; cells &= cells - 1) {
             scores[g * BigramGrid::kCells + static_cast<size_t>(__builtin_ctz(cells))] -= kUnknownTokenPenalty;
         }
     }
 }
-
-int SegScore::GetWordIndex(const std::string& token) const {
-    std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _vocab->_wordToIndex.find(token);
-    return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;
-}
-
-int SegScore::GetTagIndex(const std::string& tag) const { return _meModel->GetTagId(tag); }
-
-int SegScore::GetTagCount() const { return _meModel->GetTagSize(); }
-
-int SegScore::GetSenBIndex() const { return _vocab->_bosIndex; }
-
-int SegScore::GetSenEIndex() const { return _vocab->_eosIndex; }
 
 }  // namespace tarnel::detail

@@ -3,55 +3,40 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chinese/CharType.h"
 #include "chinese/LexiconMarks.h"
+#include "chinese/SegModel.h"
 #include "model/BigramGrid.h"
 #include "model/Lexicon.h"
 #include "model/MeModel.h"
-#include "model/Ngram.h"
-#include "model/Vocab.h"
 #include "model/TagDistribution.h"
 
 namespace tarnel::detail {
 
-// The two scores of the segmentation search: the tag distribution of a
-// character in its window (ME model) and the LM score of a character/tag
-// token after the previous one (bigram model).
+// The two scores of the segmentation search over a loaded SegModel: the
+// tag distribution of a character in its window (ME model) and the LM score
+// of a character/tag token after the previous one (bigram model). One per
+// thread: it holds only that thread's caches and scratch room.
 class SegScore {
 public:
     typedef std::vector<std::pair<std::string, double>> NamedValues;
+    typedef SegModel::TemplateSet TemplateSet;
+    static const TemplateSet kExtraTemplates = SegModel::kExtraTemplates;
+    static const TemplateSet kLexiconTemplates = SegModel::kLexiconTemplates;
 
-    explicit SegScore(const CharType* charType);
-    // A scorer of its own (scratch room, caches) over the models that loaded
-    // has loaded, which both then share: one per thread.
-    SegScore(const SegScore& loaded, const CharType* charType);
+    // model must outlive the scorer.
+    explicit SegScore(const SegModel& model);
     ~SegScore();
     SegScore(const SegScore&) = delete;
     SegScore& operator=(const SegScore&) = delete;
 
-    // Loads both models, its progress on progress; lexicon is the set's
-    // open lexicon (nullptr when it has none). A faulty file, an ME model
-    // that lacks some of the tags B, E, M and S, or one with lexicon
-    // templates but no lexicon throws a FormatError.
-    void Initialize(const std::string& lmPath, const std::string& mePath, std::ostream& progress,
-                    std::shared_ptr<const Lexicon> lexicon = nullptr);
+    const SegModel& Model() const { return _model; }
     // A user's likely words, marked as the lexicon's are; nullptr for none. Not owned.
     void SetUserLexicon(const Lexicon* words) { _userLexicon = words; }
-    bool UsesLexicon() const { return _lexicon != nullptr; }
-
-    // Bit n set: template n of the extra ones, 11 (C-2 C-1) and 12 (C1 C2),
-    // is built. The lexicon templates 13, 14 and 15 give the length (5 for
-    // 5 or more) of the longest lexicon word that begins, ends or holds
-    // inside the character; 16 the three together.
-    typedef uint32_t TemplateSet;
-    static const TemplateSet kExtraTemplates = 3u << 11;
-    static const TemplateSet kLexiconTemplates = 15u << 13;
 
     // The ten window features with their values; the trainer builds its
     // events with this same function.
@@ -75,35 +60,13 @@ public:
     // The LM score (log10, an unknown token charged) of every cell asked of
     // the grids of (previous, current) tokens, looked up together:
     // scores[g * BigramGrid::kCells + cell]; a cell not asked keeps what it held.
-    void GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores);
-
-    int GetWordIndex(const std::string& token) const;
-    int GetTagIndex(const std::string& tag) const;
-    int GetTagCount() const;
-    // The ids of the segmentation tags, found at load; -1 for one the model lacks.
-    struct SegTags {
-        int b = -1;
-        int e = -1;
-        int m = -1;
-        int s = -1;
-    };
-    const SegTags& Tags() const { return _tags; }
-    int GetSenBIndex() const;
-    int GetSenEIndex() const;
+    void GetScores(const std::vector<BigramGrid>& grids, std::vector<double>& scores) const;
 
 private:
-    // The id of a feature and, where the model allows (MeModel::ScaledRow),
-    // its weights times its value by tag, added with no lookup.
-    static const size_t kRowTags = 4;
-    struct WeightRow {
-        int id;
-        bool dense;
-        double weights[kRowTags];
-    };
-    void MakeRow(int id, double value, WeightRow& row) const;
+    typedef SegModel::WeightRow WeightRow;
+    static const size_t kRowTags = SegModel::kRowTags;
     // The row of a feature the model lacks.
     static constexpr WeightRow kNoRow = {-1, false, {}};
-    void MakeLexiconRows(const MeModel& model);
     // Feature slot slot of the block takes row's id, and its weights when dense.
     void UseRow(const WeightRow& row, size_t slot);
     // What the features take from one character (or pad): its templates 1
@@ -137,26 +100,7 @@ private:
     void CodeFeature(int number, const int* codes, int count, int& id, const double*& row);
     int LookUpCode(int number, const int* codes, int count);
 
-    // Throws, naming each, when the ME model at mePath lacks segmentation tags.
-    void FindTags(const std::string& mePath);
-
-    // Loaded once and then only read, shared by the scorers of all threads.
-    int _unkIndex;
-    std::shared_ptr<const Vocab> _vocab;
-    std::shared_ptr<const Ngram> _ngram;
-    std::shared_ptr<const MeModel> _meModel;
-    SegTags _tags;
-    const CharType* _charType;
-    // The extra templates the model knows, found once at load, and how many.
-    TemplateSet _extra = 0;
-    size_t _extraCount = 0;
-    // The lexicon templates' features (and rows) by length 2 to 5; template
-    // 16's by its three lengths (0, or 2 to 5 each).
-    static const size_t kLexiconTemplateCount = 3;
-    static const size_t kLexiconLengths = 4;
-    WeightRow _lexiconRows[kLexiconTemplateCount][kLexiconLengths] = {};
-    std::vector<WeightRow> _tripleRows;
-    std::shared_ptr<const Lexicon> _lexicon;
+    const SegModel& _model;
     const Lexicon* _userLexicon = nullptr;
     LexiconMarks _marks;
 

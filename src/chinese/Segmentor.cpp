@@ -28,20 +28,17 @@ int RestrictTags(int allowed, int userMask) {
 
 }  // namespace
 
-Segmentor::Segmentor(SegScore* segScore, const CharType* charType, double alpha)
-    : _tagB(-1), _tagE(-1), _tagM(-1), _tagS(-1), _tagCount(0), _alpha(alpha), _charType(charType),
-      _segScore(segScore) {}
-
-bool Segmentor::Initialize() {
-    const SegScore::SegTags& tags = _segScore->Tags();
-    _tagB = tags.b;
-    _tagE = tags.e;
-    _tagM = tags.m;
-    _tagS = tags.s;
-    _tagCount = _segScore->GetTagCount();
-    if (_tagB < 0 || _tagE < 0 || _tagM < 0 || _tagS < 0) return false;
+// The model holds all four tags (its load checks them).
+Segmentor::Segmentor(SegScore& segScore, double alpha)
+    : _tagB(segScore.Model().Tags().b),
+      _tagE(segScore.Model().Tags().e),
+      _tagM(segScore.Model().Tags().m),
+      _tagS(segScore.Model().Tags().s),
+      _tagCount(segScore.Model().GetTagCount()),
+      _alpha(alpha),
+      _charType(&segScore.Model().Classes()),
+      _segScore(&segScore) {
     FillStepTable();
-    return true;
 }
 
 void Segmentor::SetUserDictionary(const UserWordTrie* words) {
@@ -192,7 +189,7 @@ const Segmentor::CharInfo& Segmentor::InfoOf(const std::string& ch) {
     for (int t = 0; t < 4; ++t) {
         _token.assign(stem);
         _token += kSuffixes[t];
-        info->words[t] = _segScore->GetWordIndex(_token);
+        info->words[t] = _segScore->Model().GetWordIndex(_token);
     }
     info->charClass = _charType->GetCharType(ch);
     info->parenthesis = IsParenthesis(ch);

@@ -31,13 +31,12 @@ public:
     // Room for a block of nodes and the node before it; a power of two.
     static const size_t kRingNodes = 2 * kStepBlock;
 
-    // alpha weighs the bigram LM against the ME model.
-    Segmentor(SegScore* segScore, const CharType* charType, double alpha);
+    // alpha weighs the bigram LM against the ME model; segScore (not owned)
+    // must outlive it.
+    Segmentor(SegScore& segScore, double alpha);
     Segmentor(const Segmentor&) = delete;
     Segmentor& operator=(const Segmentor&) = delete;
 
-    // False when the model lacks one of B, E, M, S (its load named it).
-    bool Initialize();
     // Words that come out whole wherever they occur; nullptr (or an empty
     // dictionary) for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);

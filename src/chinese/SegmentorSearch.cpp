@@ -29,8 +29,8 @@ void Segmentor::FillStepTable() {
 // long the sentence.
 void Segmentor::ListSteps(size_t first, size_t last) {
     const size_t n = _searchChars->size();
-    const int start = _segScore->GetSenBIndex();
-    const int end = _segScore->GetSenEIndex();
+    const int start = _segScore->Model().GetSenBIndex();
+    const int end = _segScore->Model().GetSenEIndex();
     _stepFirst = first;
     _stepLast = last;
     _stepGrids.resize(last - first + 1);

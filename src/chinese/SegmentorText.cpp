@@ -40,10 +40,10 @@ bool Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags,
         if (IsFullWidthSpace(ch)) {
             close(pos);
         } else {
-            // A white-space byte ends a word wherever it stands, even as the
-            // second byte of a character.
+            // A white-space or zero byte ends a word wherever it stands, even
+            // as the second byte of a character.
             for (size_t k = 0; k < ch.size(); ++k) {
-                if (IsStreamSpace(ch[k])) {
+                if (IsWordSeparator(ch[k])) {
                     close(pos + k);
                 } else if (!open) {
                     start = pos + k;

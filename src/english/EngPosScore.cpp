@@ -100,64 +100,9 @@ void AddFlagText(const std::string& w1, const char* number, const char* bytes, E
 
 }  // namespace
 
-EngPosScore::EngPosScore() : _tags(std::make_shared<TagModel>()), _words(kCachedWords) {}
-
-EngPosScore::EngPosScore(const EngPosScore& loaded)
-    : _tags(loaded._tags), _extra(loaded._extra), _words(kCachedWords) {}
+EngPosScore::EngPosScore(const EngPosModel& model) : _model(model), _words(kCachedWords) {}
 
 EngPosScore::~EngPosScore() = default;
-
-// The model and dictionary are loaded here and only read once they are in place.
-void EngPosScore::Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress) {
-    progress << "English Postagger Initializing ... " << std::flush;
-    std::shared_ptr<TagModel> tags = std::make_shared<TagModel>();
-    tags->Model().LoadModel(modelPath);
-    if (tags->Model().GetTagSize() < 1) {
-        throw FormatError(modelPath, -1, 0, "\nThe model " + modelPath + " has no tags.\n");
-    }
-    CachePrevTagFeatures(*tags);
-    _extra = 0;
-    for (int number = 18; number <= 26; ++number) {
-        if (tags->Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
-    }
-    _words.Clear();
-    LoadDict(dictPath, *tags, progress);
-    _tags = std::move(tags);
-    progress << "done" << std::endl;
-}
-
-void EngPosScore::CachePrevTagFeatures(TagModel& tags) {
-    tags.CachePrevTagFeatures(PrevTagFeature("B_0"), PrevTagFeature(""), PrevTagFeature);
-}
-
-void EngPosScore::LoadDict(const std::string& path, TagModel& tags, std::ostream& warnings) {
-    std::ifstream in(path.c_str());
-    if (!in) throw FormatError(path, -1, 0, "\nOpen " + path + " error.\n");
-    std::vector<std::string> fields;
-    std::vector<int> row;
-    std::string error;
-    if (!ReadCountedLines(in, [&](std::string& line) { AddDictLine(line, fields, row, tags, warnings); }, error)) {
-        throw FormatError(path, -1, 0, "\n" + path + ": " + error + "\n");
-    }
-}
-
-// The first line of a token owns its row. Unknown tag names are left out,
-// so a row holds only ids the model can score.
-void EngPosScore::AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
-                              TagModel& tags, std::ostream& warnings) {
-    SplitWhiteSpace(line, fields);
-    if (fields.empty()) return;
-    row.clear();
-    for (size_t f = 2; f < fields.size(); ++f) {
-        const int tag = tags.Model().GetTagId(fields[f]);
-        if (tag != -1) {
-            row.push_back(tag);
-        } else {
-            warnings << MeModel::UnknownTagNote(fields[f]) << std::flush;
-        }
-    }
-    tags.WordRows().Add(fields[0], row);
-}
 
 const WordFeatures& EngPosScore::CachedWord(const std::string& word) {
     return _words.Get(word, [this](const std::string& w, WordFeatures& info) { FillWordFeatures(w, info); });
@@ -217,7 +162,7 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
                                    std::vector<std::pair<int, double>>& features) {
     typedef WordFeatures::Feature Feature;
     const WindowWords words = WordsOf(window);
-    const bool shapes = (_extra >> 26 & 1) != 0;
+    const bool shapes = (_model.Extra() >> 26 & 1) != 0;
     _shapes.clear();
     const WordFeatures& first = CachedWord(words.w0);
     const Feature f1 = first.before;
@@ -228,7 +173,7 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
     const Feature f18 = CachedWord(words.before).twoBefore;
     const Feature f19 = CachedWord(words.after).twoAfter;
     BuildPairTexts(words.w0, words.w1, words.w2, words.before, words.after, _shapes);
-    _pairs.LookUp(_tags->Model());
+    _pairs.LookUp(_model.Tags().Model());
     const WordFeatures& second = CachedWord(words.w1);
 
     features.clear();
@@ -245,7 +190,7 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
     add(f19);
     features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
     for (size_t p = kWindowPairs; p < _pairs.Size(); ++p) add(_pairs.Feature(p));
-    _tags->Model().PrefetchWeights(features.data(), features.size());
+    _model.Tags().Model().PrefetchWeights(features.data(), features.size());
 }
 
 void EngPosScore::BuildPairTexts(const std::string& w0, const std::string& w1, const std::string& w2,
@@ -254,7 +199,7 @@ void EngPosScore::BuildPairTexts(const std::string& w0, const std::string& w1, c
     _pairs.Add("4/", w0, '/', w1, 3.0);
     _pairs.Add("5/", w1, '/', w2, 3.0);
     _pairs.Add("6/", w0, '/', w2, 1.0);
-    const auto has = [this](int number) { return (_extra >> number & 1) != 0; };
+    const auto has = [extra = _model.Extra()](int number) { return (extra >> number & 1) != 0; };
     static const std::string kNone;
     if (has(24)) _pairs.Add("24/", w2, '/', after, 1.0);
     if (has(25)) _pairs.Add("25/", before, '/', w0, 1.0);
@@ -267,12 +212,12 @@ void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) 
     static const WordFeatures::Numbers kNumbers = {1, 2, 3, 18, 19, 7, 17, 20, 23, 0, -1, 0, -1};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
-    BuildFeatureTexts(_alone, _texts, _extra);
-    _tags->Model().GetFeatureIds(_texts, _ids, _hashes);
+    BuildFeatureTexts(_alone, _texts, _model.Extra());
+    _model.Tags().Model().GetFeatureIds(_texts, _ids, _hashes);
     info.Assign(kNumbers, _texts, _ids);
     info.head.clear();
-    if ((_extra >> 26 & 1) != 0) AppendShape(word, info.head);
-    const std::vector<int>* found = _tags->WordRows().Find(word);
+    if ((_model.Extra() >> 26 & 1) != 0) AppendShape(word, info.head);
+    const std::vector<int>* found = _model.Tags().WordRows().Find(word);
     info.listed = found != nullptr;
     if (info.listed) {
         info.candidates = *found;
@@ -282,16 +227,16 @@ void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) 
 }
 
 void EngPosScore::StaticSums(const std::vector<std::pair<int, double>>& features, std::vector<double>& sums) const {
-    _tags->StaticSums(features, sums);
+    _model.Tags().StaticSums(features, sums);
 }
 
 void EngPosScore::PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature,
                             std::vector<double>& sums) const {
-    _tags->PrevTagSums(staticSums, prevTagFeature, sums);
+    _model.Tags().PrevTagSums(staticSums, prevTagFeature, sums);
 }
 
-const std::string& EngPosScore::GetPos(int tagId) const { return _tags->GetPos(tagId); }
+const std::string& EngPosScore::GetPos(int tagId) const { return _model.Tags().GetPos(tagId); }
 
-int EngPosScore::GetPosSize() const { return _tags->GetPosSize(); }
+int EngPosScore::GetPosSize() const { return _model.Tags().GetPosSize(); }
 
 }  // namespace tarnel::detail

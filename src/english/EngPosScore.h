@@ -3,12 +3,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "english/EngPosModel.h"
 #include "model/PairTexts.h"
 #include "model/TagModel.h"
 #include "model/WordCache.h"
@@ -16,22 +15,23 @@
 
 namespace tarnel::detail {
 
-// English POS scorer: affix, shape and window features of a token, the
-// previous-tag feature, and the dictionary that limits candidate tags.
+// English POS scorer over a loaded EngPosModel: affix, shape and window
+// features of a token, the previous-tag feature, and the candidate tags of
+// the dictionary. One per thread: it holds that thread's word cache and
+// scratch room.
 class EngPosScore {
 public:
     typedef std::vector<std::pair<std::string, double>> FeatureTexts;
+    typedef EngPosModel::TemplateSet TemplateSet;
+    static const TemplateSet kExtraTemplates = EngPosModel::kExtraTemplates;
 
-    EngPosScore();
-    // A copy has scratch room of its own over the model and dictionary of
-    // the original, which both then share: one per thread.
-    EngPosScore(const EngPosScore& loaded);
+    // model must outlive the scorer.
+    explicit EngPosScore(const EngPosModel& model);
     ~EngPosScore();
+    EngPosScore(const EngPosScore&) = delete;
     EngPosScore& operator=(const EngPosScore&) = delete;
 
-    // Loads the model and the dictionary, its progress and warnings on
-    // progress; a fault throws a FormatError.
-    void Initialize(const std::string& modelPath, const std::string& dictPath, std::ostream& progress);
+    const EngPosModel& Model() const { return _model; }
     // The word's candidate tags; false for a word the dictionary lacks.
     bool GetPossiblePos(const std::string& word, std::vector<int>& tags);
     void GenerateFeatures(const std::deque<std::string>& window, std::vector<std::pair<int, double>>& features);
@@ -45,10 +45,6 @@ public:
     void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const;
     const std::string& GetPos(int tagId) const;
     int GetPosSize() const;
-
-    // Bit n set: template n of the extra ones, 18 to 26, is built.
-    typedef uint32_t TemplateSet;
-    static const TemplateSet kExtraTemplates = 0x1FFu << 18;
 
     // The static feature texts of the window's middle word with their
     // values, in template order; reuses the strings already in texts. The
@@ -67,21 +63,13 @@ private:
     void FillWordFeatures(const std::string& word, WordFeatures& info);
     // The word's entry of the word cache, filled on a miss; it holds until the next lookup.
     const WordFeatures& CachedWord(const std::string& word);
-    // The loading steps, into the model being loaded.
-    static void CachePrevTagFeatures(TagModel& tags);
-    static void LoadDict(const std::string& path, TagModel& tags, std::ostream& warnings);
-    static void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
-                            TagModel& tags, std::ostream& warnings);
     // The previous-tag text is "B_0" when the context's second tag is -1,
     // else the name of its first tag ("" for -1 or an id outside the model).
     int PrevTagFeatureOf(int first, bool secondStartsSentence) const {
-        return secondStartsSentence ? _tags->StartFeature() : _tags->PrevTagFeature(first);
+        return secondStartsSentence ? _model.Tags().StartFeature() : _model.Tags().PrevTagFeature(first);
     }
 
-    // Loaded once and then only read, shared by the scorers of all threads.
-    std::shared_ptr<const TagModel> _tags;
-    // The extra templates the model knows, found once at load.
-    TemplateSet _extra = 0;
+    const EngPosModel& _model;
     // Scratch texts of GenerateFeatures, kept to reuse their storage.
     FeatureTexts _texts;
     std::vector<int> _ids;

@@ -4,14 +4,9 @@
 
 namespace tarnel::detail {
 
-EngPosTagger::EngPosTagger(int order) : _search(nullptr, order), _engPosScore(nullptr), _engToken(nullptr) {}
-
-bool EngPosTagger::Initialize(EngToken* tokenizer, EngPosScore* scorer) {
-    _engToken = tokenizer;
-    _engPosScore = scorer;
-    _search.SetScorer(scorer);
-    _search.SetPosSize(scorer->GetPosSize());
-    return true;
+EngPosTagger::EngPosTagger(const EngToken* tokenizer, EngPosScore& scorer, int order)
+    : _search(&scorer, order), _engPosScore(&scorer), _engToken(tokenizer) {
+    _search.SetPosSize(scorer.GetPosSize());
 }
 
 void EngPosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {

@@ -16,12 +16,12 @@ namespace tarnel::detail {
 // POS beam search with the English scorer and writes word/tag pairs.
 class EngPosTagger {
 public:
-    explicit EngPosTagger(int order);
+    // Borrows both, which must outlive it; a tagger without a tokenizer
+    // (nullptr) tags only text already tokenized.
+    EngPosTagger(const EngToken* tokenizer, EngPosScore& scorer, int order);
     EngPosTagger(const EngPosTagger&) = delete;
     EngPosTagger& operator=(const EngPosTagger&) = delete;
 
-    // Borrows both; the scorer's model must be loaded.
-    bool Initialize(EngToken* tokenizer, EngPosScore* scorer);
     void Viterbi(const std::vector<std::string>& words, std::vector<int>& tags);
     // The tagged words of input as spans of it: its tokens, or with
     // alreadyTokenized its white-space-separated pieces.
@@ -36,7 +36,7 @@ private:
 
     TagSearch<EngPosScore> _search;
     EngPosScore* _engPosScore;
-    EngToken* _engToken;
+    const EngToken* _engToken;
     // Per-sentence buffers, kept to reuse their storage.
     std::vector<std::string> _words;
     std::vector<int> _tags;

@@ -25,7 +25,7 @@ bool IsContractionTail(const std::string& text, size_t pos, size_t end) {
 
 EngToken::EngToken() { _separatorBytes.fill(false); }
 
-void EngToken::LoadLists(const std::string& path) {
+EngToken::EngToken(const std::string& path) : EngToken() {
     std::ifstream in(path.c_str());
     if (!in) throw FormatError(path, -1, 0, "Open " + path + " error!\n");
     std::string error;
@@ -44,7 +44,7 @@ bool EngToken::IsSeparatorByte(char c) const { return _separatorBytes[static_cas
 
 // A pair of back-quotes is one token, a single back-quote starts one, and
 // every other separator byte stands alone.
-void EngToken::TokenSpans(const std::string& input, std::vector<Span>& tokens) {
+void EngToken::TokenSpans(const std::string& input, std::vector<Span>& tokens) const {
     tokens.clear();
     size_t start = 0;
     bool open = false;
@@ -67,9 +67,9 @@ void EngToken::TokenSpans(const std::string& input, std::vector<Span>& tokens) {
     };
     char previous = '\0';
     size_t pos = 0;
-    for (; pos < input.size() && input[pos] != '\0'; ++pos) {
+    for (; pos < input.size(); ++pos) {
         const char c = input[pos];
-        if (IsStreamSpace(c)) {
+        if (IsWordSeparator(c)) {
             close(pos);
         } else if (!IsSeparatorByte(c)) {
             extend(pos);
@@ -92,11 +92,12 @@ void EngToken::TokenSpans(const std::string& input, std::vector<Span>& tokens) {
 
 // A final period is split off unless it closes an abbreviation or a
 // capitalised initial in mid-sentence; the last token always loses it.
-void EngToken::SplitToken(const std::string& text, size_t begin, size_t end, bool isLast, std::vector<Span>& pieces) {
-    _token.assign(text, begin, end - begin);
-    const char last = _token.back();
+void EngToken::SplitToken(const std::string& text, size_t begin, size_t end, bool isLast,
+                          std::vector<Span>& pieces) const {
+    std::string_view token(text.data() + begin, end - begin);
+    const char last = token.back();
     const bool mark = last == '.' || last == ',';
-    if (_separators.count(_token) != 0 || (mark && _token.size() == 1)) {
+    if (_separators.count(token) != 0 || (mark && token.size() == 1)) {
         pieces.push_back(Span{begin, end, Span::kNoTag});
         return;
     }
@@ -104,8 +105,8 @@ void EngToken::SplitToken(const std::string& text, size_t begin, size_t end, boo
         SplitContractions(text, begin, end, pieces);
         return;
     }
-    _token.pop_back();
-    if (last == '.' && !isLast && (_abbreviations.count(_token) != 0 || (_token >= "A" && _token <= "Z"))) {
+    token.remove_suffix(1);
+    if (last == '.' && !isLast && (_abbreviations.count(token) != 0 || (token >= "A" && token <= "Z"))) {
         pieces.push_back(Span{begin, end, Span::kNoTag});
         return;
     }

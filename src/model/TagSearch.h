@@ -32,7 +32,6 @@ public:
     TagSearch(Scorer* scorer, int order)
         : _order(std::max(1, std::min(order, static_cast<int>(kMaxOrder)))), _posSize(0), _scorer(scorer) {}
 
-    void SetScorer(Scorer* scorer) { _scorer = scorer; }
     void SetPosSize(int posSize) { _posSize = posSize; }
 
     // The best tags of words. A node holds a word's static features and

@@ -119,6 +119,7 @@ ModelParts ModelParts::Chinese(bool withPos) {
     ModelParts parts;
     parts.segmentation = true;
     parts.chinesePos = withPos;
+    parts.searchLexicon = true;
     return parts;
 }
 
@@ -130,7 +131,10 @@ ModelParts ModelParts::English(bool withPos) {
 }
 
 ModelParts ModelParts::For(Task task) {
-    return IsChinese(task) ? Chinese(IsTagged(task)) : English(IsTagged(task));
+    if (!IsChinese(task)) return English(IsTagged(task));
+    ModelParts parts = Chinese(IsTagged(task));
+    parts.searchLexicon = false;
+    return parts;
 }
 
 ModelParts ModelParts::All() {

@@ -18,8 +18,6 @@ void ModelSet::Impl::Load(const std::string& dir, const ModelParts& wanted, std:
     if (parts.tokenizer || parts.englishPos) LoadEnglish(progress);
 }
 
-// Each part is loaded into an object of its own and kept, const, once it
-// has loaded: from then on the analysers of every thread only read it.
 void ModelSet::Impl::LoadChinese(std::ostream& progress) {
     parts.segmentation = true;
     progress << "Initializing ......" << std::endl;
@@ -27,17 +25,16 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
     classes->LoadBinaryFile(ModelPath(directory, ModelFile::CharClasses));
     charType = std::move(classes);
     LoadLexicon();
-    std::unique_ptr<tarnel::detail::SegScore> seg(new tarnel::detail::SegScore(charType.get()));
-    seg->Initialize(ModelPath(directory, ModelFile::SegLm), ModelPath(directory, ModelFile::SegModel), progress,
-                    lexicon);
-    segScore = std::move(seg);
+    segModel.reset(new tarnel::detail::SegModel(ModelPath(directory, ModelFile::SegLm),
+                                                ModelPath(directory, ModelFile::SegModel), *charType, progress,
+                                                lexicon));
     if (parts.chinesePos) {
-        std::unique_ptr<tarnel::detail::PosScore> pos(new tarnel::detail::PosScore(charType.get()));
-        pos->Initialize(ModelPath(directory, ModelFile::PosModel), ModelPath(directory, ModelFile::PosDict), progress,
-                        lexicon);
-        posScore = std::move(pos);
+        posModel.reset(new tarnel::detail::PosModel(ModelPath(directory, ModelFile::PosModel),
+                                                    ModelPath(directory, ModelFile::PosDict), *charType, progress,
+                                                    lexicon));
     }
     LoadHant();
+    if (parts.searchLexicon) LoadSubWords();
     progress << "Initialization is finished." << std::endl;
 }
 
@@ -60,18 +57,14 @@ void ModelSet::Impl::LoadLexicon() {
 
 void ModelSet::Impl::LoadEnglish(std::ostream& progress) {
     parts.tokenizer = true;
-    std::unique_ptr<tarnel::detail::EngToken> tokenizer(new tarnel::detail::EngToken);
     try {
-        tokenizer->LoadLists(ModelPath(directory, ModelFile::EngLists));
+        engToken.reset(new tarnel::detail::EngToken(ModelPath(directory, ModelFile::EngLists)));
     } catch (const FormatError& fault) {
         throw fault.WithNote("Tokenizer Initialize Failed!\n");
     }
-    engToken = std::move(tokenizer);
     if (parts.englishPos) {
-        std::unique_ptr<tarnel::detail::EngPosScore> pos(new tarnel::detail::EngPosScore);
-        pos->Initialize(ModelPath(directory, ModelFile::EngPosModel), ModelPath(directory, ModelFile::EngDict),
-                        progress);
-        engPosScore = std::move(pos);
+        engPosModel.reset(new tarnel::detail::EngPosModel(ModelPath(directory, ModelFile::EngPosModel),
+                                                          ModelPath(directory, ModelFile::EngDict), progress));
     }
 }
 

@@ -4,21 +4,28 @@
 
 namespace tarnel {
 
+// Both encodings at once: the UTF-8 copy costs a few milliseconds.
+void ModelSet::Impl::LoadSubWords() {
+    std::unique_ptr<tarnel::detail::SubWordLexicon> gbk(new tarnel::detail::SubWordLexicon(Encoding::Gbk));
+    const std::string path = tarnel::detail::ModelPath(directory, tarnel::detail::ModelFile::PosDict);
+    if (!gbk->Load(path, _subWordsError.reason)) {
+        _subWordsError.file = path;
+        return;
+    }
+    std::unique_ptr<tarnel::detail::SubWordLexicon> utf8(new tarnel::detail::SubWordLexicon(Encoding::Utf8));
+    gbk->CopyAsUtf8(*utf8);
+    _subWordsGbk = std::move(gbk);
+    _subWordsUtf8 = std::move(utf8);
+}
+
 const tarnel::detail::SubWordLexicon* ModelSet::Impl::SubWords(Encoding encoding, LoadError& error) const {
-    // Both encodings at once: the UTF-8 copy costs a few milliseconds.
-    std::call_once(_subWords.once, [this] {
-        std::unique_ptr<tarnel::detail::SubWordLexicon> gbk(new tarnel::detail::SubWordLexicon(Encoding::Gbk));
-        const std::string path = tarnel::detail::ModelPath(directory, tarnel::detail::ModelFile::PosDict);
-        if (!gbk->Load(path, _subWords.error.reason)) {
-            _subWords.error.file = path;
-            return;
-        }
-        _subWords.utf8.reset(new tarnel::detail::SubWordLexicon(Encoding::Utf8));
-        gbk->CopyAsUtf8(*_subWords.utf8);
-        _subWords.gbk = std::move(gbk);
-    });
-    if (!_subWords.gbk) error = _subWords.error;
-    return encoding == Encoding::Gbk ? _subWords.gbk.get() : _subWords.utf8.get();
+    if (!parts.searchLexicon) {
+        error = LoadError();
+        error.reason = "the model set of " + directory + " was loaded without its search lexicon";
+        return nullptr;
+    }
+    if (!_subWordsGbk) error = _subWordsError;
+    return encoding == Encoding::Gbk ? _subWordsGbk.get() : _subWordsUtf8.get();
 }
 
 }  // namespace tarnel

@@ -1,44 +1,22 @@
 #include "pipeline/SentenceAnalyzer.h"
 
-#include <cstring>
-
 #include "pipeline/EngineSettings.h"
 
 namespace tarnel::detail {
 
-namespace {
-
-// The tagger has always read the segmented words as C strings: up to the
-// first zero byte.
-void CutAtZeroByte(const std::string& text, std::vector<Span>& words) {
-    for (size_t k = 0; k < words.size(); ++k) {
-        const char* const begin = text.data() + words[k].begin;
-        const void* zero = std::memchr(begin, '\0', words[k].end - words[k].begin);
-        if (zero == nullptr) continue;
-        words[k].end = words[k].begin + static_cast<size_t>(static_cast<const char*>(zero) - begin);
-        words.resize(words[k].end == words[k].begin ? k : k + 1);
-        return;
-    }
-}
-
-}  // namespace
-
 SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
-    if (models.segScore) {
-        _segScore.reset(new SegScore(*models.segScore, models.charType.get()));
-        _segmentor.reset(new Segmentor(_segScore.get(), models.charType.get(), kSegLmWeight));
-        _segmentor->Initialize();
+    if (models.segModel) {
+        _segScore.reset(new SegScore(*models.segModel));
+        _segmentor.reset(new Segmentor(*_segScore, kSegLmWeight));
     }
-    if (models.posScore) {
-        _posScore.reset(new PosScore(*models.posScore, models.charType.get()));
-        _posTagger.reset(new PosTagger(_posScore.get(), kPosOrder));
-        _posTagger->Initialize();
+    if (models.posModel) {
+        _posScore.reset(new PosScore(*models.posModel));
+        _posTagger.reset(new PosTagger(*_posScore, kPosOrder));
     }
-    if (models.engToken) _engToken.reset(new EngToken(*models.engToken));
-    if (models.engPosScore) {
-        _engPosScore.reset(new EngPosScore(*models.engPosScore));
-        _engPosTagger.reset(new EngPosTagger(kPosOrder));
-        _engPosTagger->Initialize(_engToken.get(), _engPosScore.get());
+    _engToken = models.engToken.get();
+    if (models.engPosModel) {
+        _engPosScore.reset(new EngPosScore(*models.engPosModel));
+        _engPosTagger.reset(new EngPosTagger(_engToken, *_engPosScore, kPosOrder));
     }
 }
 
@@ -126,7 +104,6 @@ void SentenceAnalyzer::SetRules(bool web, const std::vector<std::string>* standI
 
 void SentenceAnalyzer::SegmentAndTag(const std::string& text, std::vector<Span>& spans) {
     _segmentor->SegmentSpans(text, spans);
-    CutAtZeroByte(text, spans);
     FixRuleTags(spans);
     _posTagger->TagSpans(text, spans);
 }

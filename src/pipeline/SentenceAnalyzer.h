@@ -18,8 +18,9 @@
 
 namespace tarnel::detail {
 
-// The search state and scratch room of one thread over a shared model set,
-// with the exact output line of every task. Holds the parts the set has.
+// The per-thread side of a shared model set: a scorer and a search over each
+// of its models, with the exact output line of every task. Holds the parts
+// the set has; the set must outlive it.
 class SentenceAnalyzer {
 public:
     explicit SentenceAnalyzer(const tarnel::ModelSet::Impl& models);
@@ -59,7 +60,8 @@ private:
     std::unique_ptr<Segmentor> _segmentor;
     std::unique_ptr<PosScore> _posScore;
     std::unique_ptr<PosTagger> _posTagger;
-    std::unique_ptr<EngToken> _engToken;
+    // The set's own: a tokenizer holds no per-thread state.
+    const EngToken* _engToken = nullptr;
     std::unique_ptr<EngPosScore> _engPosScore;
     std::unique_ptr<EngPosTagger> _engPosTagger;
     std::vector<Span> _spans;

@@ -6,11 +6,10 @@
 
 namespace tarnel::detail {
 
-void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<SubWordSpan>& spans) {
+void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<size_t>& starts,
+                  std::vector<SubWordSpan>& spans) {
     spans.clear();
     if (lexicon.MaxChars() < 2) return;
-    // The byte offset of each character, and the end.
-    thread_local std::vector<size_t> starts;
     starts.clear();
     const bool utf8 = lexicon.TextEncoding() == tarnel::Encoding::Utf8;
     for (size_t pos = 0; pos < word.size(); pos += CharacterLength(word, pos, utf8)) {
@@ -32,9 +31,10 @@ void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::v
 void AddSubWords(const SubWordLexicon& lexicon, const std::vector<tarnel::Token>& words, bool tagged,
                  std::vector<tarnel::Token>& out) {
     out.clear();
+    std::vector<size_t> starts;
     std::vector<SubWordSpan> spans;
     for (const tarnel::Token& word : words) {
-        FindSubWords(lexicon, word.text, spans);
+        FindSubWords(lexicon, word.text, starts, spans);
         for (const SubWordSpan& span : spans) {
             tarnel::Token sub;
             sub.text.assign(word.text, span.begin, span.end - span.begin);

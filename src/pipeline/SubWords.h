@@ -21,8 +21,10 @@ struct SubWordSpan {
 };
 
 // The lexicon's words strictly inside word (in the lexicon's encoding),
-// ordered by position: by first character, then by length.
-void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<SubWordSpan>& spans);
+// ordered by position: by first character, then by length. starts is
+// scratch room for the byte offset of each character.
+void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<size_t>& starts,
+                  std::vector<SubWordSpan>& spans);
 
 // The search granularity of words: each word preceded by its sub-words,
 // with their offsets into the same text and, when tagged, their tags.

@@ -9,10 +9,10 @@
 namespace tarnel {
 
 bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& error) const {
-    if (!models.posScore) return true;
+    if (!models.posModel) return true;
     const std::vector<std::string>& names = words.TagNames();
     std::vector<char> known(names.size());
-    for (size_t t = 0; t < names.size(); ++t) known[t] = models.posScore->FindTag(names[t]) >= 0;
+    for (size_t t = 0; t < names.size(); ++t) known[t] = models.posModel->FindTag(names[t]) >= 0;
     for (const tarnel::detail::UserWordTrie::Entry& entry : words.Entries()) {
         if (entry.tag < 0 || known[static_cast<size_t>(entry.tag)]) continue;
         const std::string& name = names[static_cast<size_t>(entry.tag)];
@@ -29,7 +29,7 @@ bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& er
 }
 
 void UserDictionary::Impl::CheckTag(const ModelSet::Impl& models, const std::string& word, const std::string& tag) {
-    if (!tag.empty() && models.posScore && models.posScore->FindTag(tag) < 0) {
+    if (!tag.empty() && models.posModel && models.posModel->FindTag(tag) < 0) {
         throw std::invalid_argument("the user word " + word + ": the POS model has no tag " + tag);
     }
 }

@@ -1,16 +1,15 @@
 #include "util/Span.h"
 
-#include <cstring>
-
 #include "util/TextSplit.h"
 
 namespace tarnel::detail {
 
 void SplitSpans(const std::string& text, std::vector<Span>& spans) {
     spans.clear();
-    const void* zero = std::memchr(text.data(), '\0', text.size());
-    const size_t end = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text.data()) : text.size();
-    ForEachToken(text, end, [&](size_t start, size_t length) { spans.push_back(Span{start, start + length, Span::kNoTag}); });
+    ForEachToken(
+        text, text.size(),
+        [&](size_t start, size_t length) { spans.push_back(Span{start, start + length, Span::kNoTag}); },
+        IsWordSeparator);
 }
 
 void AppendWords(const std::string& text, const std::vector<Span>& spans, std::string& out) {

@@ -14,15 +14,19 @@ inline bool IsStreamSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Calls onToken(begin, length) for every white-space-separated token of
-// text[0, end).
-template <class OnToken>
-void ForEachToken(const std::string& text, size_t end, OnToken onToken) {
+// White space, or a zero byte: what separates the words of a line given to
+// the analysers.
+inline bool IsWordSeparator(char c) { return IsStreamSpace(c) || c == '\0'; }
+
+// Calls onToken(begin, length) for every token of text[0, end) between
+// bytes that isSpace takes for white space.
+template <class OnToken, class IsSpace = bool (*)(char)>
+void ForEachToken(const std::string& text, size_t end, OnToken onToken, IsSpace isSpace = IsStreamSpace) {
     size_t pos = 0;
     while (pos < end) {
-        while (pos < end && IsStreamSpace(text[pos])) ++pos;
+        while (pos < end && isSpace(text[pos])) ++pos;
         size_t start = pos;
-        while (pos < end && !IsStreamSpace(text[pos])) ++pos;
+        while (pos < end && !isSpace(text[pos])) ++pos;
         if (pos > start) onToken(start, pos - start);
     }
 }

@@ -151,16 +151,19 @@ void WriteChineseBinaryData(const std::string& dir) {
     EXPECT_TRUE(ngram.ConvertToBinaryFile((data + "binarySegLM.txt").c_str(), (data + "binarySegLM").c_str()));
 }
 
-LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
-    : modelPath(dir.File("seg.model")), lmPath(dir.File("seg.lm")), score(&charType),
-      segmentor(&score, &charType, 0.3) {
+SegModelFiles::SegModelFiles(ModelWriter writeModel, ModelWriter writeLm)
+    : modelPath(dir.File("seg.model")), lmPath(dir.File("seg.lm")) {
     WriteCharLists(dir.Path() + "/");
     charType.LoadTextLists(dir.Path() + "/");
     writeModel(modelPath);
     writeLm(lmPath);
-    std::ostringstream progress;
-    score.Initialize(lmPath, modelPath, progress);
-    EXPECT_TRUE(segmentor.Initialize());
+}
+
+LoadedSegmenter::LoadedSegmenter(ModelWriter writeModel, ModelWriter writeLm)
+    : SegModelFiles(writeModel, writeLm),
+      model(lmPath, modelPath, charType, progress),
+      score(model),
+      segmentor(score, 0.3) {
     EXPECT_EQ(progress.str(), "Segmentor Initializing ... done\n");
 }
 

@@ -2,6 +2,7 @@
 #define TARNEL_TESTS_CHINESE_CHINESEFIXTURES_H
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,19 +81,28 @@ void WriteChineseBinaryData(const std::string& dir);
 // The segmented form of a line.
 std::string Segment(tarnel::detail::Segmentor& segmentor, const std::string& line);
 
-// Character classes, scorer and segmenter (alpha 0.3) loaded from the
-// default lists and models, or from the models the writers give.
-struct LoadedSegmenter {
+// The default character lists, loaded, and the segmentation models the
+// writers give, written.
+struct SegModelFiles {
     typedef std::function<void(const std::string& path)> ModelWriter;
 
-    LoadedSegmenter(ModelWriter writeModel = WriteSegModel, ModelWriter writeLm = WriteSegLm);
-    // The segmented form of a line.
-    std::string Segment(const std::string& line);
+    SegModelFiles(ModelWriter writeModel, ModelWriter writeLm);
 
     TempDir dir;
     std::string modelPath;
     std::string lmPath;
     tarnel::detail::CharType charType;
+};
+
+// Character classes, model, scorer and segmenter (alpha 0.3) loaded from
+// the default lists and models, or from the models the writers give.
+struct LoadedSegmenter : SegModelFiles {
+    LoadedSegmenter(ModelWriter writeModel = WriteSegModel, ModelWriter writeLm = WriteSegLm);
+    // The segmented form of a line.
+    std::string Segment(const std::string& line);
+
+    std::ostringstream progress;
+    tarnel::detail::SegModel model;
     tarnel::detail::SegScore score;
     tarnel::detail::Segmentor segmentor;
 };

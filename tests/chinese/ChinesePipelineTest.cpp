@@ -135,13 +135,18 @@ TEST_F(Pipeline, SentenceOperations) {
     }
 }
 
-// The tagger has always read the segmented words up to the first zero byte.
-TEST_F(Pipeline, SegposTagsTheWordsBeforeAZeroByte) {
+// A zero byte separates words as a space does, and yields no word.
+TEST_F(Pipeline, AZeroByteSeparatesWordsInEveryTask) {
     Init(true);
     const std::string zero(1, '\0');
-    EXPECT_EQ(Sentence(Task::SegPos, kZhong + kGuo + " " + kRen + kMin + " a" + zero + "b " + kAi),
-              Sentence(Task::Pos, kZhong + kGuo + " " + kRen + kMin + " a"));
-    EXPECT_EQ(Sentence(Task::SegPos, zero + kZhong), "");
+    const std::string words[] = {kZhong + kGuo, kRen + kMin, "a", kAi};
+    for (Task task : {Task::Seg, Task::SegPos, Task::Pos}) {
+        SCOPED_TRACE(TaskName(task));
+        EXPECT_EQ(Sentence(task, words[0] + " " + words[1] + " " + words[2] + zero + words[3]),
+                  Sentence(task, words[0] + " " + words[1] + " " + words[2] + " " + words[3]));
+        EXPECT_EQ(Sentence(task, zero + kZhong), Sentence(task, kZhong));
+        EXPECT_EQ(Sentence(task, zero), "");
+    }
 }
 
 TEST_F(Pipeline, FileTasksWriteOneLinePerInputLine) {

@@ -20,9 +20,10 @@ using tarnel::detail::UserWordTrie;
 
 namespace {
 
-// Character classes from the default lists, and a POS scorer over them.
+// Character classes from the default lists, and a POS model with its
+// scorer over them once loaded.
 struct PosFixture {
-    PosFixture() : score(&charType) {
+    PosFixture() {
         WriteCharLists(dir.Path() + "/");
         charType.LoadTextLists(dir.Path() + "/");
     }
@@ -34,15 +35,17 @@ struct PosFixture {
         std::string dict = dir.File("Dict");
         WriteFile(dict, dictText);
         std::ostringstream progress;
-        const std::string fault =
-            tarnel::detail::LoadFault([&] { score.Initialize(model, dict, progress, lexicon); });
+        const std::string fault = tarnel::detail::LoadFault(
+            [&] { loaded.reset(new tarnel::detail::PosModel(model, dict, charType, progress, lexicon)); });
         if (err != nullptr) *err = progress.str() + fault;
+        if (fault.empty()) score.reset(new PosScore(*loaded));
         return fault.empty();
     }
 
     TempDir dir;
     tarnel::detail::CharType charType;
-    PosScore score;
+    std::unique_ptr<const tarnel::detail::PosModel> loaded;
+    std::unique_ptr<PosScore> score;
 };
 
 TEST(PosScore, FeatureTextsOfTheWindow) {
@@ -160,13 +163,13 @@ TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
     ASSERT_TRUE(f.Load("0\n0\n"));
     std::deque<std::string> window = {"B_0", kZhong + kGuo, "E_0"};
     PosScore::FeatureList features;
-    f.score.GenerateFeatures(window, features);
+    f.score->GenerateFeatures(window, features);
     ASSERT_EQ(features.size(), 1u);
     EXPECT_EQ(features[0].second, 2.0);
 
-    const double start = TagSearchTest::CandidateScore(f.score, features, {-1, 0});
-    const double noun = TagSearchTest::CandidateScore(f.score, features, {0, 0});
-    const double verb = TagSearchTest::CandidateScore(f.score, features, {1, 0});
+    const double start = TagSearchTest::CandidateScore(*f.score, features, {-1, 0});
+    const double noun = TagSearchTest::CandidateScore(*f.score, features, {0, 0});
+    const double verb = TagSearchTest::CandidateScore(*f.score, features, {1, 0});
     // "0/B_0" favours n, "0/n" favours v, "0/v" is unknown.
     EXPECT_GT(start, verb);
     EXPECT_LT(noun, verb);
@@ -175,10 +178,10 @@ TEST(PosScore, ScoresWithTheKnownFeaturesAndThePreviousTag) {
     int outside = 3;
     int minusOne = -1;
     int verbId = 1;
-    EXPECT_EQ(f.score.GetPos(outside), "");
-    EXPECT_EQ(f.score.GetPos(minusOne), "");
-    EXPECT_EQ(f.score.GetPos(verbId), "v");
-    EXPECT_EQ(f.score.GetPosSize(), 3);
+    EXPECT_EQ(f.score->GetPos(outside), "");
+    EXPECT_EQ(f.score->GetPos(minusOne), "");
+    EXPECT_EQ(f.score->GetPos(verbId), "v");
+    EXPECT_EQ(f.score->GetPosSize(), 3);
 }
 
 // The features are the known ones among the texts, in their order, with a
@@ -230,7 +233,7 @@ TEST(PosScore, FeaturesAreTheKnownTexts) {
                     }
                 }
                 PosScore::FeatureList found;
-                f.score.GenerateFeatures(window, found);
+                f.score->GenerateFeatures(window, found);
                 EXPECT_EQ(expected, found) << "window " << window.size() << " pass " << pass;
             }
         }
@@ -272,17 +275,17 @@ TEST(PosScore, CandidatesFromTheDictionary) {
     std::vector<int> tags = {99};
     for (const Case& c : cases) {
         std::string word = c.word;
-        EXPECT_EQ(f.score.GetPossiblePos(word, tags), c.listed) << c.word;
+        EXPECT_EQ(f.score->GetPossiblePos(word, tags), c.listed) << c.word;
         EXPECT_EQ(tags, c.tags) << c.word;
     }
     // A user's tag wins from when the words are set to when they are taken away.
     UserWordTrie user;
     user.Add("AB", "t3", 1);
-    f.score.SetUserDictionary(&user);
-    EXPECT_TRUE(f.score.GetPossiblePos("AB", tags));
+    f.score->SetUserDictionary(&user);
+    EXPECT_TRUE(f.score->GetPossiblePos("AB", tags));
     EXPECT_EQ(tags, std::vector<int>{3});
-    f.score.SetUserDictionary(nullptr);
-    EXPECT_TRUE(f.score.GetPossiblePos("AB", tags));
+    f.score->SetUserDictionary(nullptr);
+    EXPECT_TRUE(f.score->GetPossiblePos("AB", tags));
     EXPECT_EQ(tags, (std::vector<int>{7, 7}));
 }
 
@@ -305,7 +308,7 @@ TEST(PosScore, DictionaryFailures) {
     }
 }
 
-TEST(PosScore, InitializeNeedsModelAndDictionary) {
+TEST(PosScore, LoadNeedsModelAndDictionary) {
     PosFixture f;
     std::string err;
     EXPECT_FALSE(f.Load("0\n0\n", &err));
@@ -317,11 +320,12 @@ TEST(PosScore, InitializeNeedsModelAndDictionary) {
     EXPECT_EQ(err, "Postagger Initializing ... \nThe POS model " + f.dir.File("pos.model") + " has no tags.\n");
 
     WriteTenTagModel(f.dir.File("pos.model"));
-    PosScore fresh(&f.charType);
     std::string model = f.dir.File("pos.model");
     std::string dict = f.dir.File("missing");
     std::ostringstream progress;
-    EXPECT_EQ(tarnel::detail::LoadFault([&] { fresh.Initialize(model, dict, progress); }), "\nOpen " + dict + " error.\n");
+    EXPECT_EQ(tarnel::detail::LoadFault(
+                  [&] { tarnel::detail::PosModel loaded(model, dict, f.charType, progress); }),
+              "\nOpen " + dict + " error.\n");
     EXPECT_EQ(progress.str(), "Postagger Initializing ... ");
 }
 

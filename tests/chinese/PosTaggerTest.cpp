@@ -17,23 +17,28 @@ using tarnel::detail::PosTagger;
 
 namespace {
 
-// The default POS model and dictionary, loaded.
-struct TaggerFixture {
-    TaggerFixture() : score(&charType), tagger(&score, 2) {
+// The default character lists, POS model and dictionary, written.
+struct TaggerFiles {
+    TaggerFiles() {
         WriteCharLists(dir.Path() + "/");
         charType.LoadTextLists(dir.Path() + "/");
-        std::string model = dir.File("pos.model");
-        std::string dict = dir.File("Dict");
-        WritePosModel(model);
-        WriteDict(dict);
-        std::ostringstream progress;
-        score.Initialize(model, dict, progress);
-        EXPECT_TRUE(tagger.Initialize());
+        WritePosModel(modelPath);
+        WriteDict(dictPath);
     }
-    std::string Tag(const std::string& line) { return EngineLines::Pos(tagger, line); }
 
     TempDir dir;
     tarnel::detail::CharType charType;
+    const std::string modelPath = dir.File("pos.model");
+    const std::string dictPath = dir.File("Dict");
+};
+
+// ... and loaded.
+struct TaggerFixture : TaggerFiles {
+    TaggerFixture() : model(modelPath, dictPath, charType, progress), score(model), tagger(score, 2) {}
+    std::string Tag(const std::string& line) { return EngineLines::Pos(tagger, line); }
+
+    std::ostringstream progress;
+    tarnel::detail::PosModel model;
     tarnel::detail::PosScore score;
     PosTagger tagger;
 };
@@ -50,7 +55,7 @@ TEST(PosTagger, TagsEveryWhitespaceSeparatedWord) {
         {"", ""},
         {" \t ", ""},
         {"\v\f", ""},
-        {std::string("\0a", 2), ""},
+        {std::string("\0a\0", 3), "a/n "},
     };
     for (const auto& c : cases) EXPECT_EQ(f.Tag(c.first), c.second) << c.first;
 }
@@ -87,13 +92,6 @@ TEST(PosTagger, SearchKeepsToDictionaryTagsOrOffersAllTags) {
     EXPECT_EQ(tags, TagSearchTest::TagSearchOracle<tarnel::detail::PosScore>(f.score, 2).Tags(words));
 }
 
-TEST(PosTagger, UninitializedTaggerGivesEmptyLines) {
-    tarnel::detail::CharType charType;
-    tarnel::detail::PosScore score(&charType);
-    PosTagger tagger(&score, 2);
-    EXPECT_EQ(EngineLines::Pos(tagger, "a b"), "");
-}
-
 // segpos hands the segmenter's words over as spans of its line, with no
 // blank between them: the tags are those of the same words on their own.
 TEST(PosTagger, TagsSpansAsTheWordsTheyHold) {
@@ -120,8 +118,8 @@ TEST(PosTagger, TagsSpansAsTheWordsTheyHold) {
 
 // More tags than the beam holds, with random weights on the previous tag
 // and on the words, and a dictionary that limits two words to a few of them.
-struct RandomTagging {
-    RandomTagging() : score(&charType) {
+struct RandomTaggingFiles {
+    RandomTaggingFiles() {
         WriteCharLists(dir.Path() + "/");
         charType.LoadTextLists(dir.Path() + "/");
         std::mt19937 random(21);
@@ -141,13 +139,18 @@ struct RandomTagging {
         }
         WriteMeModel(dir.File("pos.model"), tags, features);
         WriteFile(dir.File("Dict"), "1\n" + kAi + " 9 t3 t7\n1\n" + kZhong + kGuo + " 5 t1 t2 t5\n");
-        std::ostringstream progress;
-        score.Initialize(dir.File("pos.model"), dir.File("Dict"), progress);
     }
 
     const std::vector<std::string> kWords = {kZhong + kGuo, kAi, kRen, kMin, kComma, "a", "zz"};
     TempDir dir;
     tarnel::detail::CharType charType;
+};
+
+struct RandomTagging : RandomTaggingFiles {
+    RandomTagging() : model(dir.File("pos.model"), dir.File("Dict"), charType, progress), score(model) {}
+
+    std::ostringstream progress;
+    tarnel::detail::PosModel model;
     tarnel::detail::PosScore score;
 };
 
@@ -158,8 +161,7 @@ TEST(PosTagger, TagsAsTheGeneralSearch) {
     std::mt19937 random(22);
     for (int order : {2, 3}) {
         SCOPED_TRACE(order);
-        PosTagger tagger(&f.score, order);
-        ASSERT_TRUE(tagger.Initialize());
+        PosTagger tagger(f.score, order);
         TagSearchTest::TagSearchOracle<tarnel::detail::PosScore> oracle(f.score, order);
         for (int s = 0; s < 20; ++s) {
             std::vector<std::string> words;

@@ -64,10 +64,10 @@ TEST(SegLattice, AlternativesCarryTokenIndexAndMeScore) {
     const tarnel::detail::SegScore::NamedValues me = ReferenceMeScores(&seg.charType, model, "B_0", "7", "E_0");
     const tarnel::detail::SegAlt& s = node.alts[1];
     EXPECT_EQ(s.tag, 3);
-    EXPECT_EQ(s.word, seg.score.GetWordIndex("0/S"));
-    EXPECT_NE(s.word, seg.score.GetWordIndex("unknown"));
+    EXPECT_EQ(s.word, seg.model.GetWordIndex("0/S"));
+    EXPECT_NE(s.word, seg.model.GetWordIndex("unknown"));
     EXPECT_EQ(s.meScore, me[3].second);
-    EXPECT_EQ(node.alts[0].word, seg.score.GetWordIndex("unknown"));
+    EXPECT_EQ(node.alts[0].word, seg.model.GetWordIndex("unknown"));
 }
 
 TEST(SegLattice, LoadNamesAMissingTag) {
@@ -75,14 +75,12 @@ TEST(SegLattice, LoadNamesAMissingTag) {
     TempDir dir;
     WriteMeModel(dir.File("model"), {"B", "E", "S"}, {});
     WriteSegLm(dir.File("lm"));
-    tarnel::detail::SegScore score(&seg.charType);
-    Segmentor segmentor(&score, &seg.charType, 0.3);
     std::string lm = dir.File("lm");
     std::string model = dir.File("model");
     std::ostringstream progress;
-    EXPECT_EQ(tarnel::detail::LoadFault([&] { score.Initialize(lm, model, progress); }),
-              tarnel::detail::MeModel::UnknownTagNote("M") + "The segmentation model has no tag named: M\n");
-    EXPECT_FALSE(segmentor.Initialize());
+    EXPECT_EQ(
+        tarnel::detail::LoadFault([&] { tarnel::detail::SegModel loaded(lm, model, seg.charType, progress); }),
+        tarnel::detail::MeModel::UnknownTagNote("M") + "The segmentation model has no tag named: M\n");
 }
 
 }  // namespace

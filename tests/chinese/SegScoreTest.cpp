@@ -79,12 +79,12 @@ TEST(SegScore, MeScoresAreLogProbabilitiesInTagOrder) {
 
 TEST(SegScore, LmScoreChargesUnknownTokens) {
     LoadedSegmenter seg;
-    const int bos = seg.score.GetSenBIndex();
-    const int unk = seg.score.GetWordIndex("nothing/B");
-    const int zhongB = seg.score.GetWordIndex(kZhong + "/B");
-    const int guoE = seg.score.GetWordIndex(kGuo + "/E");
+    const int bos = seg.model.GetSenBIndex();
+    const int unk = seg.model.GetWordIndex("nothing/B");
+    const int zhongB = seg.model.GetWordIndex(kZhong + "/B");
+    const int guoE = seg.model.GetWordIndex(kGuo + "/E");
     EXPECT_EQ(bos, 2);
-    EXPECT_EQ(seg.score.GetSenEIndex(), 3);
+    EXPECT_EQ(seg.model.GetSenEIndex(), 3);
     EXPECT_EQ(unk, 1);
     EXPECT_GT(zhongB, 3);
     // Cell 1 (bos, unk): back-off of <s> plus the <unk> unigram, then the
@@ -97,15 +97,14 @@ TEST(SegScore, LmScoreChargesUnknownTokens) {
     EXPECT_DOUBLE_EQ(scores[1], -0.2 - 1.0 - 2.0);
 }
 
-TEST(SegScore, InitializeFailsWithoutTheMeModel) {
+TEST(SegScore, LoadFailsWithoutTheMeModel) {
     TempDir dir;
     WriteSegLm(dir.File("lm"));
     tarnel::detail::CharType charType;
-    SegScore score(&charType);
     std::string lm = dir.File("lm");
     std::string model = dir.File("missing");
     std::ostringstream progress;
-    EXPECT_EQ(tarnel::detail::LoadFault([&] { score.Initialize(lm, model, progress); }),
+    EXPECT_EQ(tarnel::detail::LoadFault([&] { tarnel::detail::SegModel loaded(lm, model, charType, progress); }),
               "\nCan not open the ME model File: " + model + "\n");
     EXPECT_EQ(progress.str(), "Segmentor Initializing ... ");
 }

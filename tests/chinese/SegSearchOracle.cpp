@@ -72,8 +72,8 @@ void RecombineAndPrune(std::vector<SegState>& states) {
 
 SegSearchOracle::SegSearchOracle(const std::string& lmPath, const tarnel::detail::SegScore& score, double alpha, int order)
     : _ngram(&_vocab, 2), _alpha(alpha), _order(std::max(1, std::min(order, SegWindow::kCapacity))),
-      _tagB(score.GetTagIndex("B")), _tagE(score.GetTagIndex("E")), _tagM(score.GetTagIndex("M")),
-      _tagS(score.GetTagIndex("S")) {
+      _tagB(score.Model().GetTagIndex("B")), _tagE(score.Model().GetTagIndex("E")),
+      _tagM(score.Model().GetTagIndex("M")), _tagS(score.Model().GetTagIndex("S")) {
     _ngram.LoadFile(lmPath.c_str(), std::cerr);
 }
 

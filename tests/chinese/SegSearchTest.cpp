@@ -119,11 +119,9 @@ TEST(SegSearch, AlphaWeighsTheLmAgainstTheMeModel) {
     LoadedSegmenter seg(WriteSinglesModel, WriteWordLm);
     const std::string sentence = kRen + kMin;
     EXPECT_EQ(seg.Segment(sentence), kRen + " " + kMin + " ");
-    tarnel::detail::Segmentor meOnly(&seg.score, &seg.charType, 0.0);
-    ASSERT_TRUE(meOnly.Initialize());
+    tarnel::detail::Segmentor meOnly(seg.score, 0.0);
     EXPECT_EQ(Segment(meOnly, sentence), kRen + " " + kMin + " ");
-    tarnel::detail::Segmentor lmOnly(&seg.score, &seg.charType, 1.0);
-    ASSERT_TRUE(lmOnly.Initialize());
+    tarnel::detail::Segmentor lmOnly(seg.score, 1.0);
     EXPECT_EQ(Segment(lmOnly, sentence), kRen + kMin + " ");
 }
 

@@ -42,7 +42,7 @@ TEST(SegSentence, OddBytesGiveOneLineEach) {
     const std::pair<std::string, std::string> cases[] = {
         {kZhong + "\xB0", kZhong + "\xB0 "},
         {"\xB0", "\xB0 "},
-        {std::string("a\0b", 3), std::string("a \0 b ", 6)},
+        {std::string("a\0b", 3), "a b "},
         {"\xFF\xFF\x80\x20", "\xFF\xFF \x80 "},
     };
     for (const auto& c : cases) {

@@ -125,8 +125,7 @@ TEST(SegmentorBigram, SegmentsAsTheWindowSearch) {
         LoadedSegmenter seg(fixture.model, fixture.lm);
         for (double alpha : {0.3, 0.9}) {
             SCOPED_TRACE(alpha);
-            tarnel::detail::Segmentor segmentor(&seg.score, &seg.charType, alpha);
-            ASSERT_TRUE(segmentor.Initialize());
+            tarnel::detail::Segmentor segmentor(seg.score, alpha);
             SegSearchOracle windows(seg.lmPath, seg.score, alpha, 3);
             std::vector<std::string> split;
             size_t chars = 0;

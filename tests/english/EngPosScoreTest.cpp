@@ -14,6 +14,7 @@
 #include "support/KnownTexts.h"
 #include "support/LoadFault.h"
 
+using tarnel::detail::EngPosModel;
 using tarnel::detail::EngPosScore;
 
 namespace {
@@ -93,18 +94,20 @@ class EngPosScoreTest : public ::testing::Test {
 protected:
     enum { A, B };
 
-    void Load(const std::string& model, const std::string& dict) {
-        dir.WriteData("model", model);
-        dir.WriteData("dict", dict);
+    void Load(const std::string& modelText, const std::string& dictText) {
+        dir.WriteData("model", modelText);
+        dir.WriteData("dict", dictText);
         std::ostringstream progress;
-        const std::string fault =
-            tarnel::detail::LoadFault([&] { scorer.Initialize(dir.Data() + "model", dir.Data() + "dict", progress); });
+        const std::string fault = tarnel::detail::LoadFault(
+            [&] { model.reset(new EngPosModel(dir.Data() + "model", dir.Data() + "dict", progress)); });
         loaded = fault.empty();
         messages = progress.str() + fault;
+        if (loaded) scorer.reset(new EngPosScore(*model));
     }
 
     EngTest::DataDir dir;
-    EngPosScore scorer;
+    std::unique_ptr<const EngPosModel> model;
+    std::unique_ptr<EngPosScore> scorer;
     bool loaded = false;
     std::string messages;
 };
@@ -119,7 +122,7 @@ TEST_F(EngPosScoreTest, ScoresWithThePreviousTagFeature) {
     EXPECT_EQ("English Postagger Initializing ... done\n", messages);
     std::vector<std::pair<int, double>> features;
     std::deque<std::string> window = {"B_0", "w", "E_0"};
-    scorer.GenerateFeatures(window, features);
+    scorer->GenerateFeatures(window, features);
     ASSERT_EQ(1u, features.size());
     const struct {
         std::deque<int> context;
@@ -132,13 +135,13 @@ TEST_F(EngPosScoreTest, ScoresWithThePreviousTagFeature) {
         {{B, A}, A, 0.5},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(std::log10(c.probability), TagSearchTest::CandidateScore(scorer, features, c.context), 1e-9);
+        EXPECT_NEAR(std::log10(c.probability), TagSearchTest::CandidateScore(*scorer, features, c.context), 1e-9);
     }
     int tag = A;
-    EXPECT_EQ("A", scorer.GetPos(tag));
+    EXPECT_EQ("A", scorer->GetPos(tag));
     tag = 2;
-    EXPECT_EQ("", scorer.GetPos(tag));
-    EXPECT_EQ(2, scorer.GetPosSize());
+    EXPECT_EQ("", scorer->GetPos(tag));
+    EXPECT_EQ(2, scorer->GetPosSize());
 }
 
 // The extra templates that a model knows are looked up for it.
@@ -154,11 +157,11 @@ TEST_F(EngPosScoreTest, BuildsTheExtraTemplatesTheModelKnows) {
     for (const auto& c : cases) {
         std::vector<EngTest::Feature> features;
         for (const std::string& name : c.names) features.push_back({name, {{A, 1.0}}});
-        EngPosScore fresh;
         dir.WriteData("model", EngTest::ModelText({"A", "B"}, features));
         dir.WriteData("dict", "0\n");
         std::ostringstream progress;
-        fresh.Initialize(dir.Data() + "model", dir.Data() + "dict", progress);
+        const EngPosModel freshModel(dir.Data() + "model", dir.Data() + "dict", progress);
+        EngPosScore fresh(freshModel);
         std::deque<std::string> window = {"B_0", "B_0", "w", "E_0", "E_0"};
         std::vector<std::pair<int, double>> found;
         fresh.GenerateFeatures(window, found);
@@ -205,7 +208,7 @@ TEST_F(EngPosScoreTest, FeaturesAreTheKnownTexts) {
                 }
             }
             std::vector<std::pair<int, double>> found;
-            scorer.GenerateFeatures(window, found);
+            scorer->GenerateFeatures(window, found);
             EXPECT_EQ(expected, found) << window[window.size() / 2] << " pass " << pass;
         }
     }
@@ -225,7 +228,7 @@ TEST_F(EngPosScoreTest, DictionaryRowsGiveCandidates) {
     std::vector<int> tags = {9};
     for (const auto& c : cases) {
         std::string word = c.word;
-        EXPECT_EQ(c.listed, scorer.GetPossiblePos(word, tags)) << word;
+        EXPECT_EQ(c.listed, scorer->GetPossiblePos(word, tags)) << word;
         EXPECT_EQ(c.tags, tags) << word;
     }
 }
@@ -242,21 +245,19 @@ TEST_F(EngPosScoreTest, RejectsBrokenFiles) {
         {EngTest::ModelText({}, {}), "0\n", "The model " + dir.Data() + "model has no tags."},
     };
     for (const auto& c : cases) {
-        EngPosScore fresh;
         dir.WriteData("model", c.model);
         dir.WriteData("dict", c.dict);
         std::ostringstream progress;
-        const std::string fault =
-            tarnel::detail::LoadFault([&] { fresh.Initialize(dir.Data() + "model", dir.Data() + "dict", progress); });
+        const std::string fault = tarnel::detail::LoadFault(
+            [&] { EngPosModel fresh(dir.Data() + "model", dir.Data() + "dict", progress); });
         EXPECT_NE(std::string::npos, fault.find(c.message)) << fault;
         EXPECT_EQ("English Postagger Initializing ... ", progress.str());
     }
     const std::string missing = dir.Data() + "none";
-    EngPosScore fresh;
     dir.WriteData("model", EngTest::TaggerModelText());
     std::ostringstream progress;
     EXPECT_EQ("\nOpen " + missing + " error.\n",
-              tarnel::detail::LoadFault([&] { fresh.Initialize(dir.Data() + "model", missing, progress); }));
+              tarnel::detail::LoadFault([&] { EngPosModel fresh(dir.Data() + "model", missing, progress); }));
     EXPECT_EQ("English Postagger Initializing ... ", progress.str());
 }
 

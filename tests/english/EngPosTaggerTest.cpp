@@ -13,6 +13,7 @@
 #include "model/TagSearchOracle.h"
 #include "support/EngineLines.h"
 
+using tarnel::detail::EngPosModel;
 using tarnel::detail::EngPosScore;
 using tarnel::detail::EngPosTagger;
 using tarnel::detail::EngToken;
@@ -24,19 +25,21 @@ protected:
     void SetUp() override {
         dir.WriteAllData();
         std::ostringstream progress;
-        scorer.Initialize(dir.Data() + "binaryEngPosModel", dir.Data() + "EngDict", progress);
-        tokenizer.LoadLists(dir.Data() + "abbtitle");
-        ASSERT_TRUE(tagger.Initialize(&tokenizer, &scorer));
+        model.reset(new EngPosModel(dir.Data() + "binaryEngPosModel", dir.Data() + "EngDict", progress));
+        tokenizer.reset(new EngToken(dir.Data() + "abbtitle"));
+        scorer.reset(new EngPosScore(*model));
+        tagger.reset(new EngPosTagger(tokenizer.get(), *scorer, 2));
     }
 
     std::string Tag(const std::string& input, bool alreadyTokenized) {
-        return EngineLines::TokPos(tagger, input, alreadyTokenized);
+        return EngineLines::TokPos(*tagger, input, alreadyTokenized);
     }
 
     EngTest::DataDir dir;
-    EngToken tokenizer;
-    EngPosScore scorer;
-    EngPosTagger tagger{2};
+    std::unique_ptr<const EngToken> tokenizer;
+    std::unique_ptr<const EngPosModel> model;
+    std::unique_ptr<EngPosScore> scorer;
+    std::unique_ptr<EngPosTagger> tagger;
 };
 
 TEST_F(EngPosTaggerTest, TagsSentences) {
@@ -71,7 +74,7 @@ TEST_F(EngPosTaggerTest, ComparesContexts) {
 // four of the fixture's words, known, rowless and unknown.
 TEST_F(EngPosTaggerTest, TagsAsTheGeneralSearch) {
     const std::vector<std::string> vocabulary = {"She", "run", "odd", "bad", "here", "x-1", "Zed", "."};
-    TagSearchTest::TagSearchOracle<EngPosScore> oracle(scorer, 2);
+    TagSearchTest::TagSearchOracle<EngPosScore> oracle(*scorer, 2);
     std::vector<std::vector<std::string>> sentences = {{}};
     for (size_t begin = 0, length = 1; length <= 4; ++length) {
         const size_t end = sentences.size();
@@ -86,7 +89,7 @@ TEST_F(EngPosTaggerTest, TagsAsTheGeneralSearch) {
     for (size_t s = 1; s < sentences.size(); ++s) {
         std::vector<std::string> words = sentences[s];
         std::vector<int> tags;
-        tagger.Viterbi(words, tags);
+        tagger->Viterbi(words, tags);
         EXPECT_EQ(tags, oracle.Tags(words)) << s;
     }
 }
@@ -108,11 +111,10 @@ TEST(EngPosTaggerSearch, TagsAsTheGeneralSearchWithTiesAndNaN) {
         EngTest::DataDir dir;
         dir.WriteData("model", EngTest::ModelText({"A", "B", "C"}, models[m]));
         dir.WriteData("dict", "0\n");
-        EngPosScore scorer;
         std::ostringstream progress;
-        scorer.Initialize(dir.Data() + "model", dir.Data() + "dict", progress);
-        EngPosTagger tagger(2);
-        ASSERT_TRUE(tagger.Initialize(nullptr, &scorer));
+        const EngPosModel model(dir.Data() + "model", dir.Data() + "dict", progress);
+        EngPosScore scorer(model);
+        EngPosTagger tagger(nullptr, scorer, 2);
         TagSearchTest::TagSearchOracle<EngPosScore> oracle(scorer, 2);
         for (int code = 0; code < 2 * 2 * 2 * 2; ++code) {
             std::vector<std::string> words;

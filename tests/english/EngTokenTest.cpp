@@ -20,13 +20,13 @@ class EngTokenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.WriteData("abbtitle", EngTest::AbbtitleText());
-        tokenizer.LoadLists(dir.Data() + "abbtitle");
+        tokenizer.reset(new EngToken(dir.Data() + "abbtitle"));
     }
 
-    std::string Tokenize(const std::string& input) { return EngineLines::Tok(tokenizer, input); }
+    std::string Tokenize(const std::string& input) { return EngineLines::Tok(*tokenizer, input); }
 
     EngTest::DataDir dir;
-    EngToken tokenizer;
+    std::unique_ptr<const EngToken> tokenizer;
 };
 
 TEST_F(EngTokenTest, TokenizesSentences) {
@@ -58,7 +58,7 @@ TEST_F(EngTokenTest, TokenizesSentences) {
 TEST_F(EngTokenTest, SpansAreOffsetsIntoTheLine) {
     const std::string input = "  a can't. \r\n";
     std::vector<tarnel::detail::Span> tokens;
-    tokenizer.TokenSpans(input, tokens);
+    tokenizer->TokenSpans(input, tokens);
     std::string offsets;
     for (const tarnel::detail::Span& token : tokens) {
         offsets += std::to_string(token.begin) + "-" + std::to_string(token.end) + " ";
@@ -76,7 +76,7 @@ TEST_F(EngTokenTest, SplitContractionsSplitsOneToken) {
         // The word inside a line, so that the pieces' offsets are tested too.
         const std::string line = std::string("x ") + c.input + " y";
         std::vector<tarnel::detail::Span> pieces;
-        tokenizer.SplitContractions(line, 2, line.size() - 2, pieces);
+        tokenizer->SplitContractions(line, 2, line.size() - 2, pieces);
         std::string joined;
         for (const tarnel::detail::Span& piece : pieces) {
             if (&piece != &pieces.front()) joined += ' ';

@@ -226,7 +226,7 @@ TEST_F(EnglishPipeline, OddInputNeverBreaksTheLoops) {
     const std::string tokens = RunOn(Task::Tok, input, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(9u, LineCount(tokens));
-    EXPECT_EQ(0u, tokens.find("a\n\n\x80\xff\xfe '  '\n\n( ( ("));
+    EXPECT_EQ(0u, tokens.find("a b c\n\n\x80\xff\xfe '  '\n\n( ( ("));
 
     std::string tagInput;
     for (size_t i = 0; i < 4; ++i) tagInput += lines[i] + "\n";

@@ -138,11 +138,16 @@ std::string EvaluateMe(MeModel& model, std::vector<double>& values) {
 }
 
 std::string TagWithModel(const std::string& modelPath, const std::vector<std::string>& tags) {
-    PosScore scorer(&FuzzWorkspace::Get().CharClasses());
+    std::unique_ptr<const PosModel> model;
     std::ostringstream progress;
-    if (!Loads([&] { scorer.Initialize(modelPath, FuzzWorkspace::Get().DataPath("Dict"), progress); })) return "";
-    PosTagger tagger(&scorer, 2);
-    tagger.Initialize();
+    if (!Loads([&] {
+            model.reset(new PosModel(modelPath, FuzzWorkspace::Get().DataPath("Dict"),
+                                     FuzzWorkspace::Get().CharClasses(), progress));
+        })) {
+        return "";
+    }
+    PosScore scorer(*model);
+    PosTagger tagger(scorer, 2);
     for (const std::string& probe : ChineseProbes()) {
         const std::string tagged = EngineLines::Pos(tagger, probe);
         const std::string problem = TextOracle::CheckTagged(TextOracle::Words(probe), tagged, tags);
@@ -152,12 +157,13 @@ std::string TagWithModel(const std::string& modelPath, const std::vector<std::st
 }
 
 std::string SegmentWith(const std::string& lmPath, const std::string& mePath) {
-    CharType& classes = FuzzWorkspace::Get().CharClasses();
-    SegScore scorer(&classes);
+    std::unique_ptr<const SegModel> model;
     std::ostringstream progress;
-    if (!Loads([&] { scorer.Initialize(lmPath, mePath, progress); })) return "";
-    Segmentor segmentor(&scorer, &classes, 0.3);
-    if (!segmentor.Initialize()) return "";
+    if (!Loads([&] { model.reset(new SegModel(lmPath, mePath, FuzzWorkspace::Get().CharClasses(), progress)); })) {
+        return "";
+    }
+    SegScore scorer(*model);
+    Segmentor segmentor(scorer, 0.3);
     for (const std::string& probe : ChineseProbes()) {
         const std::string segmented = EngineLines::Seg(segmentor, probe);
         const std::string problem = TextOracle::CheckSegmented(probe, segmented);
@@ -409,7 +415,7 @@ std::string TagChineseWords(PosTagger& tagger, const std::vector<std::string>& w
     return TextOracle::CheckTagged(words, tagged, FuzzWorkspace::Get().ChineseTags());
 }
 
-std::string TokenizeAll(EngToken& tokenizer, const std::vector<std::string>& lines) {
+std::string TokenizeAll(const EngToken& tokenizer, const std::vector<std::string>& lines) {
     for (const std::string& probe : lines) {
         const std::string tokens = EngineLines::Tok(tokenizer, probe);
         const std::string problem = TextOracle::CheckTokenized(probe, tokens);
@@ -504,12 +510,14 @@ std::string FuzzEntries::Dict(const uint8_t* data, size_t size) {
     FuzzWorkspace& workspace = FuzzWorkspace::Get();
     std::string dict = workspace.WriteInput("Dict", "", data, size);
     std::string model = workspace.DataPath("binaryPosModel");
-    PosScore scorer(&workspace.CharClasses());
+    std::unique_ptr<const PosModel> loaded;
     std::ostringstream progress;
     std::string refusal;
-    if (!Loads([&] { scorer.Initialize(model, dict, progress); }, "the POS dictionary loader", refusal)) {
+    if (!Loads([&] { loaded.reset(new PosModel(model, dict, workspace.CharClasses(), progress)); },
+               "the POS dictionary loader", refusal)) {
         return refusal;
     }
+    PosScore scorer(*loaded);
     const std::vector<std::string> words = FirstWords(Bytes(data, size));
     std::vector<int> tags;
     for (std::string word : words) {
@@ -519,8 +527,7 @@ std::string FuzzEntries::Dict(const uint8_t* data, size_t size) {
         }
     }
     if (words.empty()) return "";
-    PosTagger tagger(&scorer, 2);
-    tagger.Initialize();
+    PosTagger tagger(scorer, 2);
     return TagChineseWords(tagger, words);
 }
 
@@ -528,16 +535,17 @@ std::string FuzzEntries::EngDict(const uint8_t* data, size_t size) {
     FuzzWorkspace& workspace = FuzzWorkspace::Get();
     std::string dict = workspace.WriteInput("EngDict", "", data, size);
     std::string model = workspace.DataPath("binaryEngPosModel");
-    EngPosScore scorer;
+    std::unique_ptr<const EngPosModel> loaded;
     std::ostringstream progress;
     std::string refusal;
-    if (!Loads([&] { scorer.Initialize(model, dict, progress); }, "the English dictionary loader", refusal)) {
+    if (!Loads([&] { loaded.reset(new EngPosModel(model, dict, progress)); }, "the English dictionary loader",
+               refusal)) {
         return refusal;
     }
     const std::vector<std::string> words = FirstWords(Bytes(data, size));
     if (words.empty()) return "";
-    EngPosTagger tagger(2);
-    tagger.Initialize(&workspace.Tokenizer(), &scorer);
+    EngPosScore scorer(*loaded);
+    EngPosTagger tagger(&workspace.Tokenizer(), scorer, 2);
     const std::string tagged = EngineLines::TokPos(tagger, JoinWords(words), true);
     return TextOracle::CheckTagged(words, tagged, FuzzWorkspace::Get().EnglishTags());
 }
@@ -547,14 +555,16 @@ std::string FuzzEntries::AbbTitle(const uint8_t* data, size_t size) {
     const std::string dir = workspace.Path("abbtitle-scene");
     std::filesystem::create_directories(dir + "/data");
     workspace.WriteInput("abbtitle-scene/data/abbtitle", "", data, size);
-    EngToken tokenizer;
+    std::unique_ptr<const EngToken> tokenizer;
     std::string refusal;
-    if (!Loads([&] { tokenizer.LoadLists(dir + "/data/abbtitle"); }, "the abbtitle loader", refusal)) return refusal;
+    if (!Loads([&] { tokenizer.reset(new EngToken(dir + "/data/abbtitle")); }, "the abbtitle loader", refusal)) {
+        return refusal;
+    }
     std::vector<std::string> lines = EnglishProbes();
     std::vector<std::string> own = Lines(Bytes(data, size));
     if (own.size() > 8) own.resize(8);
     lines.insert(lines.end(), own.begin(), own.end());
-    return TokenizeAll(tokenizer, lines);
+    return TokenizeAll(*tokenizer, lines);
 }
 
 std::string FuzzEntries::Seg(const uint8_t* data, size_t size) {

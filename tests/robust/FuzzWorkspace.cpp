@@ -75,11 +75,8 @@ SentenceAnalyzer& FuzzWorkspace::English() {
     return *_english;
 }
 
-EngToken& FuzzWorkspace::Tokenizer() {
-    if (!_tokenizer) {
-        _tokenizer.reset(new EngToken());
-        RequireLoad("tokenizer", [&] { _tokenizer->LoadLists(DataPath("abbtitle")); });
-    }
+const EngToken& FuzzWorkspace::Tokenizer() {
+    if (!_tokenizer) RequireLoad("tokenizer", [&] { _tokenizer.reset(new EngToken(DataPath("abbtitle"))); });
     return *_tokenizer;
 }
 
@@ -93,12 +90,12 @@ CharType& FuzzWorkspace::CharClasses() {
 
 PosTagger& FuzzWorkspace::ChineseTagger() {
     if (!_posTagger) {
-        _posScore.reset(new PosScore(&CharClasses()));
         std::ostringstream progress;
-        RequireLoad("Chinese POS",
-                    [&] { _posScore->Initialize(DataPath("binaryPosModel"), DataPath("Dict"), progress); });
-        _posTagger.reset(new PosTagger(_posScore.get(), 2));
-        _posTagger->Initialize();
+        RequireLoad("Chinese POS", [&] {
+            _posModel.reset(new PosModel(DataPath("binaryPosModel"), DataPath("Dict"), CharClasses(), progress));
+        });
+        _posScore.reset(new PosScore(*_posModel));
+        _posTagger.reset(new PosTagger(*_posScore, 2));
     }
     return *_posTagger;
 }
@@ -113,11 +110,13 @@ const std::vector<std::string>& FuzzWorkspace::ChineseTags() {
 
 const std::vector<std::string>& FuzzWorkspace::EnglishTags() {
     if (_englishTags.empty()) {
-        EngPosScore scorer;
+        std::unique_ptr<const EngPosModel> model;
         std::ostringstream progress;
-        RequireLoad("English POS",
-                    [&] { scorer.Initialize(DataPath("binaryEngPosModel"), DataPath("EngDict"), progress); });
-        for (int tag = 0; tag < scorer.GetPosSize(); ++tag) _englishTags.push_back(scorer.GetPos(tag));
+        RequireLoad("English POS", [&] {
+            model.reset(new EngPosModel(DataPath("binaryEngPosModel"), DataPath("EngDict"), progress));
+        });
+        const TagModel& tags = model->Tags();
+        for (int tag = 0; tag < tags.GetPosSize(); ++tag) _englishTags.push_back(tags.GetPos(tag));
     }
     return _englishTags;
 }

@@ -36,7 +36,7 @@ public:
 
     SentenceAnalyzer& Chinese();
     SentenceAnalyzer& English();
-    EngToken& Tokenizer();
+    const EngToken& Tokenizer();
     CharType& CharClasses();
     PosTagger& ChineseTagger();
     // The tag names of the two POS models in data/.
@@ -51,8 +51,9 @@ private:
     std::shared_ptr<const tarnel::ModelSet> _englishModels;
     std::unique_ptr<SentenceAnalyzer> _chinese;
     std::unique_ptr<SentenceAnalyzer> _english;
-    std::unique_ptr<EngToken> _tokenizer;
+    std::unique_ptr<const EngToken> _tokenizer;
     std::unique_ptr<CharType> _charClasses;
+    std::unique_ptr<const PosModel> _posModel;
     std::unique_ptr<PosScore> _posScore;
     std::unique_ptr<PosTagger> _posTagger;
     std::vector<std::string> _chineseTags;

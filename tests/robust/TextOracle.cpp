@@ -8,7 +8,8 @@ namespace {
 
 bool IsTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool IsBlank(char c) { return IsTrimmed(c) || c == '\v' || c == '\f'; }
+// A zero byte separates words as white space does.
+bool IsBlank(char c) { return IsTrimmed(c) || c == '\v' || c == '\f' || c == '\0'; }
 
 std::string WithoutBlanks(const std::string& text) {
     std::string kept;
@@ -57,7 +58,7 @@ std::string TextOracle::Trimmed(const std::string& text) {
 std::vector<std::string> TextOracle::Words(const std::string& text) {
     std::vector<std::string> words;
     std::string word;
-    for (char c : text.substr(0, text.find('\0'))) {
+    for (char c : text) {
         if (!IsBlank(c)) {
             word += c;
         } else if (!word.empty()) {
@@ -87,7 +88,7 @@ std::string TextOracle::CheckSegmented(const std::string& input, const std::stri
 
 std::string TextOracle::CheckTokenized(const std::string& input, const std::string& output) {
     const std::string line = Trimmed(input);
-    const std::string expected = WithoutBlanks(line.substr(0, line.find('\0')));
+    const std::string expected = WithoutBlanks(line);
     if (!output.empty() && (IsTrimmed(output[0]) || IsTrimmed(output.back()))) {
         return "tokenized line is not trimmed: " + Visible(output);
     }

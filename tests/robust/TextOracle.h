@@ -13,13 +13,14 @@ class TextOracle {
 public:
     // Strips " \t\r\n" at both ends.
     static std::string Trimmed(const std::string& text);
-    // The white-space-separated words of text before its first zero byte.
+    // The words of text between white space and zero bytes.
     static std::vector<std::string> Words(const std::string& text);
 
     // Segmentation keeps every byte of the trimmed line in order, except
-    // white space and full-width spaces, and ends every word with one space.
+    // white space, zero bytes and full-width spaces, and ends every word
+    // with one space.
     static std::string CheckSegmented(const std::string& input, const std::string& output);
-    // Tokenizing keeps every non-blank byte before the first zero byte, in order.
+    // Tokenizing keeps every byte but white space and zero bytes, in order.
     static std::string CheckTokenized(const std::string& input, const std::string& output);
     // output is word + "/" + tag + " " for every word, each tag one of tags.
     static std::string CheckTagged(const std::vector<std::string>& words, const std::string& output,

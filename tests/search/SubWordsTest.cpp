@@ -63,9 +63,10 @@ TEST(SubWords, FindsTheLexiconsWordsInsideAWordByPosition) {
         {"天安门广场", "天安门[0,9)[0,3)/n "},
         {"", ""},
     };
+    std::vector<size_t> starts;
     std::vector<SubWordSpan> spans;
     for (const auto& c : cases) {
-        tarnel::detail::FindSubWords(lexicon, c.word, spans);
+        tarnel::detail::FindSubWords(lexicon, c.word, starts, spans);
         EXPECT_EQ(Described(c.word, spans), c.expected) << c.word;
     }
 }
@@ -87,8 +88,9 @@ TEST(SubWords, GbkWordsAreSplitByTheirTwoByteCharacters) {
     EXPECT_EQ(copy.MaxChars(), 3u);
 
     codec.ToGbk("中华人民共和国", word);
+    std::vector<size_t> starts;
     std::vector<SubWordSpan> spans;
-    tarnel::detail::FindSubWords(gbk, word, spans);
+    tarnel::detail::FindSubWords(gbk, word, starts, spans);
     ASSERT_EQ(spans.size(), 3u);
     EXPECT_EQ(spans[2].begin, 8u);
     EXPECT_EQ(spans[2].end, 14u);

@@ -38,7 +38,7 @@ inline std::string Pos(tarnel::detail::PosTagger& tagger, const std::string& lin
     return Tagged(tagger, line, words);
 }
 
-inline std::string Tok(tarnel::detail::EngToken& tokenizer, const std::string& line) {
+inline std::string Tok(const tarnel::detail::EngToken& tokenizer, const std::string& line) {
     std::vector<tarnel::detail::Span> tokens;
     tokenizer.TokenSpans(line, tokens);
     std::string out;

@@ -103,11 +103,10 @@ TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
 
     CharType charType;
     charType.LoadTextLists(dir.File(""));
-    SegScore score(&charType);
     std::ostringstream progress;
-    score.Initialize(lm, model, progress);
-    Segmentor segmentor(&score, &charType, 0.3);
-    ASSERT_TRUE(segmentor.Initialize());
+    const SegModel loaded(lm, model, charType, progress);
+    SegScore score(loaded);
+    Segmentor segmentor(score, 0.3);
     for (const std::string& sentence : SegSentences()) {
         std::string line;
         for (const std::string& word : Words(sentence)) {
@@ -179,11 +178,11 @@ TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
         const std::string lm = WriteTokenlessLm(dir);
         CharType charType;
         charType.LoadTextLists(dir.File(""));
-        SegScore score(&charType);
         std::ostringstream progress;
-        score.Initialize(lm, model, progress, lexicon);
-        EXPECT_EQ(score.UsesLexicon(), withLexicon);
-        const size_t tags = static_cast<size_t>(score.GetTagCount());
+        const SegModel loaded(lm, model, charType, progress, lexicon);
+        SegScore score(loaded);
+        EXPECT_EQ(loaded.OpenLexicon() != nullptr, withLexicon);
+        const size_t tags = static_cast<size_t>(loaded.GetTagCount());
         // The reference: the named features of the five-character window, evaluated by the model itself.
         MeModel reference;
         reference.LoadModel(model);
@@ -232,11 +231,10 @@ TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
 
     CharType charType;
     charType.LoadTextLists(dir.File(""));
-    PosScore score(&charType);
     std::ostringstream progress;
-    score.Initialize(model, dict, progress);
-    PosTagger tagger(&score, 2);
-    ASSERT_TRUE(tagger.Initialize());
+    const PosModel loaded(model, dict, charType, progress);
+    PosScore score(loaded);
+    PosTagger tagger(score, 2);
     for (const std::string& sentence : PosSentences()) {
         EXPECT_EQ(EngineLines::Pos(tagger, Untagged(sentence)), sentence + " ");
     }
@@ -280,11 +278,10 @@ TEST(RoundTripTest, EnglishPosModelGivesBackItsTrainingTags) {
     std::string messages;
     ASSERT_EQ(RunQuietly(RunEngDict, {"--out", dict, dir.File("corpus")}, messages), 0) << messages;
 
-    EngPosScore score;
     std::ostringstream progress;
-    score.Initialize(model, dict, progress);
-    EngPosTagger tagger(2);
-    ASSERT_TRUE(tagger.Initialize(nullptr, &score));
+    const EngPosModel loaded(model, dict, progress);
+    EngPosScore score(loaded);
+    EngPosTagger tagger(nullptr, score, 2);
     for (const std::string& sentence : EngSentences()) {
         EXPECT_EQ(EngineLines::TokPos(tagger, Untagged(sentence), true), sentence + " ");
     }

@@ -147,8 +147,7 @@ TEST_F(ListsCommandTest, AbbtitleDrivesTheTokenizer) {
         EXPECT_TRUE(lines[i] != "." && lines[i] != "," && lines[i] != "'") << lines[i];
     }
 
-    EngToken tokenizer;
-    tokenizer.LoadLists(_dir.File("data/abbtitle"));
+    const EngToken tokenizer(_dir.File("data/abbtitle"));
     std::string input = "Mr. Smith (the boss) said: \"Stop!\" e.g. now, etc. Wait ... really?";
     EXPECT_EQ(EngineLines::Tok(tokenizer, input), "Mr. Smith ( the boss ) said : \" Stop ! \" e.g. now , etc. Wait ... really ?");
 }
