@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "util/GbkText.h"
+
 namespace tarnel::detail {
 
 namespace {
@@ -339,15 +341,11 @@ const Rule kRules[] = {
     {"w", true, MatchEmoji},
 };
 
-// The code point of the UTF-8 sequence text, or -1.
+// The code point of a stand-in's text, one UTF-8 sequence or a byte that
+// is not UTF-8; -1 for the byte.
 long CodePoint(const std::string& text) {
-    const unsigned char lead = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    if (text.size() < 2 || lead < 0xC0) return -1;
-    const size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (text.size() != length) return -1;
-    long value = lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
-    return value;
+    const size_t length = text.empty() ? 0 : Utf8SequenceLength(text, 0);
+    return length == 0 || length != text.size() ? -1 : static_cast<long>(Utf8CodePoint(text, 0, length));
 }
 
 Kind KindOfCodePoint(long c) {
