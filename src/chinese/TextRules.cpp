@@ -2,21 +2,28 @@
 
 #include <cstring>
 
+#include "util/GbkText.h"
+#include "util/WebAddresses.h"
+
 namespace tarnel::detail {
 
 namespace {
 
 using Kind = TextRules::Kind;
 
-// The characters of a sentence with their kinds, read past either end as
-// nothing (kOther, '\0').
+// The characters of a sentence with their kinds and bytes, read past
+// either end as nothing (kOther, '\0').
 class RuleText {
 public:
-    RuleText(const std::vector<std::string>& chars, const std::vector<uint8_t>& kinds) : _chars(chars), _kinds(kinds) {}
+    RuleText(const std::vector<std::string>& chars, const std::vector<uint8_t>& kinds, const std::string& bytes)
+        : _chars(chars), _kinds(kinds), _bytes(bytes) {}
 
     uint8_t KindAt(size_t i) const { return i < _kinds.size() ? _kinds[i] : static_cast<uint8_t>(TextRules::kOther); }
     // The ASCII character at i, '\0' for any other.
-    char AsciiAt(size_t i) const { return i < _chars.size() && _chars[i].size() == 1 ? _chars[i][0] : '\0'; }
+    char AsciiAt(size_t i) const { return i < _bytes.size() ? _bytes[i] : '\0'; }
+    // The sentence as one byte a character, its own for a one-byte
+    // character and '\0' for a wider one.
+    const std::string& Bytes() const { return _bytes; }
     // The ASCII character before i; i = 0 has none.
     char AsciiBefore(size_t i) const { return i == 0 ? '\0' : AsciiAt(i - 1); }
     bool IsEnd(size_t i) const { return i >= _chars.size(); }
@@ -35,77 +42,22 @@ public:
 private:
     const std::vector<std::string>& _chars;
     const std::vector<uint8_t>& _kinds;
+    const std::string& _bytes;
 };
 
 // A rule: the length of its span at i (0 for none), its tag set in *tag
 // when the row's own does not hold.
 typedef size_t (*RuleMatcher)(const RuleText& text, size_t i, const char** tag);
 
-bool IsLower(char c, const char* word) {
-    return c != '\0' && (c | 0x20) == *word;
-}
-
-// ---- URLs: scheme://... or www.host, up to white space, a character that is
-// not ASCII or a bracket, without the punctuation that ends a sentence.
-bool IsUrlChar(char c) { return c > ' ' && c < 0x7F && std::strchr("\"'<>()[]{}`\\^|", c) == nullptr; }
-bool IsUrlTrailer(char c) { return std::strchr(".,;:!?", c) != nullptr; }
-
-size_t UrlPrefix(const RuleText& t, size_t i) {
-    if (IsLower(t.AsciiAt(i), "w") && IsLower(t.AsciiAt(i + 1), "w") && IsLower(t.AsciiAt(i + 2), "w") &&
-        t.AsciiAt(i + 3) == '.') {
-        return 4;
-    }
-    size_t j = i;
-    while (j - i < 10 && t.KindAt(j) == TextRules::kAsciiLetter) ++j;
-    if (j == i || t.AsciiAt(j) != ':' || t.AsciiAt(j + 1) != '/' || t.AsciiAt(j + 2) != '/') return 0;
-    return j + 3 - i;
-}
-
+// ---- URLs: scheme://... or www.host in any case, not inside a word; e-mail
+// addresses: local@domain.tld.
 size_t MatchUrl(const RuleText& t, size_t i, const char**) {
-    if (i > 0 && t.IsWordChar(i - 1)) return 0;
-    const size_t prefix = UrlPrefix(t, i);
-    if (prefix == 0) return 0;
-    size_t end = i + prefix;
-    while (IsUrlChar(t.AsciiAt(end))) ++end;
-    while (end > i + prefix && IsUrlTrailer(t.AsciiAt(end - 1))) --end;
-    return end > i + prefix ? end - i : 0;
+    // A Latin letter outside ASCII (é) before it makes it part of a word, as an ASCII one does.
+    if (i > 0 && t.KindAt(i - 1) == TextRules::kLetter) return 0;
+    return UrlLength(t.Bytes(), i, WwwCase::Any);
 }
 
-// ---- E-mail addresses: local@domain.tld.
-bool IsLocalChar(const RuleText& t, size_t i) {
-    const char c = t.AsciiAt(i);
-    return t.IsAsciiAlnum(i) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
-}
-
-// The length of the host name at i: labels of letters, digits and inner
-// hyphens joined by dots, the last of two letters or more; 0 for none.
-size_t DomainLength(const RuleText& t, size_t i) {
-    size_t pos = i;
-    size_t valid = 0;
-    size_t dots = 0;
-    while (t.IsAsciiAlnum(pos)) {
-        const size_t label = pos;
-        bool letters = true;
-        while (t.IsAsciiAlnum(pos) || (t.AsciiAt(pos) == '-' && t.IsAsciiAlnum(pos + 1))) {
-            letters = letters && t.KindAt(pos) == TextRules::kAsciiLetter;
-            ++pos;
-        }
-        if (dots > 0 && letters && pos - label >= 2) valid = pos - i;
-        if (t.AsciiAt(pos) != '.' || !t.IsAsciiAlnum(pos + 1)) break;
-        ++pos;
-        ++dots;
-    }
-    return valid;
-}
-
-size_t MatchEmail(const RuleText& t, size_t i, const char**) {
-    if (!t.IsAsciiAlnum(i) || (i > 0 && IsLocalChar(t, i - 1))) return 0;
-    size_t at = i;
-    while (IsLocalChar(t, at)) ++at;
-    if (t.AsciiAt(at) != '@') return 0;
-    const size_t domain = DomainLength(t, at + 1);
-    return domain == 0 ? 0 : at + 1 + domain - i;
-}
+size_t MatchEmail(const RuleText& t, size_t i, const char**) { return EmailLength(t.Bytes(), i); }
 
 // ---- @mentions: @ and a name of letters, digits, Chinese characters, _
 // and -, up to white space, a colon or the end; nr for a name with a Chinese
@@ -128,7 +80,7 @@ bool EndsName(const RuleText& t, size_t i) {
 }
 
 size_t MatchMention(const RuleText& t, size_t i, const char** tag) {
-    if (t.AsciiAt(i) != '@' || (i > 0 && IsLocalChar(t, i - 1))) return 0;
+    if (t.AsciiAt(i) != '@' || IsEmailLocalByte(t.AsciiBefore(i))) return 0;
     size_t end = i + 1;
     size_t units = 0;
     bool chinese = false;
@@ -339,15 +291,11 @@ const Rule kRules[] = {
     {"w", true, MatchEmoji},
 };
 
-// The code point of the UTF-8 sequence text, or -1.
+// The code point of a stand-in's text, one UTF-8 sequence or a byte that
+// is not UTF-8; -1 for the byte.
 long CodePoint(const std::string& text) {
-    const unsigned char lead = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    if (text.size() < 2 || lead < 0xC0) return -1;
-    const size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (text.size() != length) return -1;
-    long value = lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
-    return value;
+    const size_t length = text.empty() ? 0 : Utf8SequenceLength(text, 0);
+    return length == 0 || length != text.size() ? -1 : static_cast<long>(Utf8CodePoint(text, 0, length));
 }
 
 Kind KindOfCodePoint(long c) {
@@ -386,6 +334,7 @@ Kind KindOfGbk(unsigned char lead, unsigned char trail) {
 
 bool TextRules::Classify(const std::vector<std::string>& chars, const std::vector<std::string>* standIns) {
     _kinds.resize(chars.size());
+    _bytes.resize(chars.size());
     size_t standIn = 0;
     bool mayStart = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -400,6 +349,7 @@ bool TextRules::Classify(const std::vector<std::string>& chars, const std::vecto
             kind = KindOfGbk(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
         }
         _kinds[i] = kind;
+        _bytes[i] = ch.size() == 1 ? ch[0] : '\0';
         mayStart = mayStart || (kind != kOther && kind != kSpace && kind != kHan);
     }
     return mayStart;
@@ -409,7 +359,7 @@ void TextRules::Find(const std::vector<std::string>& chars, const std::vector<st
                      std::vector<Match>& matches) {
     matches.clear();
     if (!Classify(chars, standIns)) return;
-    const RuleText text(chars, _kinds);
+    const RuleText text(chars, _kinds, _bytes);
     for (size_t i = 0; i < chars.size();) {
         const uint8_t kind = _kinds[i];
         size_t length = 0;

@@ -41,6 +41,8 @@ private:
     bool Classify(const std::vector<std::string>& chars, const std::vector<std::string>* standIns);
 
     std::vector<uint8_t> _kinds;
+    // One byte a character, as RuleText::Bytes gives them.
+    std::string _bytes;
 };
 
 }  // namespace tarnel::detail

@@ -14,14 +14,6 @@ unsigned char Byte(const std::string& text, size_t pos) { return static_cast<uns
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The code point of the well-formed sequence of two or three bytes at pos.
-size_t CodePoint(const std::string& text, size_t pos, size_t length) {
-    const size_t lead = Byte(text, pos) & (length == 2 ? 0x1F : 0x0F);
-    size_t codePoint = lead;
-    for (size_t k = 1; k < length; ++k) codePoint = codePoint << 6 | (Byte(text, pos + k) & 0x3F);
-    return codePoint;
-}
-
 // The GBK bytes of a character (one or two) as _gbkOf keeps them.
 uint16_t CodeOf(const char* bytes, size_t count) {
     const unsigned char first = static_cast<unsigned char>(bytes[0]);
@@ -78,6 +70,13 @@ size_t Utf8SequenceLength(const std::string& text, size_t pos) {
         if (!IsContinuation(Byte(text, pos + k))) return 0;
     }
     return length;
+}
+
+uint32_t Utf8CodePoint(const std::string& text, size_t pos, size_t length) {
+    // A lead byte alone keeps its low 7 bits, one of a longer sequence 7 - length.
+    uint32_t codePoint = Byte(text, pos) & (length == 1 ? 0x7F : 0x7F >> length);
+    for (size_t k = 1; k < length; ++k) codePoint = codePoint << 6 | (Byte(text, pos + k) & 0x3F);
+    return codePoint;
 }
 
 size_t DroppedByGbkLength(const std::string& text, size_t pos) {
@@ -193,7 +192,7 @@ void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::
             break;
         }
         uint16_t code = kUnasked;
-        if (length != 4) code = _gbkOf[CodePoint(utf8, pos, length)];
+        if (length != 4) code = _gbkOf[Utf8CodePoint(utf8, pos, length)];
         if (code == kLacks) break;
         if (code != kUnasked) {
             if (code >= 0x100) *out++ = static_cast<char>(code >> 8);
@@ -204,7 +203,7 @@ void GbkText::ConvertRun(const std::string& utf8, size_t& pos, size_t end, std::
         char bytes[kAskRoom];
         size_t count = 0;
         const bool converted = AskGbk(utf8, pos, length, bytes, count);
-        if (length != 4) Remember(CodePoint(utf8, pos, length), converted, bytes, count);
+        if (length != 4) Remember(Utf8CodePoint(utf8, pos, length), converted, bytes, count);
         if (!converted) break;
         gbk.append(start, static_cast<size_t>(out - start));
         gbk.append(bytes, count);

@@ -186,6 +186,20 @@ TEST(GbkText, Utf8Checks) {
     EXPECT_TRUE(tarnel::detail::HasHighByte("\xD6\xD0"));
 }
 
+// Every code point written as UTF-8 reads back, at an offset within text.
+TEST(GbkText, Utf8CodePointReadsEveryEncodedCodePoint) {
+    size_t wrong = 0;
+    for (unsigned codePoint = 0; codePoint < 0x110000 && wrong < 5; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint < 0xE000) continue;
+        const std::string text = "x" + Utf8Of(codePoint) + "\x80";
+        const size_t length = tarnel::detail::Utf8SequenceLength(text, 1);
+        if (length + 2 != text.size() || tarnel::detail::Utf8CodePoint(text, 1, length) != codePoint) {
+            ADD_FAILURE() << std::hex << "U+" << codePoint;
+            ++wrong;
+        }
+    }
+}
+
 TEST(GbkText, GbkChecks) {
     for (const std::string good : {"", "plain", "\xD6\xD0\xB9\xFA", "a\x81\x40z", "\xFE\xFE"}) {
         EXPECT_TRUE(tarnel::detail::IsGbk(good)) << good;

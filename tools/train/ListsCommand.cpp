@@ -14,6 +14,7 @@
 #include "CommandTable.h"
 #include "CorpusReader.h"
 #include "chinese/ChineseText.h"
+#include "util/GbkText.h"
 
 namespace tarnel::detail {
 
@@ -88,10 +89,7 @@ const char* const kAbbreviations[] = {
 std::vector<std::string> SplitUtf8(const std::string& text) {
     std::vector<std::string> characters;
     for (size_t pos = 0; pos < text.size();) {
-        size_t width = 1;
-        while (pos + width < text.size() && (static_cast<unsigned char>(text[pos + width]) & 0xC0) == 0x80) {
-            ++width;
-        }
+        const size_t width = CharacterLength(text, pos, true);
         characters.push_back(text.substr(pos, width));
         pos += width;
     }
