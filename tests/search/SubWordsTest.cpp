@@ -175,6 +175,16 @@ TEST_F(DictionaryFile, AnalyzerSplitsWordsForSearch) {
     // A failure is kept for the set: a new set reads the dictionary.
     tarnel::Analyzer fresh(tarnel::ModelSet::Load(_dir, tarnel::ModelParts::Chinese(false)), Encoding::Utf8);
     EXPECT_EQ(fresh.Segment("北京市", tarnel::Granularity::Search).size(), 2u);
+    // A set loaded for the word granularity alone has no sub-words to give.
+    tarnel::Analyzer wordsOnly(tarnel::ModelSet::Load(_dir, tarnel::ModelParts::For(tarnel::Task::Seg)),
+                               Encoding::Utf8);
+    EXPECT_EQ(wordsOnly.Segment("北京市", tarnel::Granularity::Word).size(), 1u);
+    try {
+        wordsOnly.Segment("北京市", tarnel::Granularity::Search);
+        ADD_FAILURE() << "no LoadFailure";
+    } catch (const tarnel::LoadFailure& failure) {
+        EXPECT_NE(failure.Error().reason.find("without its search lexicon"), std::string::npos);
+    }
 }
 
 std::string Joined(const std::vector<tarnel::Token>& tokens) {
