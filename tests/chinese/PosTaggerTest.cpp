@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 struct TaggerFixture {
     TaggerFixture() : score(&charType), tagger(&score, 2) {
         WriteCharLists(dir.Path() + "/");
-        charType.LoadTextLists(dir.Path() + "/");
+        charType.LoadTextLists(dir.Path() + "/", std::cerr);
         std::string model = dir.File("pos.model");
         std::string dict = dir.File("Dict");
         WritePosModel(model);
@@ -123,7 +124,7 @@ TEST(PosTagger, TagsSpansAsTheWordsTheyHold) {
 struct RandomTagging {
     RandomTagging() : score(&charType) {
         WriteCharLists(dir.Path() + "/");
-        charType.LoadTextLists(dir.Path() + "/");
+        charType.LoadTextLists(dir.Path() + "/", std::cerr);
         std::mt19937 random(21);
         std::vector<std::string> tags;
         for (int t = 0; t < 32; ++t) tags.push_back("t" + std::to_string(t));
