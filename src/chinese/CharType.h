@@ -2,6 +2,7 @@
 #define TARNEL_CHINESE_CHARTYPE_H
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 
@@ -29,14 +30,18 @@ public:
     int GetCNameType(const std::string& s) const;
     int GetFNameType(const std::string& s) const;
 
-    // The nine text lists of dir (ending in '/').
-    void LoadTextLists(const std::string& dir);
-    void BuildCharacterType(int code, const std::string& path, ClassMap* map);
-    void BuildChineseNameType(const std::string& familyPath, const std::string& givenPath);
+    // The nine text lists of dir (ending in '/'). A list that cannot be
+    // opened or read whole, and a repeated entry, are warned about on
+    // warnings; the lists go on being read.
+    void LoadTextLists(const std::string& dir, std::ostream& warnings);
+    void BuildCharacterType(int code, const std::string& path, ClassMap* map, std::ostream& warnings);
+    void BuildChineseNameType(const std::string& familyPath, const std::string& givenPath, std::ostream& warnings);
 
     // A fault throws a FormatError.
     void LoadBinaryFile(const std::string& path);
-    bool WriteBinaryFile(const std::string& path);
+    // Throws a WriteError, leaving no file, when a key is too long for the
+    // binary form or the file cannot be written.
+    void WriteBinaryFile(const std::string& path) const;
 
 private:
     static int Lookup(const ClassMap& map, const std::string& s, int absent);

@@ -1,8 +1,5 @@
-#include <iostream>
-
 #include "chinese/ChineseText.h"
 #include "chinese/Segmentor.h"
-#include "util/Diagnostics.h"
 #include "util/TextSplit.h"
 
 namespace tarnel::detail {
@@ -29,14 +26,7 @@ bool Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags,
     };
     for (size_t i = 0; i < _chars.size(); ++i) {
         const std::string& ch = _chars[i];
-        const int tag = tags[i];
-        if (tag == _tagB || tag == _tagS) {
-            close(pos);
-        } else if (tag != _tagE && tag != _tagM) {
-            Diag() << "The segmentation tag is error!" << std::endl;
-            words.clear();
-            return false;
-        }
+        if (tags[i] == _tagB || tags[i] == _tagS) close(pos);
         if (IsFullWidthSpace(ch)) {
             close(pos);
         } else {

@@ -197,9 +197,9 @@ void Lexicon::Build(const std::vector<Word>& words) {
     Assign(nodes);
 }
 
-bool Lexicon::Write(const std::string& path) const {
+void Lexicon::Write(const std::string& path) const {
     BinaryWriter out;
-    if (!out.Create(path)) return false;
+    out.Create(path);
     out.WriteBytes(std::string(kMagic, kMagicLength));
     out.WriteInt32(static_cast<int32_t>(_tags.size()));
     for (const std::string& tag : _tags) {
@@ -217,7 +217,7 @@ bool Lexicon::Write(const std::string& path) const {
         bytes.append(field, kNodeBytes);
     }
     out.WriteBytes(bytes);
-    return out.Finish();
+    out.Finish();
 }
 
 std::vector<Lexicon::Word> Lexicon::Words() const {

@@ -40,8 +40,8 @@ public:
     // word given twice keeps its highest frequency and its first tag).
     // Throws std::length_error past 8,388,608 trie nodes.
     void Build(const std::vector<Word>& words);
-    // The file Load reads; false when it could not be written.
-    bool Write(const std::string& path) const;
+    // The file Load reads; throws a WriteError when it cannot be written.
+    void Write(const std::string& path) const;
     // Every word, in the order of their codes (a word's frequency is the
     // lowest of its bucket).
     std::vector<Word> Words() const;

@@ -31,8 +31,9 @@ public:
     void LoadModel(const std::string& path);
     void LoadMaxEntModel(const std::string& path);
     void LoadMaxEntBinaryModel(const std::string& path);
-    // False, after a message on the engine's message stream, when the text model is faulty.
-    bool ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath);
+    // Throws a FormatError when the text model is faulty, a WriteError when
+    // the binary one cannot be written; no binary file is left then.
+    void ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath);
     // The integers of line up to its first token that is not one.
     static void SplitNumbers(const std::string& line, std::vector<int>& numbers);
 

@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <iostream>
 
 #include "model/Common.h"
 #include "model/MeModel.h"
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
-#include "util/Diagnostics.h"
 #include "util/FormatError.h"
 #include "util/LineReader.h"
 
@@ -90,22 +88,15 @@ void MeModel::ReadBinaryNames(BinaryReader& in, int count, bool tags) {
     for (int id = std::max(0, count - kInsertAhead); id < count; ++id) names.InsertEntry(queue[id % kInsertAhead], id);
 }
 
-bool MeModel::ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath) {
+void MeModel::ConvertToBinaryModel(const std::string& textPath, const std::string& binaryPath) {
     LineReader lines;
     if (!lines.Open(textPath, kMaxTextLineLength)) {
-        Diag() << "Can not open the Model File: " << textPath << std::endl;
-        return false;
+        throw FormatError(textPath, -1, 0, "Can not open the Model File: " + textPath + "\n");
     }
     BinaryWriter out;
-    if (!out.Create(binaryPath)) return false;
-    try {
-        WriteBinarySections(lines, out);
-    } catch (const FormatError& fault) {
-        Diag() << fault.what() << std::flush;
-        out.Discard();
-        return false;
-    }
-    return out.Finish();
+    out.Create(binaryPath);
+    WriteBinarySections(lines, out);
+    out.Finish();
 }
 
 void MeModel::WriteBinarySections(LineReader& lines, BinaryWriter& out) {

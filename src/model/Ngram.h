@@ -29,9 +29,10 @@ public:
     void LoadFile(const char* path, std::ostream& warnings);
     void ReadFile(const char* path, std::ostream& warnings);
     void ReadBinaryFile(const char* path);
-    // Keeps the binary file only when it holds exactly the declared records;
-    // false after a message on the engine's message stream.
-    bool ConvertToBinaryFile(const char* arpaPath, const char* binaryPath);
+    // Keeps the binary file only when it holds exactly the declared records.
+    // Faults that the conversion goes on after go to warnings; the others
+    // throw a FormatError, or a WriteError for the binary file.
+    void ConvertToBinaryFile(const std::string& arpaPath, const std::string& binaryPath, std::ostream& warnings);
     bool ParseLogP(const char* text, double& value);
 
     // log10 P(last word given the words before it), with back-off.
@@ -81,7 +82,7 @@ private:
     void ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCache& cache);
     void ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
     void WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
-    bool CheckConversion(const ArpaConversion& conversion, const char* arpaPath);
+    static void CheckConversion(const ArpaConversion& conversion, const std::string& arpaPath);
     int IndexOf(const std::string& word) const;
     double TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,
                     int& depth) const;

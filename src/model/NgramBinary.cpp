@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <sstream>
 
@@ -8,9 +7,9 @@
 #include "model/Ngram.h"
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
-#include "util/Diagnostics.h"
 #include "util/FormatError.h"
 #include "util/LineReader.h"
+#include "util/WriteError.h"
 
 namespace tarnel::detail {
 
@@ -30,22 +29,23 @@ double FieldValue(const std::string& field) {
 }
 
 // The reader refuses longer vocabulary words, so the converter must not write them.
-bool WordsFit(const Vocab& vocab, const char* arpaPath) {
+void CheckWordsFit(const Vocab& vocab, const std::string& arpaPath) {
     for (const auto& entry : vocab._wordToIndex) {
         if (entry.first.size() > static_cast<size_t>(kMaxWordLength)) {
-            Diag() << arpaPath << ": the word " << entry.first << " is longer than " << kMaxWordLength
-                      << " bytes" << std::endl;
-            return false;
+            throw FormatError(arpaPath, -1, 0,
+                              arpaPath + ": the word " + entry.first + " is longer than " +
+                                  std::to_string(kMaxWordLength) + " bytes\n");
         }
     }
-    return true;
 }
 
 }  // namespace
 
 // What the converter has seen so far: the declared counts, the section it is
-// in and, per order, the records written and the lines it could not write.
+// in, per order, the records written and the lines it could not write, and
+// the stream of its warnings.
 struct Ngram::ArpaConversion {
+    std::ostream* warnings = nullptr;
     std::vector<int> declared;
     int orders = 0;
     int section = 0;
@@ -118,38 +118,29 @@ void Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCach
     ContextNode(wids + 1, order - 1, cache)->_node._probs.emplace(wids[0], prob);
 }
 
-bool Ngram::ConvertToBinaryFile(const char* arpaPath, const char* binaryPath) {
+void Ngram::ConvertToBinaryFile(const std::string& arpaPath, const std::string& binaryPath, std::ostream& warnings) {
     // The line conversion below finds the faults of its own; the read gives the vocabulary.
     try {
-        ReadFile(arpaPath, Diag());
+        ReadFile(arpaPath.c_str(), warnings);
     } catch (const FormatError& fault) {
-        Diag() << fault.what();
+        warnings << fault.what();
     }
-    if (!WordsFit(*_vocab, arpaPath)) return false;
+    CheckWordsFit(*_vocab, arpaPath);
     LineReader lines;
     if (!lines.Open(arpaPath, kMaxArpaLineLength)) {
-        Diag() << "Can not open the Language Model File: " << arpaPath << std::endl;
-        return false;
+        throw FormatError(arpaPath, -1, 0, "Can not open the Language Model File: " + arpaPath + "\n");
     }
     BinaryWriter out;
-    if (!out.Create(binaryPath)) return false;
+    out.Create(binaryPath);
     out.WriteBytes(g_Model_Header);
     out.WriteInt32(_vocab->_vocabSize);
     _vocab->WriteVocabIndex(out.File());
     ArpaConversion conversion;
+    conversion.warnings = &warnings;
     std::string line;
-    try {
-        while (lines.Next(line)) ConvertArpaLine(line, lines, conversion, out);
-    } catch (const FormatError& fault) {
-        Diag() << fault.what() << std::flush;
-        out.Discard();
-        return false;
-    }
-    if (!CheckConversion(conversion, arpaPath)) {
-        out.Discard();
-        return false;
-    }
-    return out.Finish();
+    while (lines.Next(line)) ConvertArpaLine(line, lines, conversion, out);
+    CheckConversion(conversion, arpaPath);
+    out.Finish();
 }
 
 void Ngram::ConvertArpaLine(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out) {
@@ -194,7 +185,7 @@ void Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaCon
         conversion.wrongLines.resize(order + 1, 0);
     }
     if (words != static_cast<size_t>(order)) {
-        Diag() << "Error!" << std::endl;
+        *conversion.warnings << "Error!" << std::endl;
         ++conversion.wrongLines[order];
         return;
     }
@@ -208,28 +199,22 @@ void Ngram::WriteNgramRecord(const std::string& line, LineReader& lines, ArpaCon
 
 // The reader trusts the declared counts, so the binary file is kept only
 // when every order holds exactly its declared number of records.
-bool Ngram::CheckConversion(const ArpaConversion& conversion, const char* arpaPath) {
-    if (conversion.section < 1) {
-        Diag() << arpaPath << ": no n-gram section" << std::endl;
-        return false;
-    }
-    bool ok = true;
+void Ngram::CheckConversion(const ArpaConversion& conversion, const std::string& arpaPath) {
+    if (conversion.section < 1) throw FormatError(arpaPath, -1, 0, arpaPath + ": no n-gram section\n");
+    std::ostringstream faults;
     const size_t orders = std::max(static_cast<size_t>(conversion.orders) + 1, conversion.written.size());
     for (size_t k = 1; k < orders; ++k) {
         const int declared = k <= static_cast<size_t>(conversion.orders) ? conversion.declared[k - 1] : 0;
         const int written = k < conversion.written.size() ? conversion.written[k] : 0;
         const int wrong = k < conversion.wrongLines.size() ? conversion.wrongLines[k] : 0;
         if (wrong > 0) {
-            Diag() << arpaPath << ": " << k << "-grams: " << wrong << " lines with a wrong number of words"
-                      << std::endl;
-            ok = false;
+            faults << arpaPath << ": " << k << "-grams: " << wrong << " lines with a wrong number of words\n";
         } else if (written != declared) {
-            Diag() << arpaPath << ": " << k << "-grams: " << written << " records written, " << declared
-                      << " declared" << std::endl;
-            ok = false;
+            faults << arpaPath << ": " << k << "-grams: " << written << " records written, " << declared
+                   << " declared\n";
         }
     }
-    return ok;
+    if (!faults.str().empty()) throw FormatError(arpaPath, -1, 0, faults.str());
 }
 
 }  // namespace tarnel::detail

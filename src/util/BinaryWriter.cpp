@@ -1,9 +1,9 @@
 #include "util/BinaryWriter.h"
 
 #include <cstring>
-#include <iostream>
+#include <stdexcept>
 
-#include "util/Diagnostics.h"
+#include "util/WriteError.h"
 
 namespace tarnel::detail {
 
@@ -21,15 +21,11 @@ bool PutLittleEndian(FILE* fp, Bits bits) {
 
 BinaryWriter::~BinaryWriter() { Discard(); }
 
-bool BinaryWriter::Create(const std::string& path) {
+void BinaryWriter::Create(const std::string& path) {
     _path = path;
     _ok = true;
     _fp = std::fopen(path.c_str(), "wb");
-    if (_fp == nullptr) {
-        Diag() << "Cannot write " << path << std::endl;
-        return false;
-    }
-    return true;
+    if (_fp == nullptr) throw WriteError(path, "Cannot write " + path + "\n");
 }
 
 bool BinaryWriter::WriteInt32(int32_t value) {
@@ -47,16 +43,14 @@ bool BinaryWriter::WriteBytes(const std::string& bytes) {
     return _ok;
 }
 
-bool BinaryWriter::Finish() {
-    if (_fp == nullptr) return false;
+void BinaryWriter::Finish() {
+    if (_fp == nullptr) throw std::logic_error("a binary file finished before it was created");
     bool ok = _ok && std::ferror(_fp) == 0;
     ok = std::fclose(_fp) == 0 && ok;
     _fp = nullptr;
-    if (!ok) {
-        Diag() << "Cannot write " << _path << std::endl;
-        std::remove(_path.c_str());
-    }
-    return ok;
+    if (ok) return;
+    std::remove(_path.c_str());
+    throw WriteError(_path, "Cannot write " + _path + "\n");
 }
 
 void BinaryWriter::Discard() {

@@ -17,17 +17,17 @@ public:
     BinaryWriter(const BinaryWriter&) = delete;
     BinaryWriter& operator=(const BinaryWriter&) = delete;
 
-    // False, with "Cannot write " + path on stderr, when the file cannot be created.
-    bool Create(const std::string& path);
+    // Throws a WriteError ("Cannot write " + path) when the file cannot be created.
+    void Create(const std::string& path);
     FILE* File() { return _fp; }
 
     bool WriteInt32(int32_t value);
     bool WriteDouble(double value);
     bool WriteBytes(const std::string& bytes);
 
-    // Closes the file; on any failed write reports "Cannot write " + path,
-    // removes the file and returns false.
-    bool Finish();
+    // Closes the file; on any failed write removes it and throws a
+    // WriteError ("Cannot write " + path).
+    void Finish();
     // Closes and removes the file without a message.
     void Discard();
 

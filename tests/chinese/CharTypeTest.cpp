@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChineseFixtures.h"
 #include "chinese/CharType.h"
 #include "support/LoadFault.h"
+#include "util/WriteError.h"
 
 using namespace ChineseTest;
 using tarnel::detail::CharType;
+using tarnel::detail::FaultOf;
+using tarnel::detail::WriteError;
 
 namespace {
 
@@ -46,7 +51,7 @@ protected:
 TEST_F(CharTypeFiles, TextListsGiveEveryCode) {
     WriteCharLists(Dir());
     CharType ct;
-    ct.LoadTextLists(Dir());
+    ct.LoadTextLists(Dir(), std::cerr);
     for (const ClassCase& c : kClassCases) ExpectClasses(ct, c);
 }
 
@@ -61,7 +66,7 @@ TEST_F(CharTypeFiles, NameCodesFromBothLists) {
     WriteFile(Dir() + "CFamilyName", ListText({kZhang}) + ListText({kOu}));
     WriteFile(Dir() + "CGivenName", ListText({kOu, kMing, kMing, kZhang}));
     CharType ct;
-    ct.BuildChineseNameType(Dir() + "CFamilyName", Dir() + "CGivenName");
+    ct.BuildChineseNameType(Dir() + "CFamilyName", Dir() + "CGivenName", std::cerr);
     EXPECT_EQ(ct.GetCNameType(kZhang), 3);
     EXPECT_EQ(ct.GetCNameType(kOu), 4);
     EXPECT_EQ(ct.GetCNameType(kMing), 4);
@@ -72,9 +77,9 @@ TEST_F(CharTypeFiles, DuplicatesKeepTheFirstCodeAndNameTheLaterList) {
     WriteFile(Dir() + "Date", ListText({kYi, kNian}));
     WriteFile(Dir() + "CFamilyName", ListText({kZhang}) + ListText({kZhang}));
     CharType ct;
-    testing::internal::CaptureStderr();
-    ct.LoadTextLists(Dir());
-    std::string err = testing::internal::GetCapturedStderr();
+    std::ostringstream warnings;
+    ct.LoadTextLists(Dir(), warnings);
+    const std::string err = warnings.str();
     EXPECT_EQ(err, Dir() + "Date is error!\n" + Dir() + "CFamilyName is error!\n");
     EXPECT_EQ(ct.GetCharType(kYi), 1);
     EXPECT_EQ(ct.GetCNameType(kZhang), 0);
@@ -83,9 +88,8 @@ TEST_F(CharTypeFiles, DuplicatesKeepTheFirstCodeAndNameTheLaterList) {
 TEST_F(CharTypeFiles, EntriesAreNotTrimmed) {
     WriteFile(Dir() + "ANum", "title\n2\n7\r\n8 \n");
     CharType ct;
-    testing::internal::CaptureStderr();
-    ct.LoadTextLists(Dir());
-    testing::internal::GetCapturedStderr();
+    std::ostringstream warnings;
+    ct.LoadTextLists(Dir(), warnings);
     EXPECT_EQ(ct.GetCharType("7"), 5);
     EXPECT_EQ(ct.GetCharType("7\r"), 0);
     EXPECT_EQ(ct.GetCharType("8 "), 0);
@@ -99,9 +103,9 @@ TEST_F(CharTypeFiles, MissingListsAreReportedAndLoadingGoesOn) {
     std::filesystem::rename(Dir() + "CFamilyName", data + "CFamilyName");
     std::filesystem::rename(Dir() + "ForeignName", data + "ForeignName");
     CharType ct;
-    testing::internal::CaptureStderr();
-    ct.LoadTextLists(data);
-    std::string err = testing::internal::GetCapturedStderr();
+    std::ostringstream warnings;
+    ct.LoadTextLists(data, warnings);
+    const std::string err = warnings.str();
     std::string expected;
     for (const char* name : {"Punc", "ANum", "CNum1", "CNum2", "EChar", "Date", "CGivenName"}) {
         expected += "Open " + data + name + " error!\n";
@@ -128,9 +132,9 @@ TEST_F(CharTypeFiles, MalformedListsAreReported) {
     for (const Case& c : cases) {
         WriteFile(Dir() + "ANum", c.text);
         CharType ct;
-        testing::internal::CaptureStderr();
-        ct.LoadTextLists(Dir());
-        std::string err = testing::internal::GetCapturedStderr();
+        std::ostringstream warnings;
+        ct.LoadTextLists(Dir(), warnings);
+        const std::string err = warnings.str();
         if (c.message.empty()) {
             EXPECT_EQ(err.find(Dir() + "ANum"), std::string::npos) << err;
         } else {
@@ -144,8 +148,8 @@ TEST_F(CharTypeFiles, MalformedListsAreReported) {
 TEST_F(CharTypeFiles, BinaryRoundTripKeepsEveryClass) {
     WriteCharLists(Dir());
     CharType source;
-    source.LoadTextLists(Dir());
-    ASSERT_TRUE(source.WriteBinaryFile(Dir() + "binarySource"));
+    source.LoadTextLists(Dir(), std::cerr);
+    source.WriteBinaryFile(Dir() + "binarySource");
     CharType loaded;
     loaded.LoadBinaryFile(Dir() + "binarySource");
     for (const ClassCase& c : kClassCases) ExpectClasses(loaded, c);
@@ -156,8 +160,8 @@ TEST_F(CharTypeFiles, InitializeReadsTheBinaryFileOfTheDirectory) {
     std::filesystem::create_directory(data);
     WriteCharLists(data);
     CharType converter;
-    converter.LoadTextLists(data);
-    ASSERT_TRUE(converter.WriteBinaryFile(data + "binarySource"));
+    converter.LoadTextLists(data, std::cerr);
+    converter.WriteBinaryFile(data + "binarySource");
     CharType loaded;
     loaded.LoadBinaryFile(data + "binarySource");
     for (const ClassCase& c : kClassCases) ExpectClasses(loaded, c);
@@ -225,22 +229,18 @@ TEST(CharType, MissingBinarySourceFailsInitialize) {
 TEST_F(CharTypeFiles, WriterReportsWhatItCannotWrite) {
     WriteCharLists(Dir());
     CharType ct;
-    ct.LoadTextLists(Dir());
+    ct.LoadTextLists(Dir(), std::cerr);
     const std::string unwritable = Dir() + "missing/binarySource";
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(ct.WriteBinaryFile(unwritable));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot write " + unwritable + "\n");
+    EXPECT_EQ(FaultOf<WriteError>([&] { ct.WriteBinaryFile(unwritable); }), "Cannot write " + unwritable + "\n");
 
     WriteFile(Dir() + "Punc", ListText({std::string(257, 'p')}));
     CharType longKey;
-    testing::internal::CaptureStderr();
-    longKey.LoadTextLists(Dir());
-    testing::internal::GetCapturedStderr();
+    std::ostringstream warnings;
+    longKey.LoadTextLists(Dir(), warnings);
+    EXPECT_EQ(warnings.str(), "");
     const std::string path = Dir() + "binarySource";
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(longKey.WriteBinaryFile(path));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "Cannot write " + path + ": a key of 257 bytes is longer than 256\n");
+    EXPECT_EQ(FaultOf<WriteError>([&] { longKey.WriteBinaryFile(path); }),
+              "Cannot write " + path + ": a key of 257 bytes is longer than 256\n");
     EXPECT_FALSE(FileExists(path));
 }
 

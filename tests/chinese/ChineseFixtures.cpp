@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -127,8 +128,8 @@ void WriteChineseData(const std::string& dir) {
     std::filesystem::create_directories(data);
     WriteCharLists(data);
     tarnel::detail::CharType charType;
-    charType.LoadTextLists(data);
-    EXPECT_TRUE(charType.WriteBinaryFile(data + "binarySource"));
+    charType.LoadTextLists(data, std::cerr);
+    charType.WriteBinaryFile(data + "binarySource");
     WriteSegModel(data + "binarySegModel");
     WriteSegLm(data + "binarySegLM");
     WritePosModel(data + "binaryPosModel");
@@ -143,18 +144,18 @@ void WriteChineseBinaryData(const std::string& dir) {
         std::string binary = data + name;
         std::filesystem::rename(binary, text);
         tarnel::detail::MeModel converter;
-        EXPECT_TRUE(converter.ConvertToBinaryModel(text, binary));
+        converter.ConvertToBinaryModel(text, binary);
     }
     std::filesystem::rename(data + "binarySegLM", data + "binarySegLM.txt");
     tarnel::detail::Vocab vocab;
     tarnel::detail::Ngram ngram(&vocab, 2);
-    EXPECT_TRUE(ngram.ConvertToBinaryFile((data + "binarySegLM.txt").c_str(), (data + "binarySegLM").c_str()));
+    ngram.ConvertToBinaryFile(data + "binarySegLM.txt", data + "binarySegLM", std::cerr);
 }
 
 SegModelFiles::SegModelFiles(ModelWriter writeModel, ModelWriter writeLm)
     : modelPath(dir.File("seg.model")), lmPath(dir.File("seg.lm")) {
     WriteCharLists(dir.Path() + "/");
-    charType.LoadTextLists(dir.Path() + "/");
+    charType.LoadTextLists(dir.Path() + "/", std::cerr);
     writeModel(modelPath);
     writeLm(lmPath);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ namespace {
 struct PosFixture {
     PosFixture() {
         WriteCharLists(dir.Path() + "/");
-        charType.LoadTextLists(dir.Path() + "/");
+        charType.LoadTextLists(dir.Path() + "/", std::cerr);
     }
     // Loads the model and a dictionary of the given text; err gets the
     // progress texts and warnings, then the fault's message.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 struct TaggerFiles {
     TaggerFiles() {
         WriteCharLists(dir.Path() + "/");
-        charType.LoadTextLists(dir.Path() + "/");
+        charType.LoadTextLists(dir.Path() + "/", std::cerr);
         WritePosModel(modelPath);
         WriteDict(dictPath);
     }
@@ -121,7 +122,7 @@ TEST(PosTagger, TagsSpansAsTheWordsTheyHold) {
 struct RandomTaggingFiles {
     RandomTaggingFiles() {
         WriteCharLists(dir.Path() + "/");
-        charType.LoadTextLists(dir.Path() + "/");
+        charType.LoadTextLists(dir.Path() + "/", std::cerr);
         std::mt19937 random(21);
         std::vector<std::string> tags;
         for (int t = 0; t < 32; ++t) tags.push_back("t" + std::to_string(t));

@@ -92,7 +92,7 @@ void WriteLexiconData(const std::string& dir) {
                   {"14/2", {{"E", 6.0}}}});
     tarnel::detail::Lexicon lexicon;
     lexicon.Build({{kZhong + kGuo, "n", 5}});
-    ASSERT_TRUE(lexicon.Write(data + "Lexicon"));
+    lexicon.Write(data + "Lexicon");
 }
 
 TEST(UserLexicon, JoinsLikelyWordsWithALexiconModelAndChangesNothingWithoutOne) {

@@ -198,7 +198,7 @@ TEST_F(EnglishPipeline, TextAndBinaryModelsTagAlike) {
     const std::string binaryPath = dir.Data() + "binaryEngPosModel";
     std::filesystem::rename(binaryPath, textPath);
     tarnel::detail::MeModel converter;
-    ASSERT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
+    converter.ConvertToBinaryModel(textPath, binaryPath);
     ASSERT_EQ("#bin,model", EngTest::ReadFile(binaryPath).substr(0, 10));
     ASSERT_TRUE(Initialize(true)) << messages;
     EXPECT_EQ(textOutput, RunOn(Task::TokPos, input));

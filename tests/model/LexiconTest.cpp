@@ -33,7 +33,7 @@ void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream
 
 TEST(Lexicon, FindsWholeWordsWithTagAndFrequencyAfterARoundTrip) {
     TempDir dir;
-    ASSERT_TRUE(Sample().Write(dir.File("Lexicon")));
+    Sample().Write(dir.File("Lexicon"));
     Lexicon lexicon;
     lexicon.Load(dir.File("Lexicon"));
     struct Case {
@@ -63,15 +63,15 @@ TEST(Lexicon, ItsWordsBuildTheSameLexicon) {
     const Lexicon sample = Sample();
     Lexicon again;
     again.Build(sample.Words());
-    ASSERT_TRUE(sample.Write(dir.File("a")));
-    ASSERT_TRUE(again.Write(dir.File("b")));
+    sample.Write(dir.File("a"));
+    again.Write(dir.File("b"));
     EXPECT_EQ(ReadAll(dir.File("a")), ReadAll(dir.File("b")));
     EXPECT_EQ(sample.Words().size(), 5u);
 }
 
 TEST(Lexicon, ABrokenFileNamesItselfAndLoadsNothing) {
     TempDir dir;
-    ASSERT_TRUE(Sample().Write(dir.File("good")));
+    Sample().Write(dir.File("good"));
     const std::string good = ReadAll(dir.File("good"));
     std::string unsorted = good;
     // The root's first two children (A, B) swapped.

@@ -9,6 +9,7 @@
 #include "model/MeEval.h"
 #include "model/MeModel.h"
 #include "support/LoadFault.h"
+#include "util/WriteError.h"
 
 namespace tarnel::detail {
 namespace {
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(MeModelBinaryTest, ConvertedModelEvaluatesIdentically) {
     MeModel converter;
-    ASSERT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
+    converter.ConvertToBinaryModel(textPath, binaryPath);
     MeModel text;
     MeModel binary;
     text.LoadModel(textPath);
@@ -113,17 +114,17 @@ TEST_F(MeModelBinaryTest, ConvertedModelEvaluatesIdentically) {
 TEST_F(MeModelBinaryTest, BinaryLayoutIsFieldForField) {
     Testing::WriteFile(textPath, "first line\n1\n  a b \r\n2\nA\nB\n1 1\n1\n0.5\n");
     MeModel converter;
-    ASSERT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
+    converter.ConvertToBinaryModel(textPath, binaryPath);
     EXPECT_EQ(Testing::ReadFile(binaryPath), BinaryModel({"a b"}, {"A", "B"}, {{1}}, 1, {0.5}));
 
     Testing::WriteFile(textPath, "first line\n0\n1\nT\n0\n");
-    ASSERT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
+    converter.ConvertToBinaryModel(textPath, binaryPath);
     EXPECT_EQ(Testing::ReadFile(binaryPath), BinaryModel({}, {"T"}, {}, 0, {}));
 }
 
 TEST_F(MeModelBinaryTest, EveryTruncationFailsCleanly) {
     MeModel converter;
-    ASSERT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
+    converter.ConvertToBinaryModel(textPath, binaryPath);
     const std::string bytes = Testing::ReadFile(binaryPath);
     const std::string path = dir.File("cut.bin");
     for (size_t length = 0; length < bytes.size(); ++length) {
@@ -173,28 +174,25 @@ TEST_F(MeModelBinaryTest, ConverterFailuresLeaveNoOutput) {
     for (const auto& c : cases) {
         Testing::WriteFile(textPath, c.text);
         MeModel converter;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(converter.ConvertToBinaryModel(textPath, binaryPath)) << c.message;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.message;
+        const std::string fault = FaultOf<FormatError>([&] { converter.ConvertToBinaryModel(textPath, binaryPath); });
+        EXPECT_NE(fault.find(c.message), std::string::npos) << c.message;
         EXPECT_FALSE(Testing::FileExists(binaryPath)) << c.message;
     }
     Testing::WriteFile(textPath, "t\n1\n" + longName.substr(1) + "\r\n1\nA\n0\n0\n");
     MeModel converter;
-    EXPECT_TRUE(converter.ConvertToBinaryModel(textPath, binaryPath));
+    EXPECT_EQ(FaultOf<FormatError>([&] { converter.ConvertToBinaryModel(textPath, binaryPath); }), "");
 }
 
 TEST_F(MeModelBinaryTest, ConverterReportsUnopenableFiles) {
     MeModel converter;
     std::string missingText = dir.File("missing.txt");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(converter.ConvertToBinaryModel(missingText, binaryPath));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Model File: " + missingText + "\n");
+    EXPECT_EQ(FaultOf<FormatError>([&] { converter.ConvertToBinaryModel(missingText, binaryPath); }),
+              "Can not open the Model File: " + missingText + "\n");
     EXPECT_FALSE(Testing::FileExists(binaryPath));
 
     std::string unwritable = dir.File("no/such/dir/model.bin");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(converter.ConvertToBinaryModel(textPath, unwritable));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot write " + unwritable + "\n");
+    EXPECT_EQ(FaultOf<WriteError>([&] { converter.ConvertToBinaryModel(textPath, unwritable); }),
+              "Cannot write " + unwritable + "\n");
 }
 
 }  // namespace

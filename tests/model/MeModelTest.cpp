@@ -204,7 +204,7 @@ TEST_F(MeModelTest, KnowsTheTemplatesItsFeatureNamesStartWith) {
     text += "0\n";
     Load(text);
     std::string binaryPath = dir.File("model.bin");
-    ASSERT_TRUE(model.ConvertToBinaryModel(path, binaryPath));
+    model.ConvertToBinaryModel(path, binaryPath);
     MeModel binary;
     binary.LoadModel(binaryPath);
     for (int number = -1; number <= 64; ++number) {

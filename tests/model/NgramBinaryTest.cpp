@@ -13,6 +13,7 @@
 #include "model/Vocab.h"
 #include "support/LoadFault.h"
 #include "util/BinaryReader.h"
+#include "util/WriteError.h"
 
 namespace tarnel::detail {
 namespace {
@@ -36,10 +37,15 @@ protected:
         Testing::WriteFile(arpaPath, kBigrams);
     }
 
-    bool Convert() {
+    // Converts the ARPA file, keeping its warnings; returns the message of
+    // the fault it throws, "" when it converts.
+    std::string Convert() {
         Vocab vocab;
         Ngram converter(&vocab, 8);
-        return converter.ConvertToBinaryFile(arpaPath.c_str(), binaryPath.c_str());
+        std::ostringstream out;
+        const std::string fault = LoadFault([&] { converter.ConvertToBinaryFile(arpaPath, binaryPath, out); });
+        warnings = out.str();
+        return fault;
     }
 
     // Loads bytes as a binary LM and returns its fault message ("" when it loads).
@@ -55,10 +61,11 @@ protected:
     Testing::TempDir dir;
     std::string arpaPath;
     std::string binaryPath;
+    std::string warnings;
 };
 
 TEST_F(NgramBinaryTest, ConvertedModelAnswersLikeTheArpaFile) {
-    ASSERT_TRUE(Convert());
+    ASSERT_EQ(Convert(), "");
     Vocab textVocab;
     Vocab binaryVocab;
     Ngram text(&textVocab, 2);
@@ -88,7 +95,7 @@ TEST_F(NgramBinaryTest, ConvertedModelAnswersLikeTheArpaFile) {
 TEST_F(NgramBinaryTest, BinaryLayout) {
     Testing::WriteFile(arpaPath,
                        "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a -0.5\n-99 b 0\n\\2-grams:\n-0.25 a b\n");
-    ASSERT_TRUE(Convert());
+    ASSERT_EQ(Convert(), "");
     BinaryReader in;
     ASSERT_TRUE(in.Open(binaryPath));
     std::string marker;
@@ -118,9 +125,7 @@ TEST_F(NgramBinaryTest, BinaryLayout) {
 
 TEST_F(NgramBinaryTest, SectionsAreNumberedByTheirHeaders) {
     Testing::WriteFile(arpaPath, "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a\n-1 b\n\\1-grams:\n-0.25 a b\n");
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(Convert());
-    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Convert(), "");
     Vocab vocab;
     Ngram binary(&vocab, 2);
     binary.LoadFile(binaryPath.c_str(), std::cerr);
@@ -128,7 +133,7 @@ TEST_F(NgramBinaryTest, SectionsAreNumberedByTheirHeaders) {
 }
 
 TEST_F(NgramBinaryTest, EveryTruncationFailsCleanly) {
-    ASSERT_TRUE(Convert());
+    ASSERT_EQ(Convert(), "");
     const std::string bytes = Testing::ReadFile(binaryPath);
     const std::string path = dir.File("cut.bin");
     for (size_t length = 10; length < bytes.size(); ++length) {
@@ -180,29 +185,28 @@ TEST_F(NgramBinaryTest, ConverterFailuresLeaveNoOutput) {
     };
     for (const auto& c : cases) {
         Testing::WriteFile(arpaPath, c.arpa);
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(Convert()) << c.message;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos) << c.message;
+        const std::string fault = Convert();
+        EXPECT_NE(fault, "") << c.message;
+        EXPECT_NE((warnings + fault).find(c.message), std::string::npos) << c.message;
         EXPECT_FALSE(Testing::FileExists(binaryPath)) << c.message;
     }
     Testing::WriteFile(arpaPath, data + "-1 a b " + std::string(248, 'x') + "\r\n");
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Convert());
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Convert(), "");
 }
 
 TEST_F(NgramBinaryTest, ConverterReportsUnopenableFiles) {
     const std::string missing = dir.File("missing.arpa");
     Vocab vocab;
     Ngram converter(&vocab, 2);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(converter.ConvertToBinaryFile(missing.c_str(), binaryPath.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not open the Language File: " + missing +
-                                                          "\nCan not open the Language Model File: " + missing + "\n");
+    std::ostringstream warnings;
+    EXPECT_EQ(LoadFault([&] { converter.ConvertToBinaryFile(missing, binaryPath, warnings); }),
+              "Can not open the Language Model File: " + missing + "\n");
+    EXPECT_EQ(warnings.str(), "Can not open the Language File: " + missing + "\n");
     const std::string unwritable = dir.File("no/such/dir/lm.bin");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(converter.ConvertToBinaryFile(arpaPath.c_str(), unwritable.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot write " + unwritable + "\n");
+    warnings.str("");
+    EXPECT_EQ(FaultOf<WriteError>([&] { converter.ConvertToBinaryFile(arpaPath, unwritable, warnings); }),
+              "Cannot write " + unwritable + "\n");
+    EXPECT_EQ(warnings.str(), "");
     EXPECT_FALSE(Testing::FileExists(binaryPath));
 }
 

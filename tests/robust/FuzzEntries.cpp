@@ -24,13 +24,13 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 #include "pipeline/ImplAccess.h"
-#include "robust/CerrCapture.h"
 #include "robust/FuzzWorkspace.h"
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
 #include "support/EngineLines.h"
 #include "util/FormatError.h"
 #include "util/GbkText.h"
+#include "util/WriteError.h"
 #include "tarnel/UserLexicon.h"
 
 namespace tarnel::detail {
@@ -64,11 +64,6 @@ const std::vector<std::string>& EnglishProbes() {
 
 std::string Bytes(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 
-// A loader that refuses its input must say why.
-std::string Refused(const CerrCapture& messages, const std::string& loader) {
-    return messages.Text().empty() ? loader + " failed without a message" : "";
-}
-
 // Runs load; false when it throws. A loader that refuses its input must say
 // why: refusal is then "" when it did, the problem when it did not.
 template <class Load>
@@ -87,6 +82,17 @@ template <class Load>
 bool Loads(Load load) {
     std::string refusal;
     return Loads(load, "", refusal);
+}
+
+// Runs write; false when it throws a WriteError.
+template <class Write>
+bool Writes(Write write) {
+    try {
+        write();
+        return true;
+    } catch (const WriteError&) {
+        return false;
+    }
 }
 
 bool StartsWithMarker(const std::string& bytes) { return bytes.compare(0, g_Model_Header.size(), g_Model_Header) == 0; }
@@ -186,9 +192,10 @@ std::string CompareWithConverted(std::string& textPath, MeModel& text) {
     std::string binaryPath = FuzzWorkspace::Get().Path("me.bin");
     std::remove(binaryPath.c_str());
     MeModel converter;
-    if (!converter.ConvertToBinaryModel(textPath, binaryPath)) {
+    std::string refusal;
+    if (!Loads([&] { converter.ConvertToBinaryModel(textPath, binaryPath); }, "the ME converter", refusal)) {
         if (std::filesystem::exists(binaryPath)) return "a failed conversion left its output behind";
-        return "";
+        return refusal;
     }
     MeModel binary;
     if (!Loads([&] { binary.LoadModel(binaryPath); })) return "the converted binary model does not load";
@@ -257,16 +264,16 @@ std::string UseLm(Ngram& lm, Vocab& vocab, const std::string& path, int order) {
 std::string ConvertArpa(const std::string& arpaPath, int order) {
     const std::string binaryPath = FuzzWorkspace::Get().Path("lm.bin");
     std::remove(binaryPath.c_str());
-    CerrCapture messages;
     Vocab vocab;
     Ngram converter(&vocab, order);
-    if (!converter.ConvertToBinaryFile(arpaPath.c_str(), binaryPath.c_str())) {
+    std::ostringstream warnings;
+    std::string refusal;
+    if (!Loads([&] { converter.ConvertToBinaryFile(arpaPath, binaryPath, warnings); }, "the LM converter", refusal)) {
         if (std::filesystem::exists(binaryPath)) return "a failed LM conversion left its output behind";
-        return Refused(messages, "the LM converter");
+        return refusal;
     }
     Vocab binaryVocab;
     Ngram binary(&binaryVocab, order);
-    std::ostringstream warnings;
     if (!Loads([&] { binary.LoadFile(binaryPath.c_str(), warnings); })) return "the converted binary LM does not load";
     return QueryLm(binary, binaryVocab);
 }
@@ -341,7 +348,9 @@ bool SameAnswers(CharType& a, CharType& b, const std::string& key) {
 // Writing the classes and reading them back answers every lookup the same.
 std::string RoundTrip(CharType& classes, const std::vector<std::string>& keys) {
     const std::string path = FuzzWorkspace::Get().Path("classes.bin");
-    if (!classes.WriteBinaryFile(path)) return "";
+    if (!Writes([&] { classes.WriteBinaryFile(path); })) {
+        return std::filesystem::exists(path) ? "a failed write left its output behind" : "";
+    }
     CharType reread;
     if (!Loads([&] { reread.LoadBinaryFile(path); })) return "written character classes do not load";
     for (const std::string& key : keys) {
@@ -376,7 +385,7 @@ bool ListedEntries(const std::string& text, std::vector<std::string>& entries, b
 }
 
 std::string CheckList(const CharType::ClassMap& map, const std::vector<std::string>& entries, bool counted,
-                      bool complete, const CerrCapture& messages) {
+                      bool complete, const std::string& warnings) {
     if (!counted && !map.empty()) return "a list without a count loaded entries";
     for (const std::string& entry : entries) {
         const auto found = map.find(entry);
@@ -387,7 +396,7 @@ std::string CheckList(const CharType::ClassMap& map, const std::vector<std::stri
             return "an entry outside the announced count was loaded";
         }
     }
-    if ((!counted || !complete) && messages.Text().empty()) return "a malformed list gave no message";
+    if ((!counted || !complete) && warnings.empty()) return "a malformed list gave no message";
     return "";
 }
 
@@ -399,7 +408,8 @@ std::string LoadNineLists(const std::string& text, const std::vector<std::string
         TinyModels::WriteFile(dir + name, text);
     }
     CharType classes;
-    classes.LoadTextLists(dir);
+    std::ostringstream warnings;
+    classes.LoadTextLists(dir, warnings);
     for (const std::string& entry : entries) {
         if (classes.GetPuncType(entry) != 1 || classes.GetCharType(entry) != 0 || classes.GetFNameType(entry) != 1) {
             return "the nine lists lost an entry";
@@ -497,11 +507,11 @@ std::string FuzzEntries::CharList(const uint8_t* data, size_t size) {
     std::vector<std::string> entries;
     bool complete = true;
     const bool counted = ListedEntries(text, entries, complete);
-    CerrCapture messages;
+    std::ostringstream warnings;
     CharType classes;
     CharType::ClassMap map;
-    classes.BuildCharacterType(2, path, &map);
-    std::string problem = CheckList(map, entries, counted, complete, messages);
+    classes.BuildCharacterType(2, path, &map, warnings);
+    std::string problem = CheckList(map, entries, counted, complete, warnings.str());
     if (problem.empty() && counted && complete) problem = LoadNineLists(text, entries);
     return problem;
 }
@@ -679,7 +689,7 @@ std::string FuzzEntries::Lexicon(const uint8_t* data, size_t size) {
     std::string refusal;
     if (!Loads([&] { lexicon.Load(path); }, "the lexicon loader", refusal)) return refusal;
     const std::string copy = workspace.Path("Lexicon.copy");
-    if (!lexicon.Write(copy)) return "a loaded lexicon cannot be written";
+    if (!Writes([&] { lexicon.Write(copy); })) return "a loaded lexicon cannot be written";
     tarnel::detail::Lexicon again;
     if (!Loads([&] { again.Load(copy); })) return "a written lexicon does not load";
     if (again.NodeCount() != lexicon.NodeCount() || again.Tags() != lexicon.Tags()) {

@@ -34,7 +34,7 @@ std::string WriteLexiconModels(const TempDir& dir) {
                                     "\\2-grams:\n-0.1\t<s> </s>\n\n\\end\\\n");
     Lexicon lexicon;
     lexicon.Build({});
-    EXPECT_TRUE(lexicon.Write(data + "Lexicon"));
+    lexicon.Write(data + "Lexicon");
     return data;
 }
 

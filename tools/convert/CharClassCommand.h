@@ -7,10 +7,11 @@
 namespace tarnel::detail {
 
 // tarnel-convert charclass LIST_DIR BINARY_SOURCE: the nine character lists
-// of LIST_DIR into the binary character-class file.
+// of LIST_DIR into the binary character-class file. The lists' faults are
+// warned about on stderr; a write fault throws a WriteError.
 class CharClassCommand {
 public:
-    static bool Run(const std::vector<std::string>& args);
+    static void Run(const std::vector<std::string>& args);
 };
 
 }  // namespace tarnel::detail

@@ -9,6 +9,8 @@
 #include "model/MeModel.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "util/FormatError.h"
+#include "util/WriteError.h"
 
 namespace tarnel::detail {
 
@@ -22,7 +24,7 @@ struct Subcommand {
     const char* arguments;
     size_t arity;
     const char* summary;
-    bool (*run)(const std::vector<std::string>& args);
+    void (*run)(const std::vector<std::string>& args);
 };
 
 // Adding a subcommand is one row here.
@@ -57,6 +59,20 @@ int UsageError(const std::string& problem) {
     return ConvertCommand::kUsage;
 }
 
+// A subcommand throws its fault; its message is printed here.
+int RunConversion(const Subcommand& command, const std::vector<std::string>& args) {
+    try {
+        command.run(args);
+    } catch (const FormatError& fault) {
+        std::cerr << fault.what() << std::flush;
+        return ConvertCommand::kFailed;
+    } catch (const WriteError& fault) {
+        std::cerr << fault.what() << std::flush;
+        return ConvertCommand::kFailed;
+    }
+    return ConvertCommand::kOk;
+}
+
 }  // namespace
 
 std::string ConvertCommand::Usage() {
@@ -88,20 +104,18 @@ int ConvertCommand::Run(int argc, char** argv) {
         return UsageError(std::string("tarnel-convert ") + command->name + ": expected " + command->arguments);
     }
     if (OverwritesInput(args)) return kFailed;
-    return command->run(args) ? kOk : kFailed;
+    return RunConversion(*command, args);
 }
 
-bool ConvertCommand::ConvertMe(const std::vector<std::string>& args) {
-    std::string textPath = args[0];
-    std::string binaryPath = args[1];
+void ConvertCommand::ConvertMe(const std::vector<std::string>& args) {
     MeModel model;
-    return model.ConvertToBinaryModel(textPath, binaryPath);
+    model.ConvertToBinaryModel(args[0], args[1]);
 }
 
-bool ConvertCommand::ConvertLm(const std::vector<std::string>& args) {
+void ConvertCommand::ConvertLm(const std::vector<std::string>& args) {
     Vocab vocab;
     Ngram model(&vocab, kLongestStoredOrder);
-    return model.ConvertToBinaryFile(args[0].c_str(), args[1].c_str());
+    model.ConvertToBinaryFile(args[0], args[1], std::cerr);
 }
 
 }  // namespace tarnel::detail

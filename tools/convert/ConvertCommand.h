@@ -18,8 +18,9 @@ public:
     static int Run(int argc, char** argv);
     static std::string Usage();
 
-    static bool ConvertMe(const std::vector<std::string>& args);
-    static bool ConvertLm(const std::vector<std::string>& args);
+    // A fault throws a FormatError or a WriteError.
+    static void ConvertMe(const std::vector<std::string>& args);
+    static void ConvertLm(const std::vector<std::string>& args);
 };
 
 }  // namespace tarnel::detail

@@ -41,7 +41,7 @@ bool LoadLists(std::string dir, CharType& charType) {
             return false;
         }
     }
-    charType.LoadTextLists(dir);
+    charType.LoadTextLists(dir, std::cerr);
     return true;
 }
 

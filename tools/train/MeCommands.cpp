@@ -116,7 +116,7 @@ bool LoadCharClasses(const Arguments& args, CharType& charType) {
     if (!dir.empty() && dir.back() != '/') {
         dir += '/';
     }
-    charType.LoadTextLists(dir);
+    charType.LoadTextLists(dir, std::cerr);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -102,7 +103,7 @@ TEST(RoundTripTest, SegmentationModelGivesBackItsTrainingSentences) {
     const std::string lm = WriteTokenlessLm(dir);
 
     CharType charType;
-    charType.LoadTextLists(dir.File(""));
+    charType.LoadTextLists(dir.File(""), std::cerr);
     std::ostringstream progress;
     const SegModel loaded(lm, model, charType, progress);
     SegScore score(loaded);
@@ -141,7 +142,7 @@ TEST(RoundTripTest, SegmentationFeaturesAreTheSegmentersOwn) {
         const std::string model =
             Train(RunSegMe, dir, SegSentences(), {"--lists", dir.File(""), "--templates", TemplateList(templates)});
         CharType charType;
-        charType.LoadTextLists(dir.File(""));
+        charType.LoadTextLists(dir.File(""), std::cerr);
         std::vector<std::string> expected;
         std::vector<std::string> chars;
         std::vector<std::pair<std::string, double>> features;
@@ -171,13 +172,13 @@ TEST(RoundTripTest, SegmentationScoresOfTheExtraTemplates) {
         WriteCharLists(dir);
         auto lexicon = std::make_shared<Lexicon>();
         lexicon->Build({{kZhong + kGuo, "", 1}, {kRen + kMin, "", 1}, {kGuo + kRen, "", 1}, {kHen + kHao, "", 1}});
-        ASSERT_TRUE(lexicon->Write(dir.File("Lexicon")));
+        lexicon->Write(dir.File("Lexicon"));
         std::vector<std::string> options = {"--lists", dir.File("")};
         if (withLexicon) options.insert(options.end(), {"--lexicon", dir.File("Lexicon")});
         const std::string model = Train(RunSegMe, dir, SegSentences(), options);
         const std::string lm = WriteTokenlessLm(dir);
         CharType charType;
-        charType.LoadTextLists(dir.File(""));
+        charType.LoadTextLists(dir.File(""), std::cerr);
         std::ostringstream progress;
         const SegModel loaded(lm, model, charType, progress, lexicon);
         SegScore score(loaded);
@@ -230,7 +231,7 @@ TEST(RoundTripTest, ChinesePosModelGivesBackItsTrainingTags) {
     ASSERT_EQ(RunQuietly(RunDict, {"--out", dict, dir.File("corpus")}, messages), 0) << messages;
 
     CharType charType;
-    charType.LoadTextLists(dir.File(""));
+    charType.LoadTextLists(dir.File(""), std::cerr);
     std::ostringstream progress;
     const PosModel loaded(model, dict, charType, progress);
     PosScore score(loaded);
@@ -247,13 +248,13 @@ TEST(RoundTripTest, ChinesePosFeaturesAreTheTaggersOwn) {
         WriteCharLists(dir);
         Lexicon lexicon;
         lexicon.Build({{kZhong + kGuo, "ns", 1}, {kRen + kMin, "n", 1}});
-        ASSERT_TRUE(lexicon.Write(dir.File("Lexicon")));
+        lexicon.Write(dir.File("Lexicon"));
         const bool withLexicon = (templates & PosScore::kLexiconTemplates) != 0;
         std::vector<std::string> options = {"--lists", dir.File(""), "--templates", TemplateList(templates)};
         if (withLexicon) options.insert(options.end(), {"--lexicon", dir.File("Lexicon")});
         const std::string model = Train(RunPosMe, dir, PosSentences(), options);
         CharType charType;
-        charType.LoadTextLists(dir.File(""));
+        charType.LoadTextLists(dir.File(""), std::cerr);
         const std::set<std::string> expected = TaggerFeatureTexts(
             PosSentences(),
             [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ TEST_F(ListsCommandTest, CharListsLoadWithoutConflictsAndClassify) {
 
     CharType types;
     testing::internal::CaptureStderr();
-    types.LoadTextLists(_dir.File(""));
+    types.LoadTextLists(_dir.File(""), std::cerr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // no list missing, no entry twice
 
     struct ClassCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ protected:
         WriteList(_lists, "CGivenName", {});
         WriteList(_lists, "ForeignName", {});
         testing::internal::CaptureStderr();
-        _charType.LoadTextLists(_lists.File(""));
+        _charType.LoadTextLists(_lists.File(""), std::cerr);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 
