@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tarnel/Analyzer.h"
+#include "tarnel/Encoding.h"
 #include "tarnel/LoadError.h"
 
 namespace tarnel {
