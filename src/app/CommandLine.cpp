@@ -211,20 +211,17 @@ void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) 
     }
 }
 
-// The user words of path; false, after a message, when they cannot be read.
-bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, tarnel::UserDictionary& words) {
-    tarnel::LoadError error;
-    if (tarnel::UserDictionary::Load(path, encoding, words, error)) return true;
-    std::cerr << "User dictionary error: " << error.Describe() << std::endl;
-    return false;
-}
-
-// The likely words of path; false, after a message, when they cannot be read.
-bool LoadUserLexicon(const std::string& path, tarnel::Encoding encoding, tarnel::UserLexicon& words) {
-    tarnel::LoadError error;
-    if (tarnel::UserLexicon::Load(path, encoding, words, error)) return true;
-    std::cerr << "User lexicon error: " << error.Describe() << std::endl;
-    return false;
+// Runs load (a call that loads or checks models or user words); false,
+// after "<what> error: " and the failure, when it throws LoadFailure.
+template <class Load>
+bool Loads(const char* what, Load load) {
+    try {
+        load();
+    } catch (const tarnel::LoadFailure& failure) {
+        std::cerr << what << " error: " << failure.Error().Describe() << std::endl;
+        return false;
+    }
+    return true;
 }
 
 // A data/ folder of the working directory is taken for the models even when
@@ -234,52 +231,50 @@ void PrintDataFolderHint() {
               << " such as -d " << tarnel::ModelSet::InstalledDirectory() << " for the installed models." << std::endl;
 }
 
-// The search granularity reads the set's dictionary on its first call: a
-// failure stops the run before any output. False after a message.
-bool CheckSubWords(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& run) {
-    if (run.granularity != tarnel::Granularity::Search) return true;
+// The models of the task; nullptr when they cannot be loaded, after the
+// loaders' messages (shown on standard error as they arise) and where the
+// models were looked for.
+std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& modelDir, tarnel::Task task) {
     try {
-        tarnel::Analyzer(models, run.encoding).Segment("", run.granularity);
-    } catch (const tarnel::LoadFailure& failure) {
-        std::cerr << "Search lexicon error: " << failure.Error().Describe() << std::endl;
-        return false;
-    }
-    return true;
-}
-
-RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Arguments& args) {
-    tarnel::LoadError error;
-    std::shared_ptr<const tarnel::ModelSet> models =
-        tarnel::ModelSet::Load(modelDir, tarnel::ModelParts::For(run.task), error, &std::cerr);
-    if (!models) {
+        return tarnel::ModelSet::Load(modelDir, tarnel::ModelParts::For(task), &std::cerr);
+    } catch (const tarnel::LoadFailure&) {
         std::cerr << "Initialize error" << std::endl;
         if (modelDir == kDefaultModels) {
             PrintDataFolderHint();
         } else {
             std::cerr << "Model directory: " << modelDir << std::endl;
         }
-        return RunOutcome::InitializeFailed;
+        return nullptr;
     }
+}
+
+RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Arguments& args) {
+    const std::shared_ptr<const tarnel::ModelSet> models = LoadModels(modelDir, run.task);
+    if (!models) return RunOutcome::InitializeFailed;
     tarnel::UserDictionary userWords;
     if (!args.userDict.empty()) {
-        if (!LoadUserWords(args.userDict, run.encoding, userWords)) return RunOutcome::InitializeFailed;
+        if (!Loads("User dictionary", [&] { userWords = tarnel::UserDictionary::Load(args.userDict, run.encoding); })) {
+            return RunOutcome::InitializeFailed;
+        }
         run.userWords = &userWords;
     }
     tarnel::UserLexicon userLexicon;
     if (!args.userLexicon.empty()) {
-        if (!LoadUserLexicon(args.userLexicon, run.encoding, userLexicon)) return RunOutcome::InitializeFailed;
+        if (!Loads("User lexicon", [&] { userLexicon = tarnel::UserLexicon::Load(args.userLexicon, run.encoding); })) {
+            return RunOutcome::InitializeFailed;
+        }
         run.userLexicon = &userLexicon;
     }
-    if (!CheckSubWords(models, run)) return RunOutcome::InitializeFailed;
-    FileRunReport report;
-    bool done = false;
-    try {
-        done = RunFile(models, run, report);
-    } catch (const tarnel::LoadFailure& failure) {
-        // A tag the POS model lacks, found as the workers take the words.
-        std::cerr << "User dictionary error: " << failure.Error().Describe() << std::endl;
+    // The search granularity reads the set's dictionary on its first call:
+    // a failure stops the run before any output.
+    if (run.granularity == tarnel::Granularity::Search &&
+        !Loads("Search lexicon", [&] { tarnel::Analyzer(models, run.encoding).Segment("", run.granularity); })) {
         return RunOutcome::InitializeFailed;
     }
+    FileRunReport report;
+    bool done = false;
+    // A tag the POS model lacks is found as the workers take the words.
+    if (!Loads("User dictionary", [&] { done = RunFile(models, run, report); })) return RunOutcome::InitializeFailed;
     WarnAboutEncoding(run, report);
     return done ? RunOutcome::Succeeded : RunOutcome::FileFailed;
 }
