@@ -9,14 +9,14 @@
 #include <string>
 
 #include "model/Common.h"
-#include "pipeline/FileRun.h"
+#include "app/FileRun.h"
 #include "pipeline/ModelLoading.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/Task.h"
 #include "tarnel/UserDictionary.h"
 #include "tarnel/UserLexicon.h"
 
-namespace tarnel::detail {
+namespace tarnel::app {
 namespace {
 
 // The shell sees this as 255.
@@ -69,7 +69,7 @@ enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
 
 void PrintUsage() { std::cerr << kUsage << std::endl << kMoreOptions << std::flush; }
 
-void PrintVersion() { std::cerr << "\n" << g_version << std::endl; }
+void PrintVersion() { std::cerr << "\n" << detail::g_version << std::endl; }
 
 // Walks the arguments as (option, value) pairs. Returns false when the
 // program must stop: the usage text or the version has then been printed.
@@ -176,7 +176,7 @@ bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rule
 }
 
 // "auto", "hans" or "hant"; by default auto for UTF-8 and hans for GBK,
-// whose output stays as it always was.
+// whose lines are analysed as they are, without the conversion.
 bool ParseScript(const std::string& name, tarnel::Encoding encoding, tarnel::Script& script) {
     if (name.empty()) {
         script = encoding == tarnel::Encoding::Utf8 ? tarnel::Script::Auto : tarnel::Script::Hans;
@@ -197,7 +197,7 @@ bool SameFile(const std::string& input, const std::string& output) {
 }
 
 std::string ModelDirectory(const Arguments& args) {
-    return args.modelDir.empty() ? tarnel::ModelSet::DefaultDirectory() : AsDirectory(args.modelDir);
+    return args.modelDir.empty() ? tarnel::ModelSet::DefaultDirectory() : detail::AsDirectory(args.modelDir);
 }
 
 void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) {
@@ -304,7 +304,7 @@ int Run(const Arguments& args) {
         return kExitFailure;
     }
     const std::clock_t start = std::clock();
-    std::cerr << g_copyright << g_version << std::endl;
+    std::cerr << detail::g_copyright << detail::g_version << std::endl;
     const RunOutcome outcome = RunTask(run, ModelDirectory(args), args);
     if (outcome == RunOutcome::InitializeFailed) return kExitFailure;
     std::ostream& timing = run.progressToStandardError ? std::cerr : std::cout;
@@ -326,4 +326,4 @@ int RunCommandLine(int argc, char** argv) {
     }
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app
