@@ -42,7 +42,7 @@ build_example() {
     cmake --build "$work/example-$2" >/dev/null
     # shellcheck disable=SC2046
     g++ -std=c++17 -o "$work/pkg-config-$2" "$root/examples/analyse.cpp" \
-        $(PKG_CONFIG_PATH="$1/lib/pkgconfig" pkg-config --cflags --libs tarnel)
+        $(PKG_CONFIG_PATH="$1/lib/pkgconfig" pkg-config --cflags --libs "tarnel >= 3")
 }
 
 # expect_segpos NAME TARNEL: the installed program in a directory without data/.

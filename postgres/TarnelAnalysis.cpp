@@ -15,22 +15,16 @@
 namespace {
 
 // A backend is one thread: one Analyzer per model directory.
-tarnel::Analyzer* AnalyzerOf(const std::string& directory, tarnel::LoadError& error) {
+// Throws LoadFailure when the models or the dictionary cannot be loaded.
+tarnel::Analyzer& AnalyzerOf(const std::string& directory) {
     static std::map<std::string, std::unique_ptr<tarnel::Analyzer>> analyzers;
     std::unique_ptr<tarnel::Analyzer>& analyzer = analyzers[directory];
-    if (analyzer) return analyzer.get();
-    std::shared_ptr<const tarnel::ModelSet> models =
-        tarnel::ModelSet::Load(directory, tarnel::ModelParts::Chinese(), error);
-    if (!models) return nullptr;
-    std::unique_ptr<tarnel::Analyzer> fresh(new tarnel::Analyzer(models, tarnel::Encoding::Utf8));
-    try {
-        fresh->Segment("", tarnel::Granularity::Search);
-    } catch (const tarnel::LoadFailure& failure) {
-        error = failure.Error();
-        return nullptr;
-    }
+    if (analyzer) return *analyzer;
+    std::unique_ptr<tarnel::Analyzer> fresh(
+        new tarnel::Analyzer(tarnel::ModelSet::Load(directory, tarnel::ModelParts::Chinese()), tarnel::Encoding::Utf8));
+    fresh->Segment("", tarnel::Granularity::Search);
     analyzer = std::move(fresh);
-    return analyzer.get();
+    return *analyzer;
 }
 
 void Fail(const std::string& message, char* error, int errorSize) {
@@ -45,18 +39,13 @@ extern "C" int TarnelAnalyze(const char* directory, const char* text, int length
                              int errorSize) {
     *tokens = nullptr;
     try {
-        tarnel::LoadError loadError;
-        tarnel::Analyzer* analyzer = AnalyzerOf(directory, loadError);
-        if (analyzer == nullptr) {
-            Fail(loadError.Describe(), error, errorSize);
-            return -1;
-        }
+        tarnel::Analyzer& analyzer = AnalyzerOf(directory);
         std::vector<TarnelToken> found;
         std::vector<std::pair<size_t, size_t>> pieces;
         tarnel::sqlite::CutIntoPieces(std::string_view(text, static_cast<size_t>(length)), 4096, pieces);
         for (const std::pair<size_t, size_t>& piece : pieces) {
             const std::string line(text + piece.first, piece.second - piece.first);
-            for (const tarnel::Token& token : analyzer->SegmentAndTag(line, tarnel::Granularity::Search)) {
+            for (const tarnel::Token& token : analyzer.SegmentAndTag(line, tarnel::Granularity::Search)) {
                 TarnelToken out;
                 out.begin = static_cast<int>(piece.first + token.begin);
                 out.end = static_cast<int>(piece.first + token.end);
@@ -74,6 +63,7 @@ extern "C" int TarnelAnalyze(const char* directory, const char* text, int length
         if (!found.empty()) std::memcpy(*tokens, found.data(), found.size() * sizeof(TarnelToken));
         return static_cast<int>(found.size());
     } catch (const std::exception& failure) {
+        // No exception crosses into the server; a LoadFailure's text is its LoadError described.
         Fail(failure.what(), error, errorSize);
         return -1;
     }

@@ -13,22 +13,24 @@ namespace {
 
 std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& dataDir) {
     const std::string directory = dataDir.empty() ? tarnel::ModelSet::DefaultDirectory() : dataDir;
-    tarnel::LoadError error;
-    auto models = tarnel::ModelSet::Load(directory, tarnel::ModelParts::All(), error);
-    if (!models) std::cerr << "tarnel-serve: cannot load the models from " << directory << ": " << error.Describe() << "\n";
-    return models;
+    try {
+        return tarnel::ModelSet::Load(directory, tarnel::ModelParts::All());
+    } catch (const tarnel::LoadFailure& failure) {
+        std::cerr << "tarnel-serve: cannot load the models from " << directory << ": " << failure.Error().Describe()
+                  << "\n";
+        return nullptr;
+    }
 }
 
 // The likely words of path, read once for every request; false after a message.
 bool LoadLexicon(const std::string& path, tarnel::detail::RequestHandler& handler) {
     if (path.empty()) return true;
-    tarnel::UserLexicon lexicon;
-    tarnel::LoadError error;
-    if (!tarnel::UserLexicon::Load(path, tarnel::Encoding::Utf8, lexicon, error)) {
-        std::cerr << "tarnel-serve: cannot load the lexicon: " << error.Describe() << "\n";
+    try {
+        handler.SetUserLexicon(tarnel::UserLexicon::Load(path, tarnel::Encoding::Utf8));
+    } catch (const tarnel::LoadFailure& failure) {
+        std::cerr << "tarnel-serve: cannot load the lexicon: " << failure.Error().Describe() << "\n";
         return false;
     }
-    handler.SetUserLexicon(lexicon);
     return true;
 }
 

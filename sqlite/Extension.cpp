@@ -40,17 +40,13 @@ int Create(void*, const char** arguments, int count, Fts5Tokenizer** out) {
             sqlite3_log(SQLITE_ERROR, "%s", reason.c_str());
             return SQLITE_ERROR;
         }
-        tarnel::LoadError error;
-        std::shared_ptr<const tarnel::ModelSet> models = tarnel::sqlite::SharedModels(options.models, error);
-        if (!models) {
-            sqlite3_log(SQLITE_ERROR, "tarnel tokenizer: %s", error.Describe().c_str());
-            return SQLITE_ERROR;
-        }
+        std::shared_ptr<const tarnel::ModelSet> models = tarnel::sqlite::SharedModels(options.models);
         *out = reinterpret_cast<Fts5Tokenizer*>(new SearchTokenizer(models, options));
         return SQLITE_OK;
     } catch (const std::bad_alloc&) {
         return SQLITE_NOMEM;
     } catch (const std::exception& failure) {
+        // A LoadFailure's text is its LoadError described.
         sqlite3_log(SQLITE_ERROR, "tarnel tokenizer: %s", failure.what());
         return SQLITE_ERROR;
     }
@@ -89,13 +85,11 @@ void LoadModels(sqlite3_context* context, int count, sqlite3_value** values) {
         if (count > 0 && sqlite3_value_type(values[0]) != SQLITE_NULL) {
             options.models = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
         }
-        tarnel::LoadError error;
-        if (!tarnel::sqlite::SharedModels(options.models, error)) {
-            const std::string message = "tarnel: " + error.Describe();
-            sqlite3_result_error(context, message.c_str(), -1);
-            return;
-        }
+        tarnel::sqlite::SharedModels(options.models);
         sqlite3_result_text(context, options.models.c_str(), -1, SQLITE_TRANSIENT);
+    } catch (const tarnel::LoadFailure& failure) {
+        const std::string message = "tarnel: " + failure.Error().Describe();
+        sqlite3_result_error(context, message.c_str(), -1);
     } catch (const std::exception& failure) {
         sqlite3_result_error(context, failure.what(), -1);
     }

@@ -9,10 +9,10 @@
 namespace tarnel::sqlite {
 
 // The model set of a directory, loaded once per process and shared by every
-// connection and table that names it, with the search lexicon read. nullptr,
-// with error filled, when the models or the dictionary cannot be loaded (a
-// failure is not kept: a later call tries again).
-std::shared_ptr<const tarnel::ModelSet> SharedModels(const std::string& directory, tarnel::LoadError& error);
+// connection and table that names it, with the search lexicon read. Throws
+// LoadFailure when the models or the dictionary cannot be loaded (a failure
+// is not kept: a later call tries again).
+std::shared_ptr<const tarnel::ModelSet> SharedModels(const std::string& directory);
 
 }  // namespace tarnel::sqlite
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tarnel/Encoding.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/Task.h"
 #include "tarnel/Text.h"
@@ -14,12 +15,6 @@ namespace tarnel {
 
 class UserDictionary;
 class UserLexicon;
-
-// The text encoding of an Analyzer's input and output. GBK is the engine's
-// own; with UTF-8 every line is converted, and a character without a GBK
-// form (or a byte that is not UTF-8) is one character to the analyser and
-// comes out unchanged.
-enum class Encoding { Gbk, Utf8 };
 
 // The rules for text as it is written on the web. Web keeps URLs, e-mail
 // addresses, file names, @mentions, dates, times and numbers in digits,

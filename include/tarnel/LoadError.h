@@ -23,7 +23,8 @@ struct LoadError {
     std::string Describe() const;
 };
 
-// Thrown by the loading calls that do not take a LoadError to fill.
+// Thrown by every call that loads models or user words (and by those that
+// check user words against the models); Error() says what failed.
 class LoadFailure : public std::runtime_error {
 public:
     explicit LoadFailure(const LoadError& error);

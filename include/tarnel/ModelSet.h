@@ -39,17 +39,13 @@ struct ModelParts {
 class ModelSet {
 public:
     // Loads parts from directory (with or without a trailing '/'). Throws
-    // LoadFailure naming the file and the reason.
+    // LoadFailure naming the file and the reason. progress, when given (the
+    // command line passes std::cerr), shows the load as it goes: the
+    // progress texts of the loaders and, on a failure, its messages where
+    // they arise.
     static std::shared_ptr<const ModelSet> Load(const std::string& directory,
-                                                const ModelParts& parts = ModelParts::All());
-    // As Load, but a failure gives nullptr and fills error.
-    static std::shared_ptr<const ModelSet> Load(const std::string& directory, const ModelParts& parts,
-                                                LoadError& error);
-    // As above, showing the load on progress as it goes (the command line
-    // passes std::cerr): the progress texts of the loaders and, on a
-    // failure, its messages where they arise. nullptr shows nothing.
-    static std::shared_ptr<const ModelSet> Load(const std::string& directory, const ModelParts& parts,
-                                                LoadError& error, std::ostream* progress);
+                                                const ModelParts& parts = ModelParts::All(),
+                                                std::ostream* progress = nullptr);
 
     // The directory a program uses when none is named: "data/" below the
     // working directory when it exists, else the installed models.

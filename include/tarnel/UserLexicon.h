@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tarnel/Analyzer.h"
+#include "tarnel/Encoding.h"
 #include "tarnel/LoadError.h"
 
 namespace tarnel {
@@ -39,8 +39,6 @@ public:
     // line of a bad entry: more than three fields, a bad frequency, or a word
     // with a character outside the encoding or one GBK lacks.
     static UserLexicon Load(const std::string& path, Encoding encoding = Encoding::Gbk);
-    // As Load, but a failure gives false and fills error.
-    static bool Load(const std::string& path, Encoding encoding, UserLexicon& lexicon, LoadError& error);
 
     // Adds one word (in encoding) with a frequency and a tag ("" for none).
     // Throws std::invalid_argument for a word that is empty, holds white

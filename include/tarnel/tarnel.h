@@ -5,6 +5,7 @@
 // then analyse with one Analyzer per thread.
 #include "tarnel/Analyzer.h"
 #include "tarnel/AnalyzerPool.h"
+#include "tarnel/Encoding.h"
 #include "tarnel/LoadError.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/OrderedPool.h"

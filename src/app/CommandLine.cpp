@@ -9,14 +9,14 @@
 #include <string>
 
 #include "model/Common.h"
-#include "pipeline/FileRun.h"
+#include "app/FileRun.h"
 #include "pipeline/ModelLoading.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/Task.h"
 #include "tarnel/UserDictionary.h"
 #include "tarnel/UserLexicon.h"
 
-namespace tarnel::detail {
+namespace tarnel::app {
 namespace {
 
 // The shell sees this as 255.
@@ -69,7 +69,7 @@ enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
 
 void PrintUsage() { std::cerr << kUsage << std::endl << kMoreOptions << std::flush; }
 
-void PrintVersion() { std::cerr << "\n" << g_version << std::endl; }
+void PrintVersion() { std::cerr << "\n" << detail::g_version << std::endl; }
 
 // Walks the arguments as (option, value) pairs. Returns false when the
 // program must stop: the usage text or the version has then been printed.
@@ -176,7 +176,7 @@ bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rule
 }
 
 // "auto", "hans" or "hant"; by default auto for UTF-8 and hans for GBK,
-// whose output stays as it always was.
+// whose lines are analysed as they are, without the conversion.
 bool ParseScript(const std::string& name, tarnel::Encoding encoding, tarnel::Script& script) {
     if (name.empty()) {
         script = encoding == tarnel::Encoding::Utf8 ? tarnel::Script::Auto : tarnel::Script::Hans;
@@ -197,7 +197,7 @@ bool SameFile(const std::string& input, const std::string& output) {
 }
 
 std::string ModelDirectory(const Arguments& args) {
-    return args.modelDir.empty() ? tarnel::ModelSet::DefaultDirectory() : AsDirectory(args.modelDir);
+    return args.modelDir.empty() ? tarnel::ModelSet::DefaultDirectory() : detail::AsDirectory(args.modelDir);
 }
 
 void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) {
@@ -211,20 +211,17 @@ void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) 
     }
 }
 
-// The user words of path; false, after a message, when they cannot be read.
-bool LoadUserWords(const std::string& path, tarnel::Encoding encoding, tarnel::UserDictionary& words) {
-    tarnel::LoadError error;
-    if (tarnel::UserDictionary::Load(path, encoding, words, error)) return true;
-    std::cerr << "User dictionary error: " << error.Describe() << std::endl;
-    return false;
-}
-
-// The likely words of path; false, after a message, when they cannot be read.
-bool LoadUserLexicon(const std::string& path, tarnel::Encoding encoding, tarnel::UserLexicon& words) {
-    tarnel::LoadError error;
-    if (tarnel::UserLexicon::Load(path, encoding, words, error)) return true;
-    std::cerr << "User lexicon error: " << error.Describe() << std::endl;
-    return false;
+// Runs load (a call that loads or checks models or user words); false,
+// after "<what> error: " and the failure, when it throws LoadFailure.
+template <class Load>
+bool Loads(const char* what, Load load) {
+    try {
+        load();
+    } catch (const tarnel::LoadFailure& failure) {
+        std::cerr << what << " error: " << failure.Error().Describe() << std::endl;
+        return false;
+    }
+    return true;
 }
 
 // A data/ folder of the working directory is taken for the models even when
@@ -234,53 +231,51 @@ void PrintDataFolderHint() {
               << " such as -d " << tarnel::ModelSet::InstalledDirectory() << " for the installed models." << std::endl;
 }
 
-// The search granularity reads the set's dictionary on its first call: a
-// failure stops the run before any output. False after a message.
-bool CheckSubWords(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& run) {
-    if (run.granularity != tarnel::Granularity::Search) return true;
+// The models of the task; nullptr when they cannot be loaded, after the
+// loaders' messages (shown on standard error as they arise) and where the
+// models were looked for.
+std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& modelDir, const tarnel::ModelParts& parts) {
     try {
-        tarnel::Analyzer(models, run.encoding).Segment("", run.granularity);
-    } catch (const tarnel::LoadFailure& failure) {
-        std::cerr << "Search lexicon error: " << failure.Error().Describe() << std::endl;
-        return false;
-    }
-    return true;
-}
-
-RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Arguments& args) {
-    tarnel::LoadError error;
-    tarnel::ModelParts parts = tarnel::ModelParts::For(run.task);
-    parts.searchLexicon = run.granularity == tarnel::Granularity::Search;
-    std::shared_ptr<const tarnel::ModelSet> models = tarnel::ModelSet::Load(modelDir, parts, error, &std::cerr);
-    if (!models) {
+        return tarnel::ModelSet::Load(modelDir, parts, &std::cerr);
+    } catch (const tarnel::LoadFailure&) {
         std::cerr << "Initialize error" << std::endl;
         if (modelDir == kDefaultModels) {
             PrintDataFolderHint();
         } else {
             std::cerr << "Model directory: " << modelDir << std::endl;
         }
-        return RunOutcome::InitializeFailed;
+        return nullptr;
     }
+}
+
+RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Arguments& args) {
+    tarnel::ModelParts parts = tarnel::ModelParts::For(run.task);
+    parts.searchLexicon = run.granularity == tarnel::Granularity::Search;
+    const std::shared_ptr<const tarnel::ModelSet> models = LoadModels(modelDir, parts);
+    if (!models) return RunOutcome::InitializeFailed;
     tarnel::UserDictionary userWords;
     if (!args.userDict.empty()) {
-        if (!LoadUserWords(args.userDict, run.encoding, userWords)) return RunOutcome::InitializeFailed;
+        if (!Loads("User dictionary", [&] { userWords = tarnel::UserDictionary::Load(args.userDict, run.encoding); })) {
+            return RunOutcome::InitializeFailed;
+        }
         run.userWords = &userWords;
     }
     tarnel::UserLexicon userLexicon;
     if (!args.userLexicon.empty()) {
-        if (!LoadUserLexicon(args.userLexicon, run.encoding, userLexicon)) return RunOutcome::InitializeFailed;
+        if (!Loads("User lexicon", [&] { userLexicon = tarnel::UserLexicon::Load(args.userLexicon, run.encoding); })) {
+            return RunOutcome::InitializeFailed;
+        }
         run.userLexicon = &userLexicon;
     }
-    if (!CheckSubWords(models, run)) return RunOutcome::InitializeFailed;
-    FileRunReport report;
-    bool done = false;
-    try {
-        done = RunFile(models, run, report);
-    } catch (const tarnel::LoadFailure& failure) {
-        // A tag the POS model lacks, found as the workers take the words.
-        std::cerr << "User dictionary error: " << failure.Error().Describe() << std::endl;
+    // A search lexicon that the set could not read stops the run before any output.
+    if (run.granularity == tarnel::Granularity::Search &&
+        !Loads("Search lexicon", [&] { tarnel::Analyzer(models, run.encoding).Segment("", run.granularity); })) {
         return RunOutcome::InitializeFailed;
     }
+    FileRunReport report;
+    bool done = false;
+    // A tag the POS model lacks is found as the workers take the words.
+    if (!Loads("User dictionary", [&] { done = RunFile(models, run, report); })) return RunOutcome::InitializeFailed;
     WarnAboutEncoding(run, report);
     return done ? RunOutcome::Succeeded : RunOutcome::FileFailed;
 }
@@ -310,7 +305,7 @@ int Run(const Arguments& args) {
         return kExitFailure;
     }
     const std::clock_t start = std::clock();
-    std::cerr << g_copyright << g_version << std::endl;
+    std::cerr << detail::g_copyright << detail::g_version << std::endl;
     const RunOutcome outcome = RunTask(run, ModelDirectory(args), args);
     if (outcome == RunOutcome::InitializeFailed) return kExitFailure;
     std::ostream& timing = run.progressToStandardError ? std::cerr : std::cout;
@@ -332,4 +327,4 @@ int RunCommandLine(int argc, char** argv) {
     }
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app

@@ -1,3 +1,3 @@
 #include "app/CommandLine.h"
 
-int main(int argc, char** argv) { return tarnel::detail::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) { return tarnel::app::RunCommandLine(argc, argv); }

@@ -203,10 +203,7 @@ std::string Analyzer::Line(Task task, const std::string& line) {
 }
 
 void Analyzer::SetUserDictionary(const UserDictionary& words) {
-    LoadError error;
-    if (!detail::ImplAccess::Of(words).CheckTags(detail::ImplAccess::Of(*_models), error)) {
-        throw LoadFailure(error);
-    }
+    detail::ImplAccess::Of(words).CheckTags(detail::ImplAccess::Of(*_models));
     _state->userWords = words;
     _state->AttachUserWords();
 }

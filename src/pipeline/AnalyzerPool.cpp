@@ -62,10 +62,7 @@ void AnalyzerPool::GiveBack(std::unique_ptr<Analyzer> analyzer) {
 }
 
 void AnalyzerPool::SetUserDictionary(const UserDictionary& words) {
-    LoadError error;
-    if (!detail::ImplAccess::Of(words).CheckTags(detail::ImplAccess::Of(*_models), error)) {
-        throw LoadFailure(error);
-    }
+    detail::ImplAccess::Of(words).CheckTags(detail::ImplAccess::Of(*_models));
     std::lock_guard<std::mutex> lock(_mutex);
     _userWords = words;
 }

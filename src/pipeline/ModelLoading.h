@@ -11,9 +11,9 @@ namespace tarnel::detail {
 
 // Loads a model set, showing the progress texts and, on a failure, its
 // messages on progress (the command line passes std::cerr; nullptr shows
-// nothing). A failure gives nullptr and fills error.
+// nothing). Throws LoadFailure.
 std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& directory, const tarnel::ModelParts& parts,
-                                                     std::ostream* progress, tarnel::LoadError& error);
+                                                     std::ostream* progress);
 
 // directory with a '/' at its end ("" stays "").
 std::string AsDirectory(const std::string& directory);

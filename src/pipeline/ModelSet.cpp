@@ -96,7 +96,7 @@ std::string AsDirectory(const std::string& directory) {
 }
 
 std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& directory, const tarnel::ModelParts& parts,
-                                                     std::ostream* progress, tarnel::LoadError& error) {
+                                                     std::ostream* progress) {
     // A stream without a buffer drops what it is given.
     std::ostream quiet(nullptr);
     std::ostream& out = progress ? *progress : quiet;
@@ -105,8 +105,7 @@ std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& director
         impl->Load(AsDirectory(directory), parts, out);
     } catch (const FormatError& fault) {
         out << fault.what() << std::flush;
-        error = LoadErrorOf(fault);
-        return nullptr;
+        throw tarnel::LoadFailure(LoadErrorOf(fault));
     }
     return ImplAccess::Make(std::move(impl));
 }
@@ -144,21 +143,9 @@ ModelParts ModelParts::All() {
     return parts;
 }
 
-std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts) {
-    LoadError error;
-    std::shared_ptr<const ModelSet> models = Load(directory, parts, error);
-    if (!models) throw LoadFailure(error);
-    return models;
-}
-
 std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts,
-                                               LoadError& error) {
-    return Load(directory, parts, error, nullptr);
-}
-
-std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, const ModelParts& parts,
-                                               LoadError& error, std::ostream* progress) {
-    return tarnel::detail::LoadModelSet(directory, parts, progress, error);
+                                               std::ostream* progress) {
+    return tarnel::detail::LoadModelSet(directory, parts, progress);
 }
 
 std::string ModelSet::DefaultDirectory() {

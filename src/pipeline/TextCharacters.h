@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "tarnel/Analyzer.h"
+#include "tarnel/Encoding.h"
 
 namespace tarnel::detail {
 

@@ -8,8 +8,8 @@
 
 namespace tarnel {
 
-bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& error) const {
-    if (!models.posModel) return true;
+void UserDictionary::Impl::CheckTags(const ModelSet::Impl& models) const {
+    if (!models.posModel) return;
     const std::vector<std::string>& names = words.TagNames();
     std::vector<char> known(names.size());
     for (size_t t = 0; t < names.size(); ++t) known[t] = models.posModel->FindTag(names[t]) >= 0;
@@ -17,15 +17,11 @@ bool UserDictionary::Impl::CheckTags(const ModelSet::Impl& models, LoadError& er
         if (entry.tag < 0 || known[static_cast<size_t>(entry.tag)]) continue;
         const std::string& name = names[static_cast<size_t>(entry.tag)];
         const std::string reason = "the POS model has no tag " + name;
-        if (entry.line > 0) {
-            error = tarnel::detail::LineFault(source, entry.line, reason);
-        } else {
-            error = LoadError();
-            error.reason = "the user word " + entry.word + ": " + reason;
-        }
-        return false;
+        if (entry.line > 0) throw LoadFailure(tarnel::detail::LineFault(source, entry.line, reason));
+        LoadError error;
+        error.reason = "the user word " + entry.word + ": " + reason;
+        throw LoadFailure(error);
     }
-    return true;
 }
 
 void UserDictionary::Impl::CheckTag(const ModelSet::Impl& models, const std::string& word, const std::string& tag) {
@@ -41,22 +37,13 @@ UserDictionary& UserDictionary::operator=(const UserDictionary&) = default;
 
 UserDictionary UserDictionary::Load(const std::string& path, Encoding encoding) {
     UserDictionary dictionary;
-    LoadError error;
-    if (!Load(path, encoding, dictionary, error)) throw LoadFailure(error);
-    return dictionary;
-}
-
-bool UserDictionary::Load(const std::string& path, Encoding encoding, UserDictionary& dictionary, LoadError& error) {
-    std::shared_ptr<Impl> impl = std::make_shared<Impl>();
-    impl->source = path;
+    dictionary._impl->source = path;
     tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
     tarnel::detail::UserWordFault fault;
-    if (!reader.ReadFile(path, impl->words, fault)) {
-        error = tarnel::detail::LineFault(path, fault.line, fault.reason);
-        return false;
+    if (!reader.ReadFile(path, dictionary._impl->words, fault)) {
+        throw LoadFailure(tarnel::detail::LineFault(path, fault.line, fault.reason));
     }
-    dictionary._impl = impl;
-    return true;
+    return dictionary;
 }
 
 void UserDictionary::Add(const std::string& word, const std::string& tag, Encoding encoding) {

@@ -15,9 +15,9 @@ public:
     tarnel::detail::UserWordTrie words;
 
     // Checks the tags against the POS model of models (a set without one
-    // checks none). False, naming the file and line of the first entry with
-    // an unknown tag.
-    bool CheckTags(const ModelSet::Impl& models, LoadError& error) const;
+    // checks none). Throws LoadFailure naming the file and line of the first
+    // entry with an unknown tag.
+    void CheckTags(const ModelSet::Impl& models) const;
     // Throws std::invalid_argument, naming word, for a tag other than ""
     // that the POS model of models lacks.
     static void CheckTag(const ModelSet::Impl& models, const std::string& word, const std::string& tag);

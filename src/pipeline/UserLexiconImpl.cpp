@@ -74,25 +74,16 @@ UserLexicon::UserLexicon(const UserLexicon&) = default;
 UserLexicon& UserLexicon::operator=(const UserLexicon&) = default;
 
 UserLexicon UserLexicon::Load(const std::string& path, Encoding encoding) {
-    UserLexicon lexicon;
-    LoadError error;
-    if (!Load(path, encoding, lexicon, error)) throw LoadFailure(error);
-    return lexicon;
-}
-
-bool UserLexicon::Load(const std::string& path, Encoding encoding, UserLexicon& lexicon, LoadError& error) {
     tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
     tarnel::detail::UserWordFault fault;
     std::vector<tarnel::detail::Lexicon::Word> words;
     if (!reader.ReadFile(path, words, fault)) {
-        error = tarnel::detail::LineFault(path, fault.line, fault.reason);
-        return false;
+        throw LoadFailure(tarnel::detail::LineFault(path, fault.line, fault.reason));
     }
-    std::shared_ptr<Impl> impl = std::make_shared<Impl>();
-    impl->source = path;
-    for (const tarnel::detail::Lexicon::Word& word : words) impl->Add(word);
-    lexicon._impl = impl;
-    return true;
+    UserLexicon lexicon;
+    lexicon._impl->source = path;
+    for (const tarnel::detail::Lexicon::Word& word : words) lexicon._impl->Add(word);
+    return lexicon;
 }
 
 void UserLexicon::Add(const std::string& word, long long frequency, const std::string& tag, Encoding encoding) {

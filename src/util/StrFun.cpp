@@ -1,9 +1,6 @@
 #include "util/StrFun.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iostream>
-
 
 namespace tarnel::detail {
 
@@ -25,12 +22,6 @@ size_t string_hash::operator()(const std::string& s) const {
         h = 5 * h + static_cast<uint64_t>(static_cast<int64_t>(static_cast<signed char>(c)));
     }
     return static_cast<size_t>(h);
-}
-
-bool ReadToEnd(const std::istream& in, const std::string& path) {
-    if (!in.bad()) return true;
-    std::cerr << "Cannot read " << path << std::endl;
-    return false;
 }
 
 }  // namespace tarnel::detail

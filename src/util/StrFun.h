@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <istream>
 #include <string>
 
 namespace tarnel::detail {
@@ -23,11 +22,6 @@ struct string_hash {
 struct StringKeyHash {
     size_t operator()(const std::string& s) const { return std::hash<std::string>()(s); }
 };
-
-// True when in stopped at the end of its file. A read error (a directory
-// opens like a file but cannot be read) is reported as "Cannot read " + path,
-// so that it does not pass for an empty input.
-bool ReadToEnd(const std::istream& in, const std::string& path);
 
 }  // namespace tarnel::detail
 

@@ -2,13 +2,17 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/LoadFault.h"
 #include "tarnel/tarnel.h"
+
+using tarnel::detail::LoadFailureOf;
 
 namespace {
 
@@ -162,10 +166,12 @@ TEST(Analyzer, OffsetsAreWhereTheEngineFoundTheWords) {
     }
 }
 
-TEST(ModelSet, LoadFailuresAreValues) {
+// A failure names the file in its LoadError and writes nothing to stderr.
+TEST(ModelSet, LoadFailuresNameTheFile) {
     testing::internal::CaptureStderr();
-    tarnel::LoadError error;
-    EXPECT_EQ(tarnel::ModelSet::Load("/nonexistent/models", tarnel::ModelParts::Chinese(), error), nullptr);
+    const tarnel::LoadError error =
+        LoadFailureOf([] { tarnel::ModelSet::Load("/nonexistent/models", tarnel::ModelParts::Chinese()); })
+            .value_or(tarnel::LoadError());
     EXPECT_EQ(error.file, "/nonexistent/models/binarySource");
     EXPECT_NE(error.reason.find("/nonexistent/models/binarySource"), std::string::npos) << error.reason;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -183,14 +189,14 @@ TEST(ModelSet, LoadFailuresAreValues) {
 TEST(ModelSet, LoadShowsItsProgressOnTheStreamGiven) {
     testing::internal::CaptureStderr();
     std::ostringstream progress;
-    tarnel::LoadError error;
-    EXPECT_NE(tarnel::ModelSet::Load(kData, tarnel::ModelParts::English(), error, &progress), nullptr);
+    EXPECT_NE(tarnel::ModelSet::Load(kData, tarnel::ModelParts::English(), &progress), nullptr);
     EXPECT_EQ(progress.str(), "English Postagger Initializing ... done\n");
     progress.str("");
-    EXPECT_EQ(tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English(), error, &progress), nullptr);
+    const std::optional<tarnel::LoadError> error =
+        LoadFailureOf([&] { tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English(), &progress); });
     EXPECT_EQ(progress.str(), "Open /nonexistent/models/abbtitle error!\nTokenizer Initialize Failed!\n");
-    EXPECT_EQ(error.file, "/nonexistent/models/abbtitle");
-    EXPECT_EQ(tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English(), error, nullptr), nullptr);
+    EXPECT_EQ(error.value_or(tarnel::LoadError()).file, "/nonexistent/models/abbtitle");
+    EXPECT_TRUE(LoadFailureOf([] { tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English()); }));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

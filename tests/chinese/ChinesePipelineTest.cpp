@@ -4,18 +4,20 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChineseFixtures.h"
 #include "pipeline/ImplAccess.h"
-#include "pipeline/ModelLoading.h"
 #include "pipeline/SentenceAnalyzer.h"
 #include "support/FileRuns.h"
+#include "support/LoadFault.h"
 
 using namespace ChineseTest;
 using tarnel::Task;
+using tarnel::detail::LoadFailureOf;
 using tarnel::detail::RunFileOf;
 
 namespace {
@@ -23,9 +25,9 @@ namespace {
 const std::string kHashes(36, '#');
 
 // Loads the Chinese models of dir + "/data", showing the load on progress (nullptr: nowhere).
-std::shared_ptr<const tarnel::ModelSet> LoadChinese(const std::string& dir, bool withPos, tarnel::LoadError& error,
+std::shared_ptr<const tarnel::ModelSet> LoadChinese(const std::string& dir, bool withPos,
                                                     std::ostream* progress = nullptr) {
-    return tarnel::detail::LoadModelSet(dir + "/data", tarnel::ModelParts::Chinese(withPos), progress, error);
+    return tarnel::ModelSet::Load(dir + "/data", tarnel::ModelParts::Chinese(withPos), progress);
 }
 
 // A data directory and the pipeline over it.
@@ -36,9 +38,8 @@ protected:
     // Loads and returns the messages written meanwhile.
     std::string Init(bool withPos, bool expected = true) {
         std::ostringstream progress;
-        tarnel::LoadError error;
-        models = LoadChinese(dir.Path(), withPos, error, &progress);
-        EXPECT_EQ(models != nullptr, expected);
+        models = nullptr;
+        EXPECT_EQ(!LoadFailureOf([&] { models = LoadChinese(dir.Path(), withPos, &progress); }), expected);
         return progress.str();
     }
 
@@ -108,9 +109,11 @@ TEST_F(Pipeline, InitializeFailsOnAMissingOrIncompleteModel) {
         } else {
             WriteFile(path, c.replacement);
         }
-        tarnel::LoadError error;
         std::ostringstream progress;
-        EXPECT_EQ(LoadChinese(dir.Path(), c.withPos, error, &progress), nullptr) << c.file;
+        const std::optional<tarnel::LoadError> failure =
+            LoadFailureOf([&] { LoadChinese(dir.Path(), c.withPos, &progress); });
+        ASSERT_TRUE(failure) << c.file;
+        const tarnel::LoadError& error = *failure;
         const std::string err = progress.str();
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_EQ(err.find("Initialization is finished."), std::string::npos) << err;
@@ -270,9 +273,7 @@ TEST(PipelineForms, TextAndBinaryModelsGiveTheSameOutput) {
         WriteFile(in, input);
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();
-        tarnel::LoadError error;
-        std::shared_ptr<const tarnel::ModelSet> models = LoadChinese(dir.Path(), true, error);
-        ASSERT_NE(models, nullptr);
+        std::shared_ptr<const tarnel::ModelSet> models = LoadChinese(dir.Path(), true);
         EXPECT_TRUE(RunFileOf(models, Task::SegPos, in, out));
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();

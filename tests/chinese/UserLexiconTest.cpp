@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ChineseFixtures.h"
 #include "model/Lexicon.h"
+#include "support/LoadFault.h"
 #include "tarnel/tarnel.h"
 
 using namespace ChineseTest;
+using tarnel::detail::LoadFailureOf;
 
 namespace {
 
@@ -47,15 +50,15 @@ TEST(UserLexicon, ReadsEntriesAndNamesTheFileAndLineOfABadOne) {
         SCOPED_TRACE(c.name);
         WriteFile(path, c.text);
         tarnel::UserLexicon lexicon;
-        tarnel::LoadError error;
         const tarnel::Encoding encoding = c.utf8 ? tarnel::Encoding::Utf8 : tarnel::Encoding::Gbk;
-        const bool read = tarnel::UserLexicon::Load(path, encoding, lexicon, error);
-        EXPECT_EQ(read, c.error.empty());
-        if (read) {
+        const std::optional<tarnel::LoadError> error =
+            LoadFailureOf([&] { lexicon = tarnel::UserLexicon::Load(path, encoding); });
+        EXPECT_EQ(!error, c.error.empty());
+        if (!error) {
             EXPECT_EQ(lexicon.Size(), c.words);
             EXPECT_EQ(lexicon.Source(), path);
         } else {
-            EXPECT_EQ(error.Describe(), dir.Path() + "/" + c.error);
+            EXPECT_EQ(error->Describe(), dir.Path() + "/" + c.error);
         }
     }
     EXPECT_THROW(tarnel::UserLexicon::Load(dir.File("missing.txt")), tarnel::LoadFailure);

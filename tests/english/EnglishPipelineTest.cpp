@@ -9,10 +9,10 @@
 #include "english/EngTestData.h"
 #include "model/MeModel.h"
 #include "pipeline/ImplAccess.h"
-#include "pipeline/ModelLoading.h"
 #include "pipeline/SentenceAnalyzer.h"
 #include "support/EngineLines.h"
 #include "support/FileRuns.h"
+#include "support/LoadFault.h"
 
 using tarnel::Task;
 
@@ -34,10 +34,11 @@ class EnglishPipeline : public ::testing::Test {
 protected:
     bool Initialize(bool loadPos) {
         std::ostringstream progress;
-        tarnel::LoadError error;
-        models = tarnel::detail::LoadModelSet(dir.Data(), tarnel::ModelParts::English(loadPos), &progress, error);
+        models = nullptr;
+        const bool loaded = !tarnel::detail::LoadFailureOf(
+            [&] { models = tarnel::ModelSet::Load(dir.Data(), tarnel::ModelParts::English(loadPos), &progress); });
         messages = progress.str();
-        return models != nullptr;
+        return loaded;
     }
 
     // Runs task on input; returns the output file.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
 #include "support/EngineLines.h"
+#include "support/LoadFault.h"
 #include "util/FormatError.h"
 #include "util/GbkText.h"
 #include "util/WriteError.h"
@@ -706,10 +708,11 @@ std::string FuzzEntries::UserLexicon(const uint8_t* data, size_t size) {
     const std::string path = FuzzWorkspace::Get().WriteInput("likely.txt", "", data + (size > 0), text.size());
     const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     tarnel::UserLexicon words;
-    tarnel::LoadError error;
-    if (!tarnel::UserLexicon::Load(path, utf8 ? tarnel::Encoding::Utf8 : tarnel::Encoding::Gbk, words, error)) {
-        if (error.reason.compare(0, path.size(), path) != 0) return "a lexicon fault that names no file";
-        return error.line < 0 || static_cast<size_t>(error.line) > lines ? "a lexicon fault past the last line" : "";
+    const std::optional<tarnel::LoadError> error = LoadFailureOf(
+        [&] { words = tarnel::UserLexicon::Load(path, utf8 ? tarnel::Encoding::Utf8 : tarnel::Encoding::Gbk); });
+    if (error) {
+        if (error->reason.compare(0, path.size(), path) != 0) return "a lexicon fault that names no file";
+        return error->line < 0 || static_cast<size_t>(error->line) > lines ? "a lexicon fault past the last line" : "";
     }
     if (words.Size() > lines) return "more lexicon words than lines";
     const std::shared_ptr<const tarnel::detail::Lexicon> built = ImplAccess::Of(words).Built();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "pipeline/ImplAccess.h"
@@ -57,9 +58,9 @@ std::string FuzzWorkspace::WriteInput(const std::string& name, const std::string
 
 SentenceAnalyzer& FuzzWorkspace::Chinese() {
     if (!_chinese) {
-        tarnel::LoadError error;
-        _chineseModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::Chinese(true), error);
-        Require(_chineseModels != nullptr, "Chinese", error.reason);
+        const std::optional<tarnel::LoadError> error =
+            LoadFailureOf([&] { _chineseModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::Chinese(true)); });
+        Require(!error, "Chinese", error.value_or(tarnel::LoadError()).reason);
         _chinese.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_chineseModels)));
     }
     return *_chinese;
@@ -67,9 +68,9 @@ SentenceAnalyzer& FuzzWorkspace::Chinese() {
 
 SentenceAnalyzer& FuzzWorkspace::English() {
     if (!_english) {
-        tarnel::LoadError error;
-        _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true), error);
-        Require(_englishModels != nullptr, "English", error.reason);
+        const std::optional<tarnel::LoadError> error =
+            LoadFailureOf([&] { _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true)); });
+        Require(!error, "English", error.value_or(tarnel::LoadError()).reason);
         _english.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_englishModels)));
     }
     return *_english;

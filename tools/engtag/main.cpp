@@ -74,10 +74,11 @@ int main(int argc, char** argv) {
     if (encoding.empty() && !tarnel::detail::CheckUtf8File(args[0], utf8)) {
         utf8 = false;  // TagFile reports the file it cannot read
     }
-    tarnel::LoadError error;
-    std::shared_ptr<const tarnel::ModelSet> models =
-        tarnel::ModelSet::Load(directory, tarnel::ModelParts::English(true), error, &std::cerr);
-    if (!models) {
+    std::shared_ptr<const tarnel::ModelSet> models;
+    try {
+        models = tarnel::ModelSet::Load(directory, tarnel::ModelParts::English(true), &std::cerr);
+    } catch (const tarnel::LoadFailure&) {
+        // The loaders' messages are on standard error already.
         std::cerr << "Initialize error" << std::endl;
         return 1;
     }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
-#include "util/LineLoop.h"
+#include "app/LineLoop.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string Read(const std::string& path) {
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Brackets a line; a line "drop" gives an empty result, "throw" fails.
-class Bracket : public tarnel::detail::LineTask {
+class Bracket : public tarnel::app::LineTask {
 public:
     void Run(std::string& line, std::string& out) override {
         if (line == "throw") throw std::runtime_error("task failed");
@@ -43,7 +43,7 @@ struct Loop {
     std::string err;
 };
 
-Loop RunLoop(const std::string& input, tarnel::detail::LineLoopSettings settings, int threads) {
+Loop RunLoop(const std::string& input, tarnel::app::LineLoopSettings settings, int threads) {
     TempDir dir;
     settings.inPath = dir.File("in");
     if (settings.outPath.empty()) settings.outPath = dir.File("out");
@@ -51,7 +51,7 @@ Loop RunLoop(const std::string& input, tarnel::detail::LineLoopSettings settings
     std::ostringstream progress;
     settings.progress = &progress;
     std::vector<std::unique_ptr<Bracket>> tasks(threads);
-    std::vector<tarnel::detail::LineTask*> pointers;
+    std::vector<tarnel::app::LineTask*> pointers;
     for (std::unique_ptr<Bracket>& task : tasks) {
         task.reset(new Bracket);
         pointers.push_back(task.get());
@@ -59,7 +59,7 @@ Loop RunLoop(const std::string& input, tarnel::detail::LineLoopSettings settings
     testing::internal::CaptureStderr();
     Loop loop;
     try {
-        loop.ok = tarnel::detail::RunLineLoop(settings, pointers);
+        loop.ok = tarnel::app::RunLineLoop(settings, pointers);
     } catch (const std::exception& error) {
         loop.thrown = error.what();
     }
@@ -69,8 +69,8 @@ Loop RunLoop(const std::string& input, tarnel::detail::LineLoopSettings settings
     return loop;
 }
 
-tarnel::detail::LineLoopSettings Small() {
-    tarnel::detail::LineLoopSettings settings;
+tarnel::app::LineLoopSettings Small() {
+    tarnel::app::LineLoopSettings settings;
     settings.batchLines = 3;
     settings.batchBytes = 64;
     return settings;
@@ -79,7 +79,7 @@ tarnel::detail::LineLoopSettings Small() {
 TEST(LineLoop, TrimsLinesAndKeepsOrLeavesOutEmptyResults) {
     const std::string input = "a\r\n\n  b c \t\ndrop\n\v\r\nlast";
     for (int threads : {1, 3}) {
-        tarnel::detail::LineLoopSettings settings = Small();
+        tarnel::app::LineLoopSettings settings = Small();
         EXPECT_EQ(RunLoop(input, settings, threads).written, "[a]\n\n[b c]\n\n[\v]\n[last]\n") << threads;
         settings.keepEmptyLines = false;
         const Loop dropped = RunLoop(input, settings, threads);
@@ -92,7 +92,7 @@ TEST(LineLoop, TrimsLinesAndKeepsOrLeavesOutEmptyResults) {
 TEST(LineLoop, ProgressStylesAndCounts) {
     struct Case {
         int lines;
-        tarnel::detail::ProgressStyle style;
+        tarnel::app::ProgressStyle style;
         std::string progress;
     };
     const Case cases[] = {
@@ -106,7 +106,7 @@ TEST(LineLoop, ProgressStylesAndCounts) {
         std::string input;
         for (int i = 0; i < c.lines; ++i) input += "x\n";
         for (int threads : {1, 4}) {
-            tarnel::detail::LineLoopSettings settings = Small();
+            tarnel::app::LineLoopSettings settings = Small();
             settings.style = c.style;
             const Loop loop = RunLoop(input, settings, threads);
             EXPECT_EQ(loop.progress, c.progress) << c.lines << " " << threads;
@@ -134,13 +134,13 @@ TEST(LineLoop, ThreadsWriteInInputOrder) {
 TEST(LineLoop, MissingInputAndUnwritableOutput) {
     for (int threads : {1, 2}) {
         TempDir dir;
-        tarnel::detail::LineLoopSettings settings = Small();
+        tarnel::app::LineLoopSettings settings = Small();
         settings.inPath = dir.File("missing");
         settings.outPath = dir.File("out");
         settings.openFailure = "cannot open it";
         Bracket task;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(tarnel::detail::RunLineLoop(settings, {&task}));
+        EXPECT_FALSE(tarnel::app::RunLineLoop(settings, {&task}));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot open it\n");
         EXPECT_FALSE(std::filesystem::exists(settings.outPath));
 
@@ -160,7 +160,7 @@ TEST(LineLoop, FailingOutputStopsWhereOneThreadStops) {
     for (int i = 0; i < 500; ++i) input += "line\n";
     std::vector<Loop> runs;
     for (int threads : {1, 4}) {
-        tarnel::detail::LineLoopSettings settings = Small();
+        tarnel::app::LineLoopSettings settings = Small();
         settings.outPath = "/dev/full";
         runs.push_back(RunLoop(input, settings, threads));
         EXPECT_FALSE(runs.back().ok);
@@ -188,12 +188,12 @@ TEST(LineLoop, ReadErrorFailsAndKeepsAnExistingOutput) {
     TempDir dir;
     std::filesystem::create_directory(dir.File("adir"));
     Write(dir.File("out"), "precious\n");
-    tarnel::detail::LineLoopSettings settings = Small();
+    tarnel::app::LineLoopSettings settings = Small();
     settings.inPath = dir.File("adir");
     settings.outPath = dir.File("out");
     Bracket task;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(tarnel::detail::RunLineLoop(settings, {&task}));
+    EXPECT_FALSE(tarnel::app::RunLineLoop(settings, {&task}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot read " + settings.inPath + "\n");
     for (int threads : {1, 2}) {
         settings = Small();
@@ -211,7 +211,7 @@ TEST(LineLoop, FinishedRunReplacesTheOutputInItsMode) {
     Write(dir.File("target"), "old output, longer than the new one\n");
     fs::permissions(dir.File("target"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("target", dir.File("link"));
-    tarnel::detail::LineLoopSettings settings = Small();
+    tarnel::app::LineLoopSettings settings = Small();
     settings.outPath = dir.File("link");
     const Loop loop = RunLoop("a\nb\n", settings, 1);
     EXPECT_TRUE(loop.ok) << loop.err;

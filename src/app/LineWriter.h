@@ -1,11 +1,11 @@
-#ifndef TARNEL_UTIL_LINEWRITER_H
-#define TARNEL_UTIL_LINEWRITER_H
+#ifndef TARNEL_APP_LINEWRITER_H
+#define TARNEL_APP_LINEWRITER_H
 
 #include <fstream>
 #include <ostream>
 #include <string>
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 // The output of a line loop: a file, or standard output for the path "-".
 // Every line is flushed as written, so a pipe can follow the run, and an
@@ -34,6 +34,6 @@ private:
     std::string _replaced;
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app
 
 #endif

@@ -1,19 +1,19 @@
-#include "pipeline/FileRun.h"
+#include "app/FileRun.h"
 
 #include <iostream>
 #include <memory>
 #include <vector>
 
 #include "util/GbkText.h"
-#include "util/LineLoop.h"
+#include "app/LineLoop.h"
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 namespace {
 
 const char* const kHashLine = "####################################";
 
-// The messages and progress that each task has always had.
+// The messages and progress of each task.
 LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
     LineLoopSettings loop;
     loop.inPath = run.inPath;
@@ -60,7 +60,7 @@ public:
 
     void Run(std::string& line, std::string& out) override {
         if (_utf8) {
-            if (!IsUtf8(line)) ++report.invalidLines;
+            if (!detail::IsUtf8(line)) ++report.invalidLines;
         } else if (!_english) {
             // English is read byte by byte: only Chinese gains from -e utf8.
             NoteGbkLine(line);
@@ -85,9 +85,9 @@ private:
     }
 
     void NoteGbkLine(const std::string& line) {
-        if (!HasHighByte(line)) return;
+        if (!detail::HasHighByte(line)) return;
         ++report.highByteLines;
-        if (IsUtf8(line)) ++report.utf8Lines;
+        if (detail::IsUtf8(line)) ++report.utf8Lines;
     }
 
     tarnel::Analyzer _analyzer;
@@ -118,4 +118,4 @@ bool RunFile(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRu
     return done;
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app

@@ -1,15 +1,15 @@
-#include "util/LineLoop.h"
+#include "app/LineLoop.h"
 
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
 
-#include "util/LineWriter.h"
+#include "app/LineWriter.h"
 #include "util/OrderedWork.h"
 #include "util/StrFun.h"
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 namespace {
 
@@ -33,6 +33,15 @@ private:
     std::istream* _in = nullptr;
 };
 
+// True when in stopped at the end of its file. A read error (a directory
+// opens like a file but cannot be read) is reported as "Cannot read " + path,
+// so that it does not pass for an empty input.
+bool ReadToEnd(const std::istream& in, const std::string& path) {
+    if (!in.bad()) return true;
+    std::cerr << "Cannot read " << path << std::endl;
+    return false;
+}
+
 // Writes results and reports each line just before its result, so that a
 // failing output stops the progress where a one-thread run stops it.
 class ResultWriter {
@@ -55,7 +64,7 @@ private:
 };
 
 void RunTask(LineTask& task, std::string& line, std::string& result) {
-    TrimLine(line);
+    detail::TrimLine(line);
     result.clear();
     if (!line.empty()) task.Run(line, result);
 }
@@ -155,7 +164,7 @@ private:
     const LineLoopSettings& _settings;
     std::vector<Batch> _batches;
     // Last, so that the workers stop before the batches go.
-    OrderedWork _work;
+    detail::OrderedWork _work;
 };
 
 }  // namespace
@@ -185,4 +194,4 @@ bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>&
     return true;
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app

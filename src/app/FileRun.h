@@ -1,5 +1,5 @@
-#ifndef TARNEL_PIPELINE_FILERUN_H
-#define TARNEL_PIPELINE_FILERUN_H
+#ifndef TARNEL_APP_FILERUN_H
+#define TARNEL_APP_FILERUN_H
 
 #include <memory>
 #include <string>
@@ -9,7 +9,7 @@
 #include "tarnel/UserDictionary.h"
 #include "tarnel/UserLexicon.h"
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 struct FileRunSettings {
     tarnel::Task task = tarnel::Task::Seg;
@@ -49,6 +49,6 @@ struct FileRunReport {
 bool RunFile(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& settings,
              FileRunReport& report);
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app
 
 #endif

@@ -1,6 +1,6 @@
-#include "util/Progress.h"
+#include "app/Progress.h"
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 void Progress::Start() const {
     if (_out) *_out << "Processing:" << std::endl;
@@ -18,4 +18,4 @@ void Progress::Total(unsigned long count) const {
     if (_out) *_out << '\n' << count << " sentences in total." << std::endl;
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app

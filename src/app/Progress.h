@@ -1,9 +1,9 @@
-#ifndef TARNEL_UTIL_PROGRESS_H
-#define TARNEL_UTIL_PROGRESS_H
+#ifndef TARNEL_APP_PROGRESS_H
+#define TARNEL_APP_PROGRESS_H
 
 #include <ostream>
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 // How a line loop shows that it is alive: a dot every dotEvery lines and,
 // every countEvery lines, a tab, the count and unit on a line of its own.
@@ -31,6 +31,6 @@ private:
     ProgressStyle _style;
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app
 
 #endif

@@ -1,4 +1,4 @@
-#include "util/LineWriter.h"
+#include "app/LineWriter.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <iostream>
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool LineWriter::Failed() {
     return false;
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app

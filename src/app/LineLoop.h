@@ -1,14 +1,14 @@
-#ifndef TARNEL_UTIL_LINELOOP_H
-#define TARNEL_UTIL_LINELOOP_H
+#ifndef TARNEL_APP_LINELOOP_H
+#define TARNEL_APP_LINELOOP_H
 
 #include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "util/Progress.h"
+#include "app/Progress.h"
 
-namespace tarnel::detail {
+namespace tarnel::app {
 
 // What a task does to one line: line is trimmed and not empty; out starts
 // empty. A loop with several tasks runs each on a thread of its own.
@@ -42,6 +42,6 @@ struct LineLoopSettings {
 // opened or read or the output cannot be written.
 bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>& tasks);
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::app
 
 #endif
