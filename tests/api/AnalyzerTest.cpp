@@ -192,8 +192,8 @@ TEST(ModelSet, LoadShowsItsProgressOnTheStreamGiven) {
     EXPECT_NE(tarnel::ModelSet::Load(kData, tarnel::ModelParts::English(), &progress), nullptr);
     EXPECT_EQ(progress.str(), "English Postagger Initializing ... done\n");
     progress.str("");
-    const std::optional<tarnel::LoadError> error =
-        LoadFailureOf([&] { tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English(), &progress); });
+    const std::optional<tarnel::LoadError> error = LoadFailureOf(
+        [&] { tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English(), &progress); });
     EXPECT_EQ(progress.str(), "Open /nonexistent/models/abbtitle error!\nTokenizer Initialize Failed!\n");
     EXPECT_EQ(error.value_or(tarnel::LoadError()).file, "/nonexistent/models/abbtitle");
     EXPECT_TRUE(LoadFailureOf([] { tarnel::ModelSet::Load("/nonexistent/models/", tarnel::ModelParts::English()); }));

@@ -58,8 +58,8 @@ std::string FuzzWorkspace::WriteInput(const std::string& name, const std::string
 
 SentenceAnalyzer& FuzzWorkspace::Chinese() {
     if (!_chinese) {
-        const std::optional<tarnel::LoadError> error =
-            LoadFailureOf([&] { _chineseModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::Chinese(true)); });
+        const std::optional<tarnel::LoadError> error = LoadFailureOf(
+            [&] { _chineseModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::Chinese(true)); });
         Require(!error, "Chinese", error.value_or(tarnel::LoadError()).reason);
         _chinese.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_chineseModels)));
     }
@@ -68,8 +68,8 @@ SentenceAnalyzer& FuzzWorkspace::Chinese() {
 
 SentenceAnalyzer& FuzzWorkspace::English() {
     if (!_english) {
-        const std::optional<tarnel::LoadError> error =
-            LoadFailureOf([&] { _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true)); });
+        const std::optional<tarnel::LoadError> error = LoadFailureOf(
+            [&] { _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true)); });
         Require(!error, "English", error.value_or(tarnel::LoadError()).reason);
         _english.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_englishModels)));
     }
