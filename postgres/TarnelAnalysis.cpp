@@ -10,7 +10,7 @@
 
 #include <tarnel/tarnel.h>
 
-#include "../sqlite/TextPieces.h"
+#include "util/TextPieces.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ extern "C" int TarnelAnalyze(const char* directory, const char* text, int length
         tarnel::Analyzer& analyzer = AnalyzerOf(directory);
         std::vector<TarnelToken> found;
         std::vector<std::pair<size_t, size_t>> pieces;
-        tarnel::sqlite::CutIntoPieces(std::string_view(text, static_cast<size_t>(length)), 4096, pieces);
+        tarnel::detail::CutIntoPieces(std::string_view(text, static_cast<size_t>(length)), 4096, pieces);
         for (const std::pair<size_t, size_t>& piece : pieces) {
             const std::string line(text + piece.first, piece.second - piece.first);
             for (const tarnel::Token& token : analyzer.SegmentAndTag(line, tarnel::Granularity::Search)) {

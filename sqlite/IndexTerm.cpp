@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "util/GbkText.h"
+
 namespace tarnel::sqlite {
 
 namespace {
@@ -29,43 +31,25 @@ bool IsPunctuation(uint32_t c) {
            (c >= 0xFF5B && c <= 0xFF65) || (c >= 0xFFE0 && c <= 0xFFEE);
 }
 
-// The code point of the well-formed UTF-8 sequence at token[pos] and its
-// length, or a length of 0.
-size_t Decode(std::string_view token, size_t pos, uint32_t& c) {
-    const unsigned char lead = static_cast<unsigned char>(token[pos]);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                  : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || pos + length > token.size()) return 0;
-    c = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-        const unsigned char next = static_cast<unsigned char>(token[pos + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
-
 }  // namespace
 
-bool IndexTerm(std::string_view token, std::string& term, size_t& begin, size_t& end) {
+bool IndexTerm(const std::string& token, std::string& term, size_t& begin, size_t& end) {
     term.clear();
-    begin = std::string_view::npos;
+    begin = std::string::npos;
     // The term's length up to its last character that is no punctuation.
     size_t kept = 0;
     for (size_t pos = 0; pos < token.size();) {
-        uint32_t c = 0;
-        const size_t length = Decode(token, pos, c);
+        const size_t length = tarnel::detail::Utf8SequenceLength(token, pos);
+        const uint32_t c = length == 0 ? 0 : tarnel::detail::Utf8CodePoint(token, pos, length);
         const bool content = length == 0 || !IsPunctuation(c);
-        if (content && begin == std::string_view::npos) begin = pos;
-        if (begin != std::string_view::npos) {
+        if (content && begin == std::string::npos) begin = pos;
+        if (begin != std::string::npos) {
             if (length == 0) {
                 term += kStandIn;
             } else if (c >= 'A' && c <= 'Z') {
                 term += static_cast<char>(c - 'A' + 'a');
             } else {
-                term.append(token.substr(pos, length));
+                term.append(token, pos, length);
             }
         }
         pos += length == 0 ? 1 : length;
@@ -75,7 +59,7 @@ bool IndexTerm(std::string_view token, std::string& term, size_t& begin, size_t&
         }
     }
     term.resize(kept);
-    return begin != std::string_view::npos;
+    return begin != std::string::npos;
 }
 
 }  // namespace tarnel::sqlite

@@ -2,7 +2,6 @@
 #define TARNEL_SQLITE_INDEXTERM_H
 
 #include <string>
-#include <string_view>
 
 namespace tarnel::sqlite {
 
@@ -12,7 +11,7 @@ namespace tarnel::sqlite {
 // end are where the term's bytes lie in the token. False, leaving the rest
 // unspecified, for a token of punctuation and symbols alone, which the index
 // leaves out.
-bool IndexTerm(std::string_view token, std::string& term, size_t& begin, size_t& end);
+bool IndexTerm(const std::string& token, std::string& term, size_t& begin, size_t& end);
 
 }  // namespace tarnel::sqlite
 

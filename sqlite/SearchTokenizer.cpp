@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "IndexTerm.h"
-#include "TextPieces.h"
+#include "util/TextPieces.h"
 
 namespace tarnel::sqlite {
 
@@ -12,7 +12,7 @@ SearchTokenizer::SearchTokenizer(std::shared_ptr<const tarnel::ModelSet> models,
 
 int SearchTokenizer::Tokenize(const char* text, size_t length, bool words, const OnTerm& onTerm) {
     if (text == nullptr || length == 0) return 0;
-    CutIntoPieces(std::string_view(text, length), kMostPieceBytes, _pieces);
+    tarnel::detail::CutIntoPieces(std::string_view(text, length), kMostPieceBytes, _pieces);
     const tarnel::Granularity granularity = words ? tarnel::Granularity::Word : _options.documents;
     for (const std::pair<size_t, size_t>& piece : _pieces) {
         const int result = TokenizePiece(text, piece.first, piece.second, granularity, onTerm);

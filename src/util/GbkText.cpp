@@ -12,8 +12,6 @@ const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
 unsigned char Byte(const std::string& text, size_t pos) { return static_cast<unsigned char>(text[pos]); }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // The GBK bytes of a character (one or two) as _gbkOf keeps them.
 uint16_t CodeOf(const char* bytes, size_t count) {
     const unsigned char first = static_cast<unsigned char>(bytes[0]);
@@ -67,13 +65,13 @@ size_t Utf8SequenceLength(const std::string& text, size_t pos) {
     const unsigned char second = Byte(text, pos + 1);
     if (second < low || second > high) return 0;
     for (size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(Byte(text, pos + k))) return 0;
+        if (!IsUtf8Continuation(text[pos + k])) return 0;
     }
     return length;
 }
 
 uint32_t Utf8CodePoint(const std::string& text, size_t pos, size_t length) {
-    // A lead byte alone keeps its low 7 bits, one of a longer sequence 7 - length.
+    // The lead byte keeps its bits below the length marker: 7, 5, 4 or 3.
     uint32_t codePoint = Byte(text, pos) & (length == 1 ? 0x7F : 0x7F >> length);
     for (size_t k = 1; k < length; ++k) codePoint = codePoint << 6 | (Byte(text, pos + k) & 0x3F);
     return codePoint;
@@ -81,7 +79,7 @@ uint32_t Utf8CodePoint(const std::string& text, size_t pos, size_t length) {
 
 size_t DroppedByGbkLength(const std::string& text, size_t pos) {
     const bool tag = pos + 4 <= text.size() && Byte(text, pos) == 0xF3 && Byte(text, pos + 1) == 0xA0 &&
-                     (Byte(text, pos + 2) == 0x80 || Byte(text, pos + 2) == 0x81) && IsContinuation(Byte(text, pos + 3));
+                     (Byte(text, pos + 2) == 0x80 || Byte(text, pos + 2) == 0x81) && IsUtf8Continuation(text[pos + 3]);
     return tag ? 4 : 0;
 }
 

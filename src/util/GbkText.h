@@ -18,8 +18,10 @@ bool IsUtf8(const std::string& text);
 // The length of the well-formed UTF-8 sequence at text[pos], or 0.
 size_t Utf8SequenceLength(const std::string& text, size_t pos);
 // The code point of the well-formed UTF-8 sequence of length bytes at
-// text[pos], its length as Utf8SequenceLength gives it.
+// text[pos] (a length that Utf8SequenceLength gave).
 uint32_t Utf8CodePoint(const std::string& text, size_t pos, size_t length);
+// True for the bytes 80 to BF, which continue a UTF-8 sequence and start none.
+inline bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 // The length of the character at text[pos]: a UTF-8 sequence (a byte that
 // is not one counts alone), or a GBK one- or two-byte character.
 inline size_t CharacterLength(const std::string& text, size_t pos, bool utf8) {

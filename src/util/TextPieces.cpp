@@ -1,6 +1,8 @@
-#include "TextPieces.h"
+#include "util/TextPieces.h"
 
-namespace tarnel::sqlite {
+#include "util/GbkText.h"
+
+namespace tarnel::detail {
 
 namespace {
 
@@ -20,7 +22,7 @@ size_t CutBefore(std::string_view text, size_t begin, size_t end) {
         }
     }
     for (size_t at = end; at > begin; --at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return at;
+        if (!IsUtf8Continuation(text[at])) return at;
     }
     return end;
 }
@@ -43,4 +45,4 @@ void CutIntoPieces(std::string_view text, size_t most, std::vector<std::pair<siz
     }
 }
 
-}  // namespace tarnel::sqlite
+}  // namespace tarnel::detail
