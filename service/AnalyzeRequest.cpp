@@ -4,7 +4,7 @@
 
 #include "tarnel/Text.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 namespace {
 
@@ -164,4 +164,4 @@ bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, Analyze
     return true;
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

@@ -7,7 +7,7 @@
 
 #include "tarnel/Analyzer.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // The body of POST /v1/analyze, read and checked:
 //   {"task": "seg"|"segpos"|"pos"|"tok"|"tokpos", "text": "..."}
@@ -42,6 +42,6 @@ private:
     std::vector<std::string> _lines;
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // What the request handler answers, free of any HTTP library.
 struct HttpReply {
@@ -14,6 +14,6 @@ struct HttpReply {
     std::string allow;
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // The browser page of the service: HTML, CSS and JavaScript in one document
 // (service/page.html, compiled into the program), fetching only /v1/analyze.
@@ -12,6 +12,6 @@ public:
     static const std::string& Html();
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

@@ -11,7 +11,7 @@
 #include "AnalyzeRequest.h"
 #include "Page.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
     return result.dump();
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

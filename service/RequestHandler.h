@@ -9,7 +9,7 @@
 #include "HttpReply.h"
 #include "tarnel/ModelSet.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 class AnalyzeRequest;
 
@@ -47,6 +47,6 @@ private:
     tarnel::AnalyzerPool _analyzers;
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

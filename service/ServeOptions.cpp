@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool ServeOptions::SetOption(const std::string& option, const std::string& value
     return true;
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // The command line of tarnel-serve:
 //   tarnel-serve [--host 127.0.0.1] [--port 8080] [--data DIR] [--threads N]
@@ -33,6 +33,6 @@ private:
     bool SetOption(const std::string& option, const std::string& value, std::string& message);
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <thread>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 namespace {
 
@@ -139,4 +139,4 @@ void ServiceServer::Route() {
     });
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

@@ -12,7 +12,7 @@ namespace httplib {
 class Server;
 }
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // The HTTP side: cpp-httplib with a pool of worker threads, every request
 // passed to the RequestHandler, and the errors httplib raises itself (a body
@@ -42,6 +42,6 @@ private:
     std::atomic<bool> _ended{false};
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 namespace {
 
@@ -41,4 +41,4 @@ void StopSignals::Close() {
     _watcher.join();
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // Turns SIGTERM and SIGINT into a call on an ordinary thread, where stopping
 // the server is safe (a signal handler may do almost nothing). Construct it
@@ -29,6 +29,6 @@ private:
     std::atomic<bool> _closing{false};
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

@@ -23,7 +23,7 @@ std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& dataDir) {
 }
 
 // The likely words of path, read once for every request; false after a message.
-bool LoadLexicon(const std::string& path, tarnel::detail::RequestHandler& handler) {
+bool LoadLexicon(const std::string& path, tarnel::service::RequestHandler& handler) {
     if (path.empty()) return true;
     try {
         handler.SetUserLexicon(tarnel::UserLexicon::Load(path, tarnel::Encoding::Utf8));
@@ -34,14 +34,14 @@ bool LoadLexicon(const std::string& path, tarnel::detail::RequestHandler& handle
     return true;
 }
 
-int Serve(const tarnel::detail::ServeOptions& options) {
+int Serve(const tarnel::service::ServeOptions& options) {
     // Before any thread exists, so that only the watcher sees the signals.
-    tarnel::detail::StopSignals signals;
+    tarnel::service::StopSignals signals;
     const auto models = LoadModels(options.dataDir);
     if (!models) return 1;
-    tarnel::detail::RequestHandler handler(models, {options.maxBodyBytes, options.maxLineBytes});
+    tarnel::service::RequestHandler handler(models, {options.maxBodyBytes, options.maxLineBytes});
     if (!LoadLexicon(options.lexicon, handler)) return 1;
-    tarnel::detail::ServiceServer server(handler, options);
+    tarnel::service::ServiceServer server(handler, options);
     std::string message;
     if (!server.Bind(message)) {
         std::cerr << "tarnel-serve: " << message << "\n";
@@ -59,16 +59,16 @@ int Serve(const tarnel::detail::ServeOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tarnel::detail::ServeOptions options;
+    tarnel::service::ServeOptions options;
     std::string message;
     switch (options.Parse(argc, argv, message)) {
-    case tarnel::detail::ServeOptions::Outcome::Help:
-        std::cout << tarnel::detail::ServeOptions::Usage();
+    case tarnel::service::ServeOptions::Outcome::Help:
+        std::cout << tarnel::service::ServeOptions::Usage();
         return 0;
-    case tarnel::detail::ServeOptions::Outcome::Error:
-        std::cerr << "tarnel-serve: " << message << "\n" << tarnel::detail::ServeOptions::Usage();
+    case tarnel::service::ServeOptions::Outcome::Error:
+        std::cerr << "tarnel-serve: " << message << "\n" << tarnel::service::ServeOptions::Usage();
         return 2;
-    case tarnel::detail::ServeOptions::Outcome::Run:
+    case tarnel::service::ServeOptions::Outcome::Run:
         break;
     }
     try {

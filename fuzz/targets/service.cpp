@@ -7,6 +7,7 @@
 #include "tarnel/ModelSet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static tarnel::detail::HandlerInputCheck check(tarnel::ModelSet::Load(tarnel::detail::FuzzWorkspace::Get().Path("data")));
+    static tarnel::service::HandlerInputCheck check(
+        tarnel::ModelSet::Load(tarnel::detail::FuzzWorkspace::Get().Path("data")));
     return tarnel::detail::FuzzReport::Check(check.Run(data, size), size);
 }

@@ -13,7 +13,7 @@
 #include "RequestHandler.h"
 #include "tarnel/tarnel.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,4 +98,4 @@ TEST(CommandLineAgreementTest, EveryTaskGivesTheCommandLineWords) {
 }
 
 }  // namespace
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

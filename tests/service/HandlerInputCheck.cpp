@@ -6,7 +6,7 @@
 
 #include "AnalyzeRequest.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string HandlerInputCheck::Run(const uint8_t* data, size_t size) {
     }
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

@@ -9,7 +9,7 @@
 #include "RequestHandler.h"
 #include "tarnel/ModelSet.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // One hostile request through the service's handler, shared by its fuzz
 // target and the test that replays the saved inputs. The first byte picks
@@ -25,6 +25,6 @@ private:
     RequestHandler _handler;
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif

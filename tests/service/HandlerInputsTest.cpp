@@ -11,7 +11,7 @@
 #include "HandlerInputCheck.h"
 #include "tarnel/ModelSet.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,4 +31,4 @@ TEST(HandlerInputsTest, SavedInputsRunClean) {
 }
 
 }  // namespace
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

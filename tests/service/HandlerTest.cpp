@@ -10,7 +10,7 @@
 #include "RequestHandler.h"
 #include "tarnel/tarnel.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 namespace {
 
 const size_t kMaxBody = 4096;
@@ -234,4 +234,4 @@ TEST_F(HandlerTest, ConcurrentRequestsGetTheSameAnswers) {
 }
 
 }  // namespace
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

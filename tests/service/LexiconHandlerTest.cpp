@@ -11,10 +11,12 @@
 #include "support/TempDir.h"
 #include "tarnel/tarnel.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 namespace {
 
 namespace fs = std::filesystem;
+using tarnel::detail::Lexicon;
+using tarnel::detail::TempDir;
 
 const std::string kGbJi = "\xBC\xA6";  // 鸡
 const std::string kGbYa = "\xD1\xBC";  // 鸭
@@ -59,4 +61,4 @@ TEST(LexiconHandlerTest, TheStartUpLexiconReachesEveryRequest) {
 }
 
 }  // namespace
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

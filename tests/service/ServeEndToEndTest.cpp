@@ -14,7 +14,7 @@
 #include "ServeProcess.h"
 #include "support/TempDir.h"
 
-namespace tarnel::detail {
+namespace tarnel::service {
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,4 +129,4 @@ TEST_F(ServeEndToEndTest, BadStartsFailWithAMessage) {
 }
 
 }  // namespace
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

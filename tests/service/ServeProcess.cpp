@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string ServeProcess::ErrorOutput() const {
     return text.str();
 }
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tarnel::detail {
+namespace tarnel::service {
 
 // The tarnel-serve program run as a child process, its standard output read
 // line by line (the first line names the port) and its standard error kept.
@@ -38,6 +38,6 @@ private:
     std::string _errPath;
 };
 
-}  // namespace tarnel::detail
+}  // namespace tarnel::service
 
 #endif
