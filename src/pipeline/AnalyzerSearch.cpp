@@ -1,7 +1,7 @@
-#include "pipeline/ImplAccess.h"
-#include "pipeline/SubWords.h"
 #include <stdexcept>
 
+#include "pipeline/ImplAccess.h"
+#include "pipeline/SubWords.h"
 #include "tarnel/Analyzer.h"
 
 namespace tarnel {
@@ -9,10 +9,7 @@ namespace tarnel {
 namespace {
 
 const tarnel::detail::SubWordLexicon& LexiconOf(const ModelSet& models, Encoding encoding) {
-    LoadError error;
-    const tarnel::detail::SubWordLexicon* lexicon = tarnel::detail::ImplAccess::Of(models).SubWords(encoding, error);
-    if (lexicon == nullptr) throw LoadFailure(error);
-    return *lexicon;
+    return tarnel::detail::ImplAccess::Of(models).SubWords(encoding);
 }
 
 std::vector<Token> AtGranularity(const ModelSet& models, Encoding encoding, Granularity granularity, bool tagged,

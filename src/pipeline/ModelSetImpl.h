@@ -39,10 +39,9 @@ public:
     // Traditional to simplified; nullptr when the set has no table (it is optional).
     std::unique_ptr<const tarnel::detail::HantTable> hant;
 
-    // The lexicon of the search granularity in encoding; nullptr, with
-    // error filled, when the set was loaded without it or its dictionary
-    // cannot be read.
-    const tarnel::detail::SubWordLexicon* SubWords(Encoding encoding, LoadError& error) const;
+    // The lexicon of the search granularity in encoding. Throws LoadFailure
+    // when the set was loaded without it or its dictionary could not be read.
+    const tarnel::detail::SubWordLexicon& SubWords(Encoding encoding) const;
 
 private:
     void LoadChinese(std::ostream& progress);

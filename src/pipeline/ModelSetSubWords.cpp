@@ -18,14 +18,14 @@ void ModelSet::Impl::LoadSubWords() {
     _subWordsUtf8 = std::move(utf8);
 }
 
-const tarnel::detail::SubWordLexicon* ModelSet::Impl::SubWords(Encoding encoding, LoadError& error) const {
+const tarnel::detail::SubWordLexicon& ModelSet::Impl::SubWords(Encoding encoding) const {
     if (!parts.searchLexicon) {
-        error = LoadError();
+        LoadError error;
         error.reason = "the model set of " + directory + " was loaded without its search lexicon";
-        return nullptr;
+        throw LoadFailure(error);
     }
-    if (!_subWordsGbk) error = _subWordsError;
-    return encoding == Encoding::Gbk ? _subWordsGbk.get() : _subWordsUtf8.get();
+    if (!_subWordsGbk) throw LoadFailure(_subWordsError);
+    return encoding == Encoding::Gbk ? *_subWordsGbk : *_subWordsUtf8;
 }
 
 }  // namespace tarnel

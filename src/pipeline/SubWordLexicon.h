@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tarnel/Analyzer.h"
+#include "tarnel/Encoding.h"
 
 namespace tarnel::detail {
 
