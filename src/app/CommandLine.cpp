@@ -69,7 +69,7 @@ enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
 
 void PrintUsage() { std::cerr << kUsage << std::endl << kMoreOptions << std::flush; }
 
-void PrintVersion() { std::cerr << "\n" << g_version << std::endl; }
+void PrintVersion() { std::cerr << "\n" << kVersionText << std::endl; }
 
 // Walks the arguments as (option, value) pairs. Returns false when the
 // program must stop: the usage text or the version has then been printed.
@@ -176,7 +176,7 @@ bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rule
 }
 
 // "auto", "hans" or "hant"; by default auto for UTF-8 and hans for GBK,
-// whose output stays as it always was.
+// whose characters are analysed as they are.
 bool ParseScript(const std::string& name, tarnel::Encoding encoding, tarnel::Script& script) {
     if (name.empty()) {
         script = encoding == tarnel::Encoding::Utf8 ? tarnel::Script::Auto : tarnel::Script::Hans;
@@ -309,7 +309,7 @@ int Run(const Arguments& args) {
         return kExitFailure;
     }
     const std::clock_t start = std::clock();
-    std::cerr << g_copyright << g_version << std::endl;
+    std::cerr << kCopyrightText << kVersionText << std::endl;
     const RunOutcome outcome = RunTask(run, ModelDirectory(args), args);
     if (outcome == RunOutcome::InitializeFailed) return kExitFailure;
     std::ostream& timing = run.progressToStandardError ? std::cerr : std::cout;

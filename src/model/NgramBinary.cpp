@@ -61,7 +61,7 @@ void Ngram::ReadBinaryFile(const char* path) {
         throw FormatError(path, -1, 0, std::string("Can not open the Language Model File: ") + path + "\n");
     }
     int32_t orders = 0;
-    in.Skip(g_Header_Len, "marker");
+    in.Skip(kHeaderLength, "marker");
     ReadBinaryVocab(in);
     in.ReadInt32(orders, "order");
     if (orders <= 0 || orders > kMaxOrder) throw FormatError(path, -1, 0, "reading the lm order wrong!\n");
@@ -96,7 +96,7 @@ NgramTrie* Ngram::ContextNode(const int32_t* context, int length, ContextCache& 
     if (cache.node == nullptr || cache.length != length || !std::equal(context, context + length, cache.keys)) {
         int32_t keys[kMaxOrder + 1];
         std::copy(context, context + length, keys);
-        keys[length] = Vocab_None;
+        keys[length] = kNoIndex;
         cache.node = _trie.findTrie(keys);
         cache.length = length;
         std::copy(context, context + length, cache.keys);
@@ -110,7 +110,7 @@ void Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCach
     int32_t wids[kMaxOrder + 1];
     in.ReadDouble(prob, "n-gram records");
     for (int j = order - 1; j >= 0; --j) in.ReadInt32(wids[j], "n-gram records");
-    wids[order] = Vocab_None;
+    wids[order] = kNoIndex;
     if (order < orders) {
         in.ReadDouble(bow, "n-gram records");
         if (bow != 0.0) _trie.findTrie(wids)->_node._bow = bow;
@@ -132,7 +132,7 @@ void Ngram::ConvertToBinaryFile(const std::string& arpaPath, const std::string& 
     }
     BinaryWriter out;
     out.Create(binaryPath);
-    out.WriteBytes(g_Model_Header);
+    out.WriteBytes(kModelHeader);
     out.WriteInt32(_vocab->_vocabSize);
     _vocab->WriteVocabIndex(out.File());
     ArpaConversion conversion;

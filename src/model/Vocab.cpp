@@ -51,7 +51,7 @@ int Vocab::FindWordIndices(char** words, int* wids, int max, int& unkCount) {
 int Vocab::InsertWordIndices(char** words, std::vector<int>& wids, int max) {
     int count = 0;
     for (; count < max && !IsMissing(words[count]); ++count) wids.push_back(IndexOrInsert(words[count]));
-    wids.push_back(Vocab_None);
+    wids.push_back(kNoIndex);
     return count;
 }
 
@@ -74,18 +74,18 @@ int Vocab::IndexOrUnknown(const char* word) const {
 int Vocab::FillIndices(char** words, int* wids, int max, bool insert, int& unkCount) {
     unkCount = 0;
     if (IsMissing(words[0])) {
-        wids[0] = Vocab_None;
+        wids[0] = kNoIndex;
         return 0;
     }
     for (int i = 0;; ++i) {
         wids[i] = insert ? IndexOrInsert(words[i]) : IndexOrUnknown(words[i]);
         if (wids[i] == _unkIndex) ++unkCount;
         if (i + 1 == max) {
-            wids[max - 1] = Vocab_None;
+            wids[max - 1] = kNoIndex;
             return max;
         }
         if (IsMissing(words[i + 1])) {
-            wids[i + 1] = Vocab_None;
+            wids[i + 1] = kNoIndex;
             return i + 1;
         }
     }
@@ -95,7 +95,7 @@ void Vocab::reverse(int* wids) { std::reverse(wids, wids + length(wids)); }
 
 int Vocab::length(const int* wids) {
     int n = 0;
-    while (wids[n] != Vocab_None) ++n;
+    while (wids[n] != kNoIndex) ++n;
     return n;
 }
 

@@ -135,7 +135,7 @@ TEST_F(Pipeline, SentenceOperations) {
     }
 }
 
-// The tagger has always read the segmented words up to the first zero byte.
+// The tagger reads the segmented words up to the first zero byte.
 TEST_F(Pipeline, SegposTagsTheWordsBeforeAZeroByte) {
     Init(true);
     const std::string zero(1, '\0');

@@ -65,7 +65,7 @@ protected:
 
     // An index of the model, with the value that it gives a word without a unigram.
     void BuildIndex(BigramIndex& index) {
-        index.Build(lm->_trie, vocab, vocab._unkIndex, lm->WordProb(std::vector<int>{Vocab_None}));
+        index.Build(lm->_trie, vocab, vocab._unkIndex, lm->WordProb(std::vector<int>{kNoIndex}));
     }
 
     // Every pair of vocabulary words (and of indices outside it) in order.

@@ -45,7 +45,7 @@ TEST(Vocab, ReservedWordsThenConsecutiveIndices) {
     WordList words({"x", "y", "x", "\xD6\xD0"});
     int wids[9];
     EXPECT_EQ(vocab.InsertWordIndices(words.Get(), wids, 9), 4);
-    EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 5, 4, 6, Vocab_None}));
+    EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 5, 4, 6, kNoIndex}));
     EXPECT_EQ(vocab._vocabSize, 7);
     EXPECT_EQ(vocab._indexToWord.at(6), "\xD6\xD0");
 }
@@ -74,23 +74,23 @@ TEST(Vocab, IndexListsStopAtMaxOrAtTheFirstMissingWord) {
     int wids[9];
     WordList three({"a", "b", "c"});
     EXPECT_EQ(vocab.InsertWordIndices(three.Get(), wids, 9), 3);
-    EXPECT_EQ(wids[3], Vocab_None);
+    EXPECT_EQ(wids[3], kNoIndex);
     EXPECT_EQ(vocab.InsertWordIndices(three.Get(), wids, 2), 2);
     EXPECT_EQ(wids[0], 4);
-    EXPECT_EQ(wids[1], Vocab_None);
+    EXPECT_EQ(wids[1], kNoIndex);
 
     WordList emptySecond({"a", "", "c"});
     EXPECT_EQ(vocab.InsertWordIndices(emptySecond.Get(), wids, 9), 1);
-    EXPECT_EQ(wids[1], Vocab_None);
+    EXPECT_EQ(wids[1], kNoIndex);
     WordList none({});
     EXPECT_EQ(vocab.InsertWordIndices(none.Get(), wids, 9), 0);
-    EXPECT_EQ(wids[0], Vocab_None);
+    EXPECT_EQ(wids[0], kNoIndex);
 
     std::vector<int> appended = {99};
     EXPECT_EQ(vocab.InsertWordIndices(three.Get(), appended, 2), 2);
-    EXPECT_EQ(appended, (std::vector<int>{99, 4, 5, Vocab_None}));
+    EXPECT_EQ(appended, (std::vector<int>{99, 4, 5, kNoIndex}));
     EXPECT_EQ(vocab.InsertWordIndices(three.Get(), appended, 0), 0);
-    EXPECT_EQ(appended.back(), Vocab_None);
+    EXPECT_EQ(appended.back(), kNoIndex);
     EXPECT_EQ(vocab._vocabSize, 7);
 }
 
@@ -102,17 +102,17 @@ TEST(Vocab, FindWordIndicesNeverAdds) {
     WordList mixed({"a", "new", "<unk>", "other"});
     int unknown = -7;
     EXPECT_EQ(vocab.FindWordIndices(mixed.Get(), wids, 9, unknown), 4);
-    EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 1, 1, 1, Vocab_None}));
+    EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 1, 1, 1, kNoIndex}));
     EXPECT_EQ(unknown, 3);
     EXPECT_EQ(vocab._vocabSize, 5);
 }
 
 TEST(Vocab, ReverseAndLength) {
-    int list[] = {7, 8, 9, Vocab_None};
+    int list[] = {7, 8, 9, kNoIndex};
     Vocab::reverse(list);
-    EXPECT_EQ(std::vector<int>(list, list + 4), (std::vector<int>{9, 8, 7, Vocab_None}));
+    EXPECT_EQ(std::vector<int>(list, list + 4), (std::vector<int>{9, 8, 7, kNoIndex}));
     EXPECT_EQ(Vocab::length(list), 3);
-    int empty[] = {Vocab_None, 5};
+    int empty[] = {kNoIndex, 5};
     Vocab::reverse(empty);
     EXPECT_EQ(Vocab::length(empty), 0);
     EXPECT_EQ(empty[1], 5);

@@ -95,7 +95,7 @@ bool Writes(Write write) {
     }
 }
 
-bool StartsWithMarker(const std::string& bytes) { return bytes.compare(0, g_Model_Header.size(), g_Model_Header) == 0; }
+bool StartsWithMarker(const std::string& bytes) { return bytes.compare(0, kModelHeader.size(), kModelHeader) == 0; }
 
 bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -441,7 +441,7 @@ std::string FuzzEntries::MeText(const uint8_t* data, size_t size) {
 }
 
 std::string FuzzEntries::MeBinary(const uint8_t* data, size_t size) {
-    std::string path = FuzzWorkspace::Get().WriteInput("me.bin", g_Model_Header, data, size);
+    std::string path = FuzzWorkspace::Get().WriteInput("me.bin", kModelHeader, data, size);
     MeModel model;
     std::string refusal;
     if (!Loads([&] { model.LoadModel(path); }, "the binary ME loader", refusal)) return refusal;
@@ -467,7 +467,7 @@ std::string FuzzEntries::Arpa(const uint8_t* data, size_t size) {
 }
 
 std::string FuzzEntries::LmBinary(const uint8_t* data, size_t size) {
-    const std::string path = FuzzWorkspace::Get().WriteInput("lm.bin", g_Model_Header, data, size);
+    const std::string path = FuzzWorkspace::Get().WriteInput("lm.bin", kModelHeader, data, size);
     Vocab vocab;
     Ngram lm(&vocab, 2);
     std::ostringstream warnings;
