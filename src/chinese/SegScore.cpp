@@ -94,7 +94,7 @@ void SegScore::Initialize(const std::string& lmPath, const std::string& mePath, 
     std::shared_ptr<Vocab> vocab = std::make_shared<Vocab>();
     std::shared_ptr<Ngram> ngram = std::make_shared<Ngram>(vocab.get(), 2);
     ngram->LoadFile(lmPath.c_str(), progress);
-    _unkIndex = vocab->_unkIndex;
+    _unkIndex = Vocab::kUnknownIndex;
     std::shared_ptr<MeModel> meModel = std::make_shared<MeModel>();
     meModel->LoadModel(mePath);
     _extra = 0;
@@ -407,16 +407,15 @@ void SegScore::GetScores(const std::vector<BigramGrid>& grids, std::vector<doubl
 }
 
 int SegScore::GetWordIndex(const std::string& token) const {
-    std::unordered_map<std::string, int, StringKeyHash>::const_iterator it = _vocab->_wordToIndex.find(token);
-    return it == _vocab->_wordToIndex.end() ? _vocab->_unkIndex : it->second;
+    return _vocab->Find(token);
 }
 
 int SegScore::GetTagIndex(const std::string& tag) const { return _meModel->GetTagId(tag); }
 
 int SegScore::GetTagCount() const { return _meModel->GetTagSize(); }
 
-int SegScore::GetSenBIndex() const { return _vocab->_bosIndex; }
+int SegScore::GetSenBIndex() const { return Vocab::kBeginIndex; }
 
-int SegScore::GetSenEIndex() const { return _vocab->_eosIndex; }
+int SegScore::GetSenEIndex() const { return Vocab::kEndIndex; }
 
 }  // namespace tarnel::detail

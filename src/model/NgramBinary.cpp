@@ -30,7 +30,7 @@ double FieldValue(const std::string& field) {
 
 // The reader refuses longer vocabulary words, so the converter must not write them.
 void CheckWordsFit(const Vocab& vocab, const std::string& arpaPath) {
-    for (const auto& entry : vocab._wordToIndex) {
+    for (const auto& entry : vocab.Indices()) {
         if (entry.first.size() > static_cast<size_t>(kMaxWordLength)) {
             throw FormatError(arpaPath, -1, 0,
                               arpaPath + ": the word " + entry.first + " is longer than " +
@@ -76,8 +76,7 @@ void Ngram::ReadBinaryFile(const char* path) {
 void Ngram::ReadBinaryVocab(BinaryReader& in) {
     int32_t size = 0;
     in.ReadCount(size, kMinVocabRecord, "vocabulary");
-    _vocab->_indexToWord.reserve(_vocab->_indexToWord.size() + static_cast<size_t>(size));
-    _vocab->_wordToIndex.reserve(_vocab->_wordToIndex.size() + static_cast<size_t>(size));
+    _vocab->Reserve(static_cast<size_t>(size));
     int32_t length = 0;
     int32_t index = 0;
     std::string word;
@@ -85,8 +84,7 @@ void Ngram::ReadBinaryVocab(BinaryReader& in) {
         in.ReadLength(length, kMaxWordLength, "vocabulary word");
         in.ReadBytes(static_cast<size_t>(length), word, "vocabulary word");
         in.ReadInt32(index, "vocabulary index");
-        _vocab->_indexToWord.emplace(index, word);
-        _vocab->_wordToIndex.emplace(word, index);
+        _vocab->AddRecord(word, index);
     }
 }
 
@@ -133,8 +131,8 @@ void Ngram::ConvertToBinaryFile(const std::string& arpaPath, const std::string& 
     BinaryWriter out;
     out.Create(binaryPath);
     out.WriteBytes(kModelHeader);
-    out.WriteInt32(_vocab->_vocabSize);
-    _vocab->WriteVocabIndex(out.File());
+    out.WriteInt32(_vocab->Size());
+    _vocab->WriteVocabIndex(out);
     ArpaConversion conversion;
     conversion.warnings = &warnings;
     std::string line;

@@ -19,7 +19,6 @@ public:
 
     // Throws a WriteError ("Cannot write " + path) when the file cannot be created.
     void Create(const std::string& path);
-    FILE* File() { return _fp; }
 
     bool WriteInt32(int32_t value);
     bool WriteDouble(double value);
@@ -30,11 +29,6 @@ public:
     void Finish();
     // Closes and removes the file without a message.
     void Discard();
-
-    // Field writers for code that holds a plain FILE*; true when written.
-    static bool PutInt32(FILE* fp, int32_t value);
-    static bool PutDouble(FILE* fp, double value);
-    static bool PutBytes(FILE* fp, const char* bytes, size_t length);
 
 private:
     FILE* _fp = nullptr;

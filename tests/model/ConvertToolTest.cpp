@@ -11,6 +11,7 @@
 #include "model/MeModel.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "support/VocabIndices.h"
 
 namespace tarnel::detail {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(ConvertToolTest, ConvertsBothModelKinds) {
     Vocab vocab;
     Ngram lm(&vocab, 2);
     lm.LoadFile(dir.File("lm.bin").c_str(), std::cerr);
-    EXPECT_EQ(lm.WordProb(std::vector<std::string>{"a", "b"}), -0.25);
+    EXPECT_EQ(lm.WordProb(IndicesOf(vocab, {"a", "b"})), -0.25);
 }
 
 TEST_F(ConvertToolTest, FailuresExitOne) {

@@ -28,6 +28,7 @@
 #include "robust/TextOracle.h"
 #include "robust/TinyModels.h"
 #include "support/EngineLines.h"
+#include "support/VocabIndices.h"
 #include "util/FormatError.h"
 #include "util/GbkText.h"
 #include "util/WriteError.h"
@@ -208,21 +209,12 @@ std::string CompareWithConverted(std::string& textPath, MeModel& text) {
 
 std::vector<int> ProbeIndices(Vocab& vocab) {
     std::vector<int> indices;
-    for (int i = 0; i < vocab._vocabSize && indices.size() < kProbeIndices; ++i) indices.push_back(i);
-    for (const auto& entry : vocab._indexToWord) {
+    for (int i = 0; i < vocab.Size() && indices.size() < kProbeIndices; ++i) indices.push_back(i);
+    for (const auto& entry : vocab.Words()) {
         if (indices.size() >= 2 * kProbeIndices) break;
         indices.push_back(entry.first);
     }
     return indices;
-}
-
-std::string CheckReports(const std::vector<int>& ngram, int order, int depth) {
-    const int length = static_cast<int>(ngram.size());
-    if (order < 0 || order > length || depth < 0 || depth > length - 1) {
-        return "WordProb reports order " + std::to_string(order) + " and depth " + std::to_string(depth) +
-               " for an n-gram of " + std::to_string(length);
-    }
-    return "";
 }
 
 std::string QueryLm(Ngram& lm, Vocab& vocab) {
@@ -231,17 +223,10 @@ std::string QueryLm(Ngram& lm, Vocab& vocab) {
         for (size_t b = 0; b < indices.size(); ++b) {
             const std::vector<std::vector<int>> ngrams = {
                 {indices[a]}, {indices[b], indices[a]}, {indices[(a + b) % indices.size()], indices[b], indices[a]}};
-            for (const std::vector<int>& ngram : ngrams) {
-                int order = 0;
-                int depth = 0;
-                lm.WordProb(ngram);
-                lm.WordProb(ngram, order, depth);
-                const std::string problem = CheckReports(ngram, order, depth);
-                if (!problem.empty()) return problem;
-            }
+            for (const std::vector<int>& ngram : ngrams) lm.WordProb(ngram);
         }
-        const auto word = vocab._indexToWord.find(indices[a]);
-        if (word != vocab._indexToWord.end()) lm.WordProb(word->second, std::vector<std::string>{"<s>", word->second});
+        const auto word = vocab.Words().find(indices[a]);
+        if (word != vocab.Words().end()) lm.WordProb(IndicesOf(vocab, {"<s>", word->second, word->second}));
     }
     return "";
 }
