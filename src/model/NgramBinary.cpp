@@ -9,7 +9,6 @@
 #include "util/BinaryWriter.h"
 #include "util/FormatError.h"
 #include "util/LineReader.h"
-#include "util/WriteError.h"
 
 namespace tarnel::detail {
 

@@ -27,7 +27,7 @@ public:
     // Closes the file; on any failed write removes it and throws a
     // WriteError ("Cannot write " + path).
     void Finish();
-    // Closes and removes the file without a message.
+    // Closes and removes the file.
     void Discard();
 
 private:
