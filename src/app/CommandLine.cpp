@@ -69,7 +69,7 @@ enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
 
 void PrintUsage() { std::cerr << kUsage << std::endl << kMoreOptions << std::flush; }
 
-void PrintVersion() { std::cerr << "\n" << detail::g_version << std::endl; }
+void PrintVersion() { std::cerr << "\n" << detail::kVersionText << std::endl; }
 
 // Walks the arguments as (option, value) pairs. Returns false when the
 // program must stop: the usage text or the version has then been printed.
@@ -305,7 +305,7 @@ int Run(const Arguments& args) {
         return kExitFailure;
     }
     const std::clock_t start = std::clock();
-    std::cerr << detail::g_copyright << detail::g_version << std::endl;
+    std::cerr << detail::kCopyrightText << detail::kVersionText << std::endl;
     const RunOutcome outcome = RunTask(run, ModelDirectory(args), args);
     if (outcome == RunOutcome::InitializeFailed) return kExitFailure;
     std::ostream& timing = run.progressToStandardError ? std::cerr : std::cout;

@@ -76,10 +76,7 @@ void SegModel::FindTags(const std::string& mePath) {
     if (!missing.empty()) throw FormatError(mePath, -1, 0, missing);
 }
 
-int SegModel::GetWordIndex(const std::string& token) const {
-    const auto it = _vocab._wordToIndex.find(token);
-    return it == _vocab._wordToIndex.end() ? _vocab._unkIndex : it->second;
-}
+int SegModel::GetWordIndex(const std::string& token) const { return _vocab.Find(token); }
 
 void SegModel::MakeRow(int id, double value, WeightRow& row) const {
     row.id = id;

@@ -56,9 +56,9 @@ public:
     int GetWordIndex(const std::string& token) const;
     int GetTagIndex(const std::string& tag) const { return _me.GetTagId(tag); }
     int GetTagCount() const { return _me.GetTagSize(); }
-    int GetSenBIndex() const { return _vocab._bosIndex; }
-    int GetSenEIndex() const { return _vocab._eosIndex; }
-    int UnknownIndex() const { return _vocab._unkIndex; }
+    int GetSenBIndex() const { return Vocab::kBeginIndex; }
+    int GetSenEIndex() const { return Vocab::kEndIndex; }
+    int UnknownIndex() const { return Vocab::kUnknownIndex; }
 
     const CharType& Classes() const { return _charType; }
     const MeModel& Me() const { return _me; }

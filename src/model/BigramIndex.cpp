@@ -67,8 +67,8 @@ bool BigramIndex::GroupByText(const Vocab& vocab, size_t size) {
     std::vector<std::pair<std::string, int>> groups;
     groups.reserve(size);
     for (size_t w = 0; w < size; ++w) {
-        std::unordered_map<int, std::string>::const_iterator text = vocab._indexToWord.find(static_cast<int>(w));
-        if (text == vocab._indexToWord.end()) {
+        const Vocab::WordMap::const_iterator text = vocab.Words().find(static_cast<int>(w));
+        if (text == vocab.Words().end()) {
             groups.emplace_back(std::string(1, '\0') + std::to_string(w), static_cast<int>(w));
         } else {
             groups.emplace_back(GroupText(text->second), static_cast<int>(w));

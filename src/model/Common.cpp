@@ -4,10 +4,10 @@
 
 namespace tarnel::detail {
 
-const std::string g_Model_Header = "#bin,model";
-const int g_Header_Len = static_cast<int>(g_Model_Header.size());
-const std::string g_version = "Version: 2.3, Last update: 2011-07-14\n";
-const std::string g_copyright =
+const std::string kModelHeader = "#bin,model";
+const int kHeaderLength = static_cast<int>(kModelHeader.size());
+const std::string kVersionText = "Version: 2.3, Last update: 2011-07-14\n";
+const std::string kCopyrightText =
     "Tarnel: A Chinese/English Lexical Analysis Toolkit\n"
     "Segmentation, POS tagging and tokenization with maximum-entropy models.\n";
 
@@ -15,9 +15,9 @@ bool IsBinaryModelFile(const std::string& path, bool& opened) {
     std::ifstream in(path.c_str(), std::ios::binary);
     opened = static_cast<bool>(in);
     if (!opened) return false;
-    std::string head(g_Header_Len, '\0');
-    in.read(&head[0], g_Header_Len);
-    return in.gcount() == g_Header_Len && head == g_Model_Header;
+    std::string head(kHeaderLength, '\0');
+    in.read(&head[0], kHeaderLength);
+    return in.gcount() == kHeaderLength && head == kModelHeader;
 }
 
 }  // namespace tarnel::detail

@@ -6,16 +6,16 @@
 namespace tarnel::detail {
 
 // Marker at the start of every binary model file: 10 bytes, no terminator.
-extern const std::string g_Model_Header;
-extern const int g_Header_Len;
-extern const std::string g_version;
-extern const std::string g_copyright;
+extern const std::string kModelHeader;
+extern const int kHeaderLength;
+extern const std::string kVersionText;
+extern const std::string kCopyrightText;
 
-// True when the file at path begins with g_Model_Header; opened tells whether it could be read.
+// True when the file at path begins with kModelHeader; opened tells whether it could be read.
 bool IsBinaryModelFile(const std::string& path, bool& opened);
 
 // Ends a word-index list and stands for an absent index.
-const int Vocab_None = -1;
+const int kNoIndex = -1;
 
 }  // namespace tarnel::detail
 

@@ -35,7 +35,7 @@ void MeModel::LoadMaxEntBinaryModel(const std::string& path) {
 
 void MeModel::ReadBinarySections(BinaryReader& in) {
     int32_t count = 0;
-    in.Skip(g_Header_Len, "marker");
+    in.Skip(kHeaderLength, "marker");
     in.ReadCount(count, kMinNameRecord, "features");
     _featSize = count;
     ReadBinaryNames(in, _featSize, false);
@@ -105,7 +105,7 @@ void MeModel::WriteBinarySections(LineReader& lines, BinaryWriter& out) {
     int tags = 0;
     int weights = 0;
     int listed = 0;
-    out.WriteBytes(g_Model_Header);
+    out.WriteBytes(kModelHeader);
     lines.NextRequired(line, "the first line");
     lines.NextCount(features, "features");
     out.WriteInt32(features);

@@ -35,15 +35,8 @@ public:
     void ConvertToBinaryFile(const std::string& arpaPath, const std::string& binaryPath, std::ostream& warnings);
     bool ParseLogP(const char* text, double& value);
 
-    // log10 P(last word given the words before it), with back-off.
-    double WordProb(std::vector<int> ngram) const;
-    double WordProb(int word, std::vector<int> history) const;
-    double WordProb(std::string word, std::vector<std::string> history) const;
-    double WordProb(std::vector<std::string> ngram) const;
-    double WordProb(int word, std::vector<int> history, int& order, int& depth) const;
-    double WordProb(std::string word, std::vector<std::string> history, int& order, int& depth) const;
-    double WordProb(std::vector<int> ngram, int& order, int& depth) const;
-    double WordProb(std::vector<std::string> ngram, int& order, int& depth) const;
+    // log10 P(last index of ngram given the ones before it), with back-off.
+    double WordProb(const std::vector<int>& ngram) const;
     // WordProb of the two indices prev, word: one probe of an index that
     // LoadFile builds, or the trie walk when there is none.
     double BigramProb(int prev, int word) const;
@@ -84,9 +77,7 @@ private:
     void WriteNgramRecord(const std::string& line, LineReader& lines, ArpaConversion& conversion, BinaryWriter& out);
     static void CheckConversion(const ArpaConversion& conversion, const std::string& arpaPath);
     int IndexOf(const std::string& word) const;
-    double TextProb(const std::string& word, const std::vector<std::string>& history, double floor, int& order,
-                    int& depth) const;
-    double BackOffProb(int word, const int* history, size_t length, double floor, int& order, int& depth) const;
+    double BackOffProb(int word, const int* history, size_t length) const;
 
     BigramIndex _bigrams;
 };

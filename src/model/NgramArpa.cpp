@@ -34,6 +34,24 @@ bool IsSectionHeader(const char* line, int& order) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Splits line in place into its blank-separated fields, at most max of them
+// in fields and a null pointer after them. The count goes one past max when
+// more follow, so that a line of too many fields shows.
+int SplitFields(char* line, char** fields, int max) {
+    int count = 0;
+    char* p = line;
+    while (count <= max) {
+        while (IsSeparator(*p)) *p++ = '\0';
+        if (*p == '\0') break;
+        fields[count++] = p;
+        while (*p != '\0' && !IsSeparator(*p)) ++p;
+    }
+    fields[std::min(count, max)] = nullptr;
+    return count;
+}
+
 }  // namespace
 
 struct Ngram::ArpaState {
@@ -135,7 +153,7 @@ void Ngram::ReadNgramLine(char* line, ArpaState& state) {
     const int order = state.order;
     if (order > _order) return;
     char* words[kMaxOrder + 4];
-    const int fields = Vocab::ParseEngWords(line, words, order + 3);
+    const int fields = SplitFields(line, words, order + 3);
     if (fields != order + 1 && fields != order + 2) {
         state.Fail("ngram line has " + std::to_string(fields) + " fields (" + std::to_string(order + 2) +
                    " expected)\n");
@@ -171,12 +189,13 @@ void Ngram::ReadBackOff(const char* field, int order, const ArpaState& state, bo
     stored = true;
 }
 
-// words[0] is the probability field, words[1 .. order] the words in text order.
+// words[0] is the probability field, words[1 .. order] the words in text
+// order; the trie takes them newest first, as many as an index list holds.
 void Ngram::StoreNgram(char** words, int order, double prob, bool haveBow, double bow) {
-    words[order + 1] = nullptr;
+    const int length = std::min(order, kMaxIndices - 1);
     int wids[kMaxIndices];
-    _vocab->InsertWordIndices(words + 1, wids, kMaxIndices);
-    Vocab::reverse(wids);
+    for (int i = 0; i < length; ++i) wids[length - 1 - i] = _vocab->Insert(words[i + 1]);
+    wids[length] = kNoIndex;
     if (haveBow) _trie.findTrie(wids)->_node._bow = bow;
     _trie.findTrie(wids + 1)->_node._probs.emplace(wids[0], prob);
 }

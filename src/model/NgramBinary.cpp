@@ -9,7 +9,6 @@
 #include "util/BinaryWriter.h"
 #include "util/FormatError.h"
 #include "util/LineReader.h"
-#include "util/WriteError.h"
 
 namespace tarnel::detail {
 
@@ -30,7 +29,7 @@ double FieldValue(const std::string& field) {
 
 // The reader refuses longer vocabulary words, so the converter must not write them.
 void CheckWordsFit(const Vocab& vocab, const std::string& arpaPath) {
-    for (const auto& entry : vocab._wordToIndex) {
+    for (const auto& entry : vocab.Indices()) {
         if (entry.first.size() > static_cast<size_t>(kMaxWordLength)) {
             throw FormatError(arpaPath, -1, 0,
                               arpaPath + ": the word " + entry.first + " is longer than " +
@@ -61,7 +60,7 @@ void Ngram::ReadBinaryFile(const char* path) {
         throw FormatError(path, -1, 0, std::string("Can not open the Language Model File: ") + path + "\n");
     }
     int32_t orders = 0;
-    in.Skip(g_Header_Len, "marker");
+    in.Skip(kHeaderLength, "marker");
     ReadBinaryVocab(in);
     in.ReadInt32(orders, "order");
     if (orders <= 0 || orders > kMaxOrder) throw FormatError(path, -1, 0, "reading the lm order wrong!\n");
@@ -76,8 +75,7 @@ void Ngram::ReadBinaryFile(const char* path) {
 void Ngram::ReadBinaryVocab(BinaryReader& in) {
     int32_t size = 0;
     in.ReadCount(size, kMinVocabRecord, "vocabulary");
-    _vocab->_indexToWord.reserve(_vocab->_indexToWord.size() + static_cast<size_t>(size));
-    _vocab->_wordToIndex.reserve(_vocab->_wordToIndex.size() + static_cast<size_t>(size));
+    _vocab->Reserve(static_cast<size_t>(size));
     int32_t length = 0;
     int32_t index = 0;
     std::string word;
@@ -85,8 +83,7 @@ void Ngram::ReadBinaryVocab(BinaryReader& in) {
         in.ReadLength(length, kMaxWordLength, "vocabulary word");
         in.ReadBytes(static_cast<size_t>(length), word, "vocabulary word");
         in.ReadInt32(index, "vocabulary index");
-        _vocab->_indexToWord.emplace(index, word);
-        _vocab->_wordToIndex.emplace(word, index);
+        _vocab->AddRecord(word, index);
     }
 }
 
@@ -96,7 +93,7 @@ NgramTrie* Ngram::ContextNode(const int32_t* context, int length, ContextCache& 
     if (cache.node == nullptr || cache.length != length || !std::equal(context, context + length, cache.keys)) {
         int32_t keys[kMaxOrder + 1];
         std::copy(context, context + length, keys);
-        keys[length] = Vocab_None;
+        keys[length] = kNoIndex;
         cache.node = _trie.findTrie(keys);
         cache.length = length;
         std::copy(context, context + length, cache.keys);
@@ -110,7 +107,7 @@ void Ngram::ReadBinaryNgram(BinaryReader& in, int order, int orders, ContextCach
     int32_t wids[kMaxOrder + 1];
     in.ReadDouble(prob, "n-gram records");
     for (int j = order - 1; j >= 0; --j) in.ReadInt32(wids[j], "n-gram records");
-    wids[order] = Vocab_None;
+    wids[order] = kNoIndex;
     if (order < orders) {
         in.ReadDouble(bow, "n-gram records");
         if (bow != 0.0) _trie.findTrie(wids)->_node._bow = bow;
@@ -132,9 +129,9 @@ void Ngram::ConvertToBinaryFile(const std::string& arpaPath, const std::string& 
     }
     BinaryWriter out;
     out.Create(binaryPath);
-    out.WriteBytes(g_Model_Header);
-    out.WriteInt32(_vocab->_vocabSize);
-    _vocab->WriteVocabIndex(out.File());
+    out.WriteBytes(kModelHeader);
+    out.WriteInt32(_vocab->Size());
+    _vocab->WriteVocabIndex(out);
     ArpaConversion conversion;
     conversion.warnings = &warnings;
     std::string line;

@@ -6,7 +6,7 @@ namespace tarnel::detail {
 
 NgramTrie* NgramTrie::findTrie(const int* keys) {
     NgramTrie* node = this;
-    for (; *keys != Vocab_None; ++keys) node = &node->_children[*keys];
+    for (; *keys != kNoIndex; ++keys) node = &node->_children[*keys];
     return node;
 }
 

@@ -17,7 +17,7 @@ struct NgramNode {
 // One node of the context trie; children extend the context into the past.
 class NgramTrie {
 public:
-    // The node reached by a Vocab_None-terminated key list, created on demand.
+    // The node reached by a kNoIndex-terminated key list, created on demand.
     NgramTrie* findTrie(const int* keys);
 
     NgramNode _node;

@@ -323,7 +323,7 @@ std::vector<Token> Analyzer::TagTokenized(const std::string& line) {
 
 const char* Version() {
     static const std::string version = [] {
-        std::string text = tarnel::detail::g_version;
+        std::string text = tarnel::detail::kVersionText;
         while (!text.empty() && text.back() == '\n') text.pop_back();
         return text;
     }();

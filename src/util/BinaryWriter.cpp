@@ -17,6 +17,22 @@ bool PutLittleEndian(FILE* fp, Bits bits) {
     return std::fwrite(bytes, 1, sizeof(Bits), fp) == sizeof(Bits);
 }
 
+bool PutInt32(FILE* fp, int32_t value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return PutLittleEndian(fp, bits);
+}
+
+bool PutDouble(FILE* fp, double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return PutLittleEndian(fp, bits);
+}
+
+bool PutBytes(FILE* fp, const char* bytes, size_t length) {
+    return length == 0 || std::fwrite(bytes, 1, length, fp) == length;
+}
+
 }  // namespace
 
 BinaryWriter::~BinaryWriter() { Discard(); }
@@ -58,22 +74,6 @@ void BinaryWriter::Discard() {
     std::fclose(_fp);
     _fp = nullptr;
     std::remove(_path.c_str());
-}
-
-bool BinaryWriter::PutInt32(FILE* fp, int32_t value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return PutLittleEndian(fp, bits);
-}
-
-bool BinaryWriter::PutDouble(FILE* fp, double value) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return PutLittleEndian(fp, bits);
-}
-
-bool BinaryWriter::PutBytes(FILE* fp, const char* bytes, size_t length) {
-    return length == 0 || std::fwrite(bytes, 1, length, fp) == length;
 }
 
 }  // namespace tarnel::detail

@@ -19,7 +19,6 @@ public:
 
     // Throws a WriteError ("Cannot write " + path) when the file cannot be created.
     void Create(const std::string& path);
-    FILE* File() { return _fp; }
 
     bool WriteInt32(int32_t value);
     bool WriteDouble(double value);
@@ -28,13 +27,8 @@ public:
     // Closes the file; on any failed write removes it and throws a
     // WriteError ("Cannot write " + path).
     void Finish();
-    // Closes and removes the file without a message.
+    // Closes and removes the file.
     void Discard();
-
-    // Field writers for code that holds a plain FILE*; true when written.
-    static bool PutInt32(FILE* fp, int32_t value);
-    static bool PutDouble(FILE* fp, double value);
-    static bool PutBytes(FILE* fp, const char* bytes, size_t length);
 
 private:
     FILE* _fp = nullptr;

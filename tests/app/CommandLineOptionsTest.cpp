@@ -100,7 +100,7 @@ TEST_F(CommandLineOptions, PipeModeWritesOnlyOutputLinesOnStandardOutput) {
         const ProcessResult piped = RunTarnelWithInput(_dir, {"-i", "-", "-o", "-", "-j", threads}, kChinese);
         EXPECT_EQ(piped.status, 0) << piped.err;
         EXPECT_EQ(piped.out, kSegmented);
-        EXPECT_NE(piped.err.find(g_copyright), std::string::npos);
+        EXPECT_NE(piped.err.find(kCopyrightText), std::string::npos);
         EXPECT_NE(piped.err.find("Processing:\n"), std::string::npos) << piped.err;
         EXPECT_NE(piped.err.find("It takes "), std::string::npos) << piped.err;
     }
@@ -173,7 +173,7 @@ TEST_F(CommandLineOptions, Utf8RoundTrip) {
     }
 }
 
-// In GBK mode a UTF-8 text is analysed as GBK, as it always was, with a hint.
+// In GBK mode a UTF-8 text is analysed as GBK, with a hint.
 TEST_F(CommandLineOptions, Utf8TextReadAsGbkGetsAWarning) {
     const std::string hint =
         "Warning: the input looks like UTF-8, but it was read as GBK; use -e utf8 to analyse UTF-8 text.\n";

@@ -25,7 +25,7 @@ const std::string kUsage =
     "\t\t\t    tok                 : English tokenize\n"
     "\t\t\t    tokpos              : English tokenize and pos tagging\n"
     "\t-v\t\tshow the version and exit\n\t-h\t\tprint this message and exit\n\t\n"
-    // The options added since, one line each after the usage text of old.
+    // The options after -h, one line each.
     "\t-e\t\tencoding of input and output: gbk (default) or utf8\n"
     "\t-d\t\tmodel directory (default: data/ if present, else the installed models)\n"
     "\t-j\t\tworker threads (default 1)\n"
@@ -85,7 +85,7 @@ struct ArgumentCase {
 };
 
 TEST_F(DriverTest, ArgumentsThatRunNothing) {
-    const std::string version = "\n" + g_version + "\n";
+    const std::string version = "\n" + kVersionText + "\n";
     const std::vector<ArgumentCase> cases = {
         {"no arguments", {}, kUsage},
         {"only an input path", {"-i", "zh.txt"}, kUsage},
@@ -131,7 +131,7 @@ TEST_F(DriverTest, EveryTaskWritesItsOutputFile) {
         const ProcessResult result = Run(args);
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(Output("out.txt"), c.expectedOutput);
-        EXPECT_TRUE(StartsWith(result.err, g_copyright + g_version + "\n")) << result.err;
+        EXPECT_TRUE(StartsWith(result.err, kCopyrightText + kVersionText + "\n")) << result.err;
         EXPECT_TRUE(EndsWithTimeLine(result.out)) << result.out;
         EXPECT_EQ(StartsWith(result.out, "Processing:\n"), c.progressOnStdout) << result.out;
     }
@@ -232,7 +232,7 @@ TEST_F(DriverTest, MissingModelFailsInitialization) {
         WriteFile(_dir + "/" + model, kept);
         EXPECT_EQ(result.status, 255);
         EXPECT_NE(result.err.find(model), std::string::npos) << result.err;
-        // The messages as they always were, then a hint that names -d and the installed models.
+        // The load's messages, then a hint that names -d and the installed models.
         const std::string hint = "Initialize error\nHint: the models were looked for in data/ of the working directory;"
                                  " name their directory with -d, such as -d ";
         EXPECT_NE(result.err.find(hint), std::string::npos) << result.err;

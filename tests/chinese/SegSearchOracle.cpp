@@ -127,7 +127,7 @@ int SegSearchOracle::Search(const std::vector<tarnel::detail::SegNode>& lattice)
         const SegState& p = last[j];
         if (p.tags.Last() != _tagE && p.tags.Last() != _tagS) continue;
         SegWindow words = p.words;
-        words.Shift(_vocab._eosIndex);
+        words.Shift(tarnel::detail::Vocab::kEndIndex);
         const double score = p.score + _alpha * LmScore(words);
         if (best < 0 || score > bestScore) {
             best = static_cast<int>(j);
@@ -142,7 +142,7 @@ void SegSearchOracle::Start(const tarnel::detail::SegNode& node, std::vector<Seg
         if (alt.tag != _tagB && alt.tag != _tagS) continue;
         SegState state;
         state.alt = &alt;
-        state.words.Fill(_order - 1, _vocab._bosIndex);
+        state.words.Fill(_order - 1, tarnel::detail::Vocab::kBeginIndex);
         state.words.Push(alt.word);
         state.tags.Fill(_order - 1, -1);
         state.tags.Push(alt.tag);
@@ -186,7 +186,7 @@ double SegSearchOracle::Score(double prevScore, const tarnel::detail::SegAlt& al
 
 double SegSearchOracle::LmScore(const SegWindow& words) {
     double score = _ngram.WordProb(std::vector<int>(words.items, words.items + words.size));
-    if (words.Last() == _vocab._unkIndex) score -= kUnknownTokenPenalty;
+    if (words.Last() == tarnel::detail::Vocab::kUnknownIndex) score -= kUnknownTokenPenalty;
     return score;
 }
 

@@ -65,13 +65,13 @@ protected:
 
     // An index of the model, with the value that it gives a word without a unigram.
     void BuildIndex(BigramIndex& index) {
-        index.Build(lm->_trie, vocab, vocab._unkIndex, lm->WordProb(std::vector<int>{Vocab_None}));
+        index.Build(lm->_trie, vocab, Vocab::kUnknownIndex, lm->WordProb(std::vector<int>{kNoIndex}));
     }
 
     // Every pair of vocabulary words (and of indices outside it) in order.
     std::vector<std::pair<int, int>> AllPairs() const {
-        std::vector<int> indices = {-1, vocab._vocabSize, vocab._vocabSize + 100};
-        for (int i = 0; i < vocab._vocabSize; ++i) indices.push_back(i);
+        std::vector<int> indices = {-1, vocab.Size(), vocab.Size() + 100};
+        for (int i = 0; i < vocab.Size(); ++i) indices.push_back(i);
         std::vector<std::pair<int, int>> pairs;
         for (int prev : indices) {
             for (int word : indices) pairs.emplace_back(prev, word);
@@ -113,7 +113,7 @@ protected:
                 const int prev = grids[g].prevs[cell / BigramGrid::kSide];
                 const int word = grids[g].words[cell % BigramGrid::kSide];
                 const bool asked = (grids[g].cells >> cell) & 1u;
-                const double expected = asked ? lm->WordProb(word, std::vector<int>{prev}) : untouched;
+                const double expected = asked ? lm->WordProb({prev, word}) : untouched;
                 EXPECT_EQ(probs[g * BigramGrid::kCells + cell], expected) << prev << " " << word << " " << asked;
             }
         }
@@ -123,7 +123,7 @@ protected:
     // as the trie walk of WordProb does.
     void ExpectTrieValues(const BigramIndex& index, const std::vector<std::pair<int, int>>& pairs) {
         for (const std::pair<int, int>& pair : pairs) {
-            const double expected = lm->WordProb(pair.second, std::vector<int>{pair.first});
+            const double expected = lm->WordProb({pair.first, pair.second});
             EXPECT_EQ(index.Prob(pair.first, pair.second), expected) << pair.first << " " << pair.second;
             EXPECT_EQ(lm->BigramProb(pair.first, pair.second), expected) << pair.first << " " << pair.second;
         }
@@ -132,7 +132,7 @@ protected:
         ExpectGridValues(grids, [&](const BigramGrid* g, size_t n, double* p) { lm->BigramGrids(g, n, p); });
     }
 
-    int Index(const std::string& word) { return vocab._wordToIndex.at(word); }
+    int Index(const std::string& word) { return vocab.Indices().at(word); }
 
     Testing::TempDir dir;
     Vocab vocab;
@@ -157,12 +157,7 @@ TEST_F(BigramIndexTest, AnswersEveryPairAsTheTrieWalk) {
 
 // Words w0, w1, ... in the vocabulary before the model's own.
 void AddWords(Vocab& vocab, int count) {
-    std::vector<int> ids;
-    for (int i = 0; i < count; ++i) {
-        std::string word = "w" + std::to_string(i);
-        char* words[] = {&word[0], nullptr};
-        vocab.InsertWordIndices(words, ids, 2);
-    }
+    for (int i = 0; i < count; ++i) vocab.Insert("w" + std::to_string(i));
 }
 
 // The bigram lines of a model, and the pairs to ask for: each bigram both ways.

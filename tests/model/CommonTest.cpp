@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "TestFiles.h"
@@ -9,14 +8,6 @@
 
 namespace tarnel::detail {
 namespace {
-
-TEST(StringHash, KnownValues) {
-    string_hash hash;
-    EXPECT_EQ(hash(""), 0u);
-    EXPECT_EQ(hash("abc"), 3014u);
-    EXPECT_EQ(hash("\xB0\xA1"), static_cast<size_t>(UINT64_MAX - 495 + 1));
-    EXPECT_EQ(hash(std::string("ab\0cd", 5)), hash("ab"));
-}
 
 TEST(TrimLine, StripsOnlyTheFourBlanksAtBothEnds) {
     const struct {
@@ -37,8 +28,8 @@ TEST(TrimLine, StripsOnlyTheFourBlanksAtBothEnds) {
 }
 
 TEST(Common, HeaderLengthMatchesMarker) {
-    EXPECT_EQ(g_Model_Header, "#bin,model");
-    EXPECT_EQ(g_Header_Len, 10);
+    EXPECT_EQ(kModelHeader, "#bin,model");
+    EXPECT_EQ(kHeaderLength, 10);
 }
 
 TEST(IsBinaryModelFile, DecidesByTheFirstTenBytes) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "TestFiles.h"
@@ -11,6 +12,7 @@
 #include "model/MeModel.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "support/VocabIndices.h"
 
 namespace tarnel::detail {
 namespace {
@@ -59,7 +61,7 @@ TEST_F(ConvertToolTest, ConvertsBothModelKinds) {
     Vocab vocab;
     Ngram lm(&vocab, 2);
     lm.LoadFile(dir.File("lm.bin").c_str(), std::cerr);
-    EXPECT_EQ(lm.WordProb(std::vector<std::string>{"a", "b"}), -0.25);
+    EXPECT_EQ(lm.WordProb(IndicesOf(vocab, {"a", "b"})), -0.25);
 }
 
 TEST_F(ConvertToolTest, FailuresExitOne) {
@@ -75,6 +77,38 @@ TEST_F(ConvertToolTest, FailuresExitOne) {
     EXPECT_EQ(Run("me " + text + " " + dir.File(".") + "/me.txt"), 1);
     EXPECT_NE(Err().find("is the input"), std::string::npos);
     EXPECT_EQ(Testing::ReadFile(text), model);
+}
+
+// tarnel-convert prints a conversion's warnings as they come and then its fault.
+TEST_F(ConvertToolTest, PrintsTheWarningsAndThenTheFault) {
+    const std::string arpa = dir.File("lm.arpa");
+    Testing::WriteFile(arpa, "\\data\\\nngram 1=2\nngram 2=1\n\\1-grams:\n-1 a -0.5\n-2 b\n\\2-grams:\n-0.25 a b c d\n");
+    const std::string lists = dir.File("lists");
+    std::filesystem::create_directory(lists);
+    Testing::WriteFile(lists + "/ANum", "ANum\n2\n0\n0\n");
+    std::string listWarnings = "Open " + lists + "/Punc error!\n" + lists + "/ANum is error!\n";
+    for (const char* name : {"CNum1", "CNum2", "EChar", "Date", "CFamilyName", "ForeignName"}) {
+        listWarnings += "Open " + lists + "/" + name + " error!\n";
+    }
+    const std::string missing = dir.File("missing.txt");
+    const std::string unwritable = dir.File("no/dir/classes.bin");
+    const struct {
+        std::string arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"lm " + arpa + " " + dir.File("lm.bin"), 1,
+         "ngram line has 5 fields (4 expected)\nError!\n" + arpa + ": 2-grams: 1 lines with a wrong number of words\n"},
+        {"me " + missing + " " + dir.File("me.bin"), 1, "Can not open the Model File: " + missing + "\n"},
+        {"charclass " + lists + " " + unwritable, 1, listWarnings + "Cannot write " + unwritable + "\n"},
+        {"charclass " + lists + " " + dir.File("classes.bin"), 0, listWarnings},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), c.status) << c.arguments;
+        EXPECT_EQ(Err(), c.err) << c.arguments;
+    }
+    EXPECT_FALSE(Testing::FileExists(dir.File("lm.bin")));
+    EXPECT_TRUE(Testing::FileExists(dir.File("classes.bin")));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         return warnings.str() + fault;
     }
 
-    int Index(const std::string& word) { return vocab._wordToIndex.at(word); }
+    int Index(const std::string& word) { return vocab.Indices().at(word); }
 
     Testing::TempDir dir;
     Vocab vocab;

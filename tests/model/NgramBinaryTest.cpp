@@ -12,6 +12,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 #include "support/LoadFault.h"
+#include "support/VocabIndices.h"
 #include "util/BinaryReader.h"
 #include "util/WriteError.h"
 
@@ -72,24 +73,20 @@ TEST_F(NgramBinaryTest, ConvertedModelAnswersLikeTheArpaFile) {
     Ngram binary(&binaryVocab, 2);
     text.LoadFile(arpaPath.c_str(), std::cerr);
     binary.LoadFile(binaryPath.c_str(), std::cerr);
-    EXPECT_EQ(binaryVocab._wordToIndex, textVocab._wordToIndex);
+    EXPECT_EQ(binaryVocab.Indices(), textVocab.Indices());
     const std::vector<std::string> words = {"<s>", "a", "b", "c", "</s>", "<unk>", "NULL", "unheard"};
     for (const std::string& older : words) {
         for (const std::string& newer : words) {
             for (const std::string& word : words) {
                 const std::vector<std::string> ngram = {older, newer, word};
-                int textOrder = 0, textDepth = 0, binaryOrder = 0, binaryDepth = 0;
-                EXPECT_EQ(text.WordProb(ngram), binary.WordProb(ngram));
-                EXPECT_EQ(text.WordProb(ngram, textOrder, textDepth), binary.WordProb(ngram, binaryOrder, binaryDepth));
-                // Depths may differ: only the text form keeps nodes whose weight is 0.
-                EXPECT_EQ(textOrder, binaryOrder);
+                EXPECT_EQ(text.WordProb(IndicesOf(textVocab, ngram)), binary.WordProb(IndicesOf(binaryVocab, ngram)));
             }
         }
     }
-    EXPECT_EQ(binary.WordProb(std::vector<std::string>{"b", "c"}), -kInf);
+    EXPECT_EQ(binary.WordProb(IndicesOf(binaryVocab, {"b", "c"})), -kInf);
     // A unigram weight of 0 makes a node in the text reader but not in the binary one.
-    EXPECT_EQ(text._trie._children.count(textVocab._wordToIndex.at("c")), 1u);
-    EXPECT_EQ(binary._trie._children.count(binaryVocab._wordToIndex.at("c")), 0u);
+    EXPECT_EQ(text._trie._children.count(textVocab.Indices().at("c")), 1u);
+    EXPECT_EQ(binary._trie._children.count(binaryVocab.Indices().at("c")), 0u);
 }
 
 TEST_F(NgramBinaryTest, BinaryLayout) {
@@ -129,7 +126,7 @@ TEST_F(NgramBinaryTest, SectionsAreNumberedByTheirHeaders) {
     Vocab vocab;
     Ngram binary(&vocab, 2);
     binary.LoadFile(binaryPath.c_str(), std::cerr);
-    EXPECT_EQ(binary.WordProb(std::vector<std::string>{"a", "b"}), -0.25);
+    EXPECT_EQ(binary.WordProb(IndicesOf(vocab, {"a", "b"})), -0.25);
 }
 
 TEST_F(NgramBinaryTest, EveryTruncationFailsCleanly) {

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
+#include "support/VocabIndices.h"
 
 namespace tarnel::detail {
 namespace {
@@ -26,25 +27,17 @@ const char* const kTrigrams =
     "\\2-grams:\n-0.5 a b -0.7\n-0.9 b w\n-0.8 b a\n\n"
     "\\3-grams:\n-0.05 a b a\n\\end\\\n";
 
+// The value of a word with neither a unigram nor an "<unk>" unigram.
+const double kFloor = -6.69705;
+
 struct Lookup {
     std::vector<int> ngram;
     double prob;
-    int order;
-    int depth;
 };
 
-// Every lookup through the reporting form, and through the plain form where
-// the floors of the two forms do not differ.
 void ExpectLookups(Ngram& model, const std::vector<Lookup>& lookups) {
     for (const Lookup& q : lookups) {
-        int order = -1;
-        int depth = -1;
-        EXPECT_DOUBLE_EQ(model.WordProb(q.ngram, order, depth), q.prob);
-        EXPECT_EQ(order, q.order);
-        EXPECT_EQ(depth, q.depth);
-        if (q.order > 0) {
-            EXPECT_DOUBLE_EQ(model.WordProb(q.ngram), q.prob);
-        }
+        EXPECT_DOUBLE_EQ(model.WordProb(q.ngram), q.prob) << ::testing::PrintToString(q.ngram);
     }
 }
 
@@ -58,7 +51,7 @@ protected:
         return *lm;
     }
 
-    int Index(const std::string& word) { return vocab._wordToIndex.at(word); }
+    int Index(const std::string& word) { return vocab.Indices().at(word); }
 
     Testing::TempDir dir;
     Vocab vocab;
@@ -69,59 +62,43 @@ TEST_F(NgramProbTest, BigramBackOff) {
     Ngram& model = Load(kBigrams, 2);
     const int s = Index("<s>"), a = Index("a"), b = Index("b"), c = Index("c");
     ExpectLookups(model, {
-                             {{a}, -2.0, 1, 0},
-                             {{s, a}, -0.4, 2, 1},
-                             {{a, c}, -0.3 + -3.0, 1, 1},
-                             {{c, a}, -2.0, 1, 0},
-                             {{b, c}, -kInf, 2, 1},
+                             {{a}, -2.0},
+                             {{s, a}, -0.4},
+                             {{a, c}, -0.3 + -3.0},
+                             {{c, a}, -2.0},
+                             {{b, c}, -kInf},
                              // The older word has no node under the newer one in a bigram model.
-                             {{c, s, a}, -0.4, 2, 1},
-                             {{b, a, c}, -0.3 + -3.0, 1, 1},
-                             {{999}, -99.0, 0, 0},
-                             {{a, 999}, -0.3 + -99.0, 0, 1},
+                             {{c, s, a}, -0.4},
+                             {{b, a, c}, -0.3 + -3.0},
+                             {{999}, kFloor},
+                             {{a, 999}, -0.3 + kFloor},
                          });
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{999}), -6.69705);
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{a, 999}), -0.3 - 6.69705);
 }
 
-TEST_F(NgramProbTest, WordAndTextForms) {
+TEST_F(NgramProbTest, WordsByTheirText) {
     Ngram& model = Load(kBigrams, 2);
-    const int s = Index("<s>"), a = Index("a");
-    EXPECT_DOUBLE_EQ(model.WordProb(a, std::vector<int>{s}), -0.4);
-    EXPECT_DOUBLE_EQ(model.WordProb(a, std::vector<int>{}), -2.0);
-    EXPECT_DOUBLE_EQ(model.WordProb(std::string("a"), std::vector<std::string>{"<s>"}), -0.4);
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"<s>", "a"}), -0.4);
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"a", "unheard"}), -0.3 - 6.69705);
-    int order = -1;
-    int depth = -1;
-    EXPECT_DOUBLE_EQ(model.WordProb(std::string("b"), std::vector<std::string>{"a"}, order, depth), -0.6);
-    EXPECT_EQ(order, 2);
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"unheard", "b"}, order, depth), -1.5);
-    EXPECT_EQ(depth, 0);
-    EXPECT_DOUBLE_EQ(model.WordProb(a, std::vector<int>{s}, order, depth), -0.4);
-    EXPECT_EQ(depth, 1);
+    EXPECT_DOUBLE_EQ(model.WordProb(IndicesOf(vocab, {"<s>", "a"})), -0.4);
+    EXPECT_DOUBLE_EQ(model.WordProb(IndicesOf(vocab, {"a", "b"})), -0.6);
+    EXPECT_DOUBLE_EQ(model.WordProb(IndicesOf(vocab, {"a", "unheard"})), -0.3 + kFloor);
+    EXPECT_DOUBLE_EQ(model.WordProb(IndicesOf(vocab, {"unheard", "b"})), -1.5);
 }
 
 TEST_F(NgramProbTest, UnknownWordsFallBackOnTheUnkUnigram) {
     Ngram& model = Load("\\data\\\nngram 1=2\n\\1-grams:\n-4.5 <unk>\n-1 a\n\\end\\\n", 2);
-    int order = -1;
-    int depth = -1;
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{12345}, order, depth), -4.5);
-    EXPECT_EQ(order, 0);
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{vocab._unkIndex}, order, depth), -4.5);
-    EXPECT_EQ(order, 1);
-    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<std::string>{"unheard"}), -4.5);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{12345}), -4.5);
+    EXPECT_DOUBLE_EQ(model.WordProb(std::vector<int>{Vocab::kUnknownIndex}), -4.5);
+    EXPECT_DOUBLE_EQ(model.WordProb(IndicesOf(vocab, {"unheard"})), -4.5);
 }
 
 TEST_F(NgramProbTest, TrigramBackOffAddsTheWeightsOfLongerContexts) {
     Ngram& model = Load(kTrigrams, 3);
     const int a = Index("a"), b = Index("b"), w = Index("w");
     ExpectLookups(model, {
-                             {{a, b, a}, -0.05, 3, 2},
-                             {{a, b, w}, -0.7 + -0.9, 2, 2},
-                             {{a, b, b}, -0.7 + -0.2 + -2.0, 1, 2},
-                             {{w, b, w}, -0.9, 2, 1},
-                             {{b, a, w}, -0.1 + -3.0, 1, 1},
+                             {{a, b, a}, -0.05},
+                             {{a, b, w}, -0.7 + -0.9},
+                             {{a, b, b}, -0.7 + -0.2 + -2.0},
+                             {{w, b, w}, -0.9},
+                             {{b, a, w}, -0.1 + -3.0},
                          });
 }
 

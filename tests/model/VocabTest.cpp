@@ -1,134 +1,68 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "BinaryBytes.h"
 #include "TestFiles.h"
-#include "model/Common.h"
 #include "model/Vocab.h"
 #include "util/BinaryReader.h"
+#include "util/BinaryWriter.h"
 
 namespace tarnel::detail {
 namespace {
 
-// Owns writable copies of the words so they can be handed over as char**.
-class WordList {
-public:
-    explicit WordList(const std::vector<std::string>& words) : _words(words) {
-        for (std::string& w : _words) _pointers.push_back(&w[0]);
-        _pointers.push_back(nullptr);
-    }
-    char** Get() { return _pointers.data(); }
-
-private:
-    std::vector<std::string> _words;
-    std::vector<char*> _pointers;
-};
-
 TEST(Vocab, ReservedWordsThenConsecutiveIndices) {
     Vocab vocab;
-    EXPECT_EQ(vocab._vocabSize, 4);
-    EXPECT_EQ(vocab._wordToIndex.size(), 4u);
+    EXPECT_EQ(vocab.Size(), 4);
+    EXPECT_EQ(vocab.Indices().size(), 4u);
     const char* reserved[] = {"NULL", "<unk>", "<s>", "</s>"};
+    const int indices[] = {Vocab::kNullIndex, Vocab::kUnknownIndex, Vocab::kBeginIndex, Vocab::kEndIndex};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(vocab._wordToIndex.at(reserved[i]), i);
-        EXPECT_EQ(vocab._indexToWord.at(i), reserved[i]);
+        EXPECT_EQ(indices[i], i);
+        EXPECT_EQ(vocab.Indices().at(reserved[i]), i);
+        EXPECT_EQ(vocab.Words().at(i), reserved[i]);
     }
-    EXPECT_EQ(vocab._nullIndex, 0);
-    EXPECT_EQ(vocab._unkIndex, 1);
-    EXPECT_EQ(vocab._bosIndex, 2);
-    EXPECT_EQ(vocab._eosIndex, 3);
 
-    WordList words({"x", "y", "x", "\xD6\xD0"});
-    int wids[9];
-    EXPECT_EQ(vocab.InsertWordIndices(words.Get(), wids, 9), 4);
-    EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 5, 4, 6, Vocab_None}));
-    EXPECT_EQ(vocab._vocabSize, 7);
-    EXPECT_EQ(vocab._indexToWord.at(6), "\xD6\xD0");
+    std::vector<int> wids;
+    for (const char* word : {"x", "y", "x", "\xD6\xD0"}) wids.push_back(vocab.Insert(word));
+    EXPECT_EQ(wids, (std::vector<int>{4, 5, 4, 6}));
+    EXPECT_EQ(vocab.Size(), 7);
+    EXPECT_EQ(vocab.Words().at(6), "\xD6\xD0");
 }
 
-TEST(Vocab, ParseEngWordsSplitsInPlace) {
-    char blanks[] = " \t\r\n ";
-    char* words[4];
-    EXPECT_EQ(Vocab::ParseEngWords(blanks, words, 3), 0);
-    EXPECT_EQ(words[0], nullptr);
-
-    char five[] = "a b\tc\r\nd e";
-    EXPECT_EQ(Vocab::ParseEngWords(five, words, 3), 4);
-    EXPECT_STREQ(words[0], "a");
-    EXPECT_STREQ(words[2], "c");
-    EXPECT_EQ(words[3], nullptr);
-
-    char two[] = "  -1.5\f x\n";
-    EXPECT_EQ(Vocab::ParseEngWords(two, words, 3), 2);
-    EXPECT_STREQ(words[0], "-1.5\f");
-    EXPECT_STREQ(words[1], "x");
-    EXPECT_EQ(words[2], nullptr);
-}
-
-TEST(Vocab, IndexListsStopAtMaxOrAtTheFirstMissingWord) {
+TEST(Vocab, FindNeverAdds) {
     Vocab vocab;
-    int wids[9];
-    WordList three({"a", "b", "c"});
-    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), wids, 9), 3);
-    EXPECT_EQ(wids[3], Vocab_None);
-    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), wids, 2), 2);
-    EXPECT_EQ(wids[0], 4);
-    EXPECT_EQ(wids[1], Vocab_None);
-
-    WordList emptySecond({"a", "", "c"});
-    EXPECT_EQ(vocab.InsertWordIndices(emptySecond.Get(), wids, 9), 1);
-    EXPECT_EQ(wids[1], Vocab_None);
-    WordList none({});
-    EXPECT_EQ(vocab.InsertWordIndices(none.Get(), wids, 9), 0);
-    EXPECT_EQ(wids[0], Vocab_None);
-
-    std::vector<int> appended = {99};
-    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), appended, 2), 2);
-    EXPECT_EQ(appended, (std::vector<int>{99, 4, 5, Vocab_None}));
-    EXPECT_EQ(vocab.InsertWordIndices(three.Get(), appended, 0), 0);
-    EXPECT_EQ(appended.back(), Vocab_None);
-    EXPECT_EQ(vocab._vocabSize, 7);
+    vocab.Insert("a");
+    std::vector<int> wids;
+    for (const char* word : {"a", "new", "<unk>", "other"}) wids.push_back(vocab.Find(word));
+    EXPECT_EQ(wids, (std::vector<int>{4, 1, 1, 1}));
+    EXPECT_EQ(vocab.Size(), 5);
 }
 
-TEST(Vocab, FindWordIndicesNeverAdds) {
+TEST(Vocab, RecordsKeepTheirOwnIndexAndTheFirstRecordStays) {
     Vocab vocab;
-    WordList known({"a"});
-    int wids[9];
-    vocab.InsertWordIndices(known.Get(), wids, 9);
-    WordList mixed({"a", "new", "<unk>", "other"});
-    int unknown = -7;
-    EXPECT_EQ(vocab.FindWordIndices(mixed.Get(), wids, 9, unknown), 4);
-    EXPECT_EQ(std::vector<int>(wids, wids + 5), (std::vector<int>{4, 1, 1, 1, Vocab_None}));
-    EXPECT_EQ(unknown, 3);
-    EXPECT_EQ(vocab._vocabSize, 5);
-}
-
-TEST(Vocab, ReverseAndLength) {
-    int list[] = {7, 8, 9, Vocab_None};
-    Vocab::reverse(list);
-    EXPECT_EQ(std::vector<int>(list, list + 4), (std::vector<int>{9, 8, 7, Vocab_None}));
-    EXPECT_EQ(Vocab::length(list), 3);
-    int empty[] = {Vocab_None, 5};
-    Vocab::reverse(empty);
-    EXPECT_EQ(Vocab::length(empty), 0);
-    EXPECT_EQ(empty[1], 5);
+    vocab.Reserve(3);
+    vocab.AddRecord("b", 9);
+    vocab.AddRecord("b", 10);
+    vocab.AddRecord("c", 9);
+    EXPECT_EQ(vocab.Find("b"), 9);
+    EXPECT_EQ(vocab.Find("c"), 9);
+    EXPECT_EQ(vocab.Words().at(9), "b");
+    EXPECT_EQ(vocab.Words().at(10), "b");
+    EXPECT_EQ(vocab.Size(), 4);
 }
 
 TEST(Vocab, WriteVocabIndexWritesEveryRecord) {
     Testing::TempDir dir;
     Vocab vocab;
-    WordList words({"\xB0\xA1"});
-    int wids[9];
-    vocab.InsertWordIndices(words.Get(), wids, 9);
+    vocab.Insert("\xB0\xA1");
     const std::string path = dir.File("vocab.bin");
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(fp, nullptr);
-    EXPECT_TRUE(vocab.WriteVocabIndex(fp));
-    std::fclose(fp);
+    BinaryWriter out;
+    out.Create(path);
+    vocab.WriteVocabIndex(out);
+    out.Finish();
 
     const std::string bytes = Testing::ReadFile(path);
     EXPECT_NE(bytes.find(Testing::NameBytes("\xB0\xA1") + Testing::Int32Bytes(4)), std::string::npos);
@@ -146,11 +80,6 @@ TEST(Vocab, WriteVocabIndexWritesEveryRecord) {
     }
     EXPECT_EQ(records,
               (std::map<std::string, int>{{"NULL", 0}, {"<unk>", 1}, {"<s>", 2}, {"</s>", 3}, {"\xB0\xA1", 4}}));
-
-    FILE* readOnly = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(readOnly, nullptr);
-    EXPECT_FALSE(vocab.WriteVocabIndex(readOnly));
-    std::fclose(readOnly);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Runs the real program with the shipped models on fixed inputs and compares
 // every output byte with the committed expectation, so that speed work can
-// never change what tarnel writes. The small models of early-models/ were
-// trained before the feature templates grew; their outputs must never change,
-// since a model is scored only with the features it knows.
+// never change what tarnel writes. The small models of early-models/ know
+// only the first feature templates; their outputs must never change, since a
+// model is scored only with the features it knows.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

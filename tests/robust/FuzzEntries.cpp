@@ -30,6 +30,7 @@
 #include "robust/TinyModels.h"
 #include "support/EngineLines.h"
 #include "support/LoadFault.h"
+#include "support/VocabIndices.h"
 #include "util/FormatError.h"
 #include "util/GbkText.h"
 #include "util/WriteError.h"
@@ -97,7 +98,7 @@ bool Writes(Write write) {
     }
 }
 
-bool StartsWithMarker(const std::string& bytes) { return bytes.compare(0, g_Model_Header.size(), g_Model_Header) == 0; }
+bool StartsWithMarker(const std::string& bytes) { return bytes.compare(0, kModelHeader.size(), kModelHeader) == 0; }
 
 bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -216,21 +217,12 @@ std::string CompareWithConverted(std::string& textPath, MeModel& text) {
 
 std::vector<int> ProbeIndices(Vocab& vocab) {
     std::vector<int> indices;
-    for (int i = 0; i < vocab._vocabSize && indices.size() < kProbeIndices; ++i) indices.push_back(i);
-    for (const auto& entry : vocab._indexToWord) {
+    for (int i = 0; i < vocab.Size() && indices.size() < kProbeIndices; ++i) indices.push_back(i);
+    for (const auto& entry : vocab.Words()) {
         if (indices.size() >= 2 * kProbeIndices) break;
         indices.push_back(entry.first);
     }
     return indices;
-}
-
-std::string CheckReports(const std::vector<int>& ngram, int order, int depth) {
-    const int length = static_cast<int>(ngram.size());
-    if (order < 0 || order > length || depth < 0 || depth > length - 1) {
-        return "WordProb reports order " + std::to_string(order) + " and depth " + std::to_string(depth) +
-               " for an n-gram of " + std::to_string(length);
-    }
-    return "";
 }
 
 std::string QueryLm(Ngram& lm, Vocab& vocab) {
@@ -239,17 +231,10 @@ std::string QueryLm(Ngram& lm, Vocab& vocab) {
         for (size_t b = 0; b < indices.size(); ++b) {
             const std::vector<std::vector<int>> ngrams = {
                 {indices[a]}, {indices[b], indices[a]}, {indices[(a + b) % indices.size()], indices[b], indices[a]}};
-            for (const std::vector<int>& ngram : ngrams) {
-                int order = 0;
-                int depth = 0;
-                lm.WordProb(ngram);
-                lm.WordProb(ngram, order, depth);
-                const std::string problem = CheckReports(ngram, order, depth);
-                if (!problem.empty()) return problem;
-            }
+            for (const std::vector<int>& ngram : ngrams) lm.WordProb(ngram);
         }
-        const auto word = vocab._indexToWord.find(indices[a]);
-        if (word != vocab._indexToWord.end()) lm.WordProb(word->second, std::vector<std::string>{"<s>", word->second});
+        const auto word = vocab.Words().find(indices[a]);
+        if (word != vocab.Words().end()) lm.WordProb(IndicesOf(vocab, {"<s>", word->second, word->second}));
     }
     return "";
 }
@@ -449,7 +434,7 @@ std::string FuzzEntries::MeText(const uint8_t* data, size_t size) {
 }
 
 std::string FuzzEntries::MeBinary(const uint8_t* data, size_t size) {
-    std::string path = FuzzWorkspace::Get().WriteInput("me.bin", g_Model_Header, data, size);
+    std::string path = FuzzWorkspace::Get().WriteInput("me.bin", kModelHeader, data, size);
     MeModel model;
     std::string refusal;
     if (!Loads([&] { model.LoadModel(path); }, "the binary ME loader", refusal)) return refusal;
@@ -475,7 +460,7 @@ std::string FuzzEntries::Arpa(const uint8_t* data, size_t size) {
 }
 
 std::string FuzzEntries::LmBinary(const uint8_t* data, size_t size) {
-    const std::string path = FuzzWorkspace::Get().WriteInput("lm.bin", g_Model_Header, data, size);
+    const std::string path = FuzzWorkspace::Get().WriteInput("lm.bin", kModelHeader, data, size);
     Vocab vocab;
     Ngram lm(&vocab, 2);
     std::ostringstream warnings;

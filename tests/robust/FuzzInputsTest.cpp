@@ -1,5 +1,5 @@
 // Every seed of the fuzz corpus and every input a fuzz run ever crashed on,
-// fed to the same entry as the fuzz target: each must now run clean.
+// fed to the same entry as the fuzz target: each must run clean.
 
 #include <gtest/gtest.h>
 

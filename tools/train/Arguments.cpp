@@ -15,8 +15,8 @@ bool Arguments::Parse(const std::vector<std::string>& words, const std::vector<s
     };
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        // A one-letter option such as -e counts only where it is listed: else
-        // the word stays what it always was, a file name.
+        // A one-letter option such as -e counts only where it is listed:
+        // elsewhere the word is a file name.
         const bool shortOption = word.size() == 2 && word[0] == '-' && word[1] != '-' && listed(word.substr(1));
         if (!shortOption && (word.size() < 2 || word.compare(0, 2, "--") != 0)) {
             _positional.push_back(word);

@@ -45,11 +45,6 @@ bool LoadLists(std::string dir, CharType& charType) {
     return true;
 }
 
-int Index(const Vocab& vocab, const std::string& token) {
-    const auto found = vocab._wordToIndex.find(token);
-    return found == vocab._wordToIndex.end() ? vocab._unkIndex : found->second;
-}
-
 void ReportDevFigures(const LmDevFigures& figures) {
     if (figures.tokens > 0) {
         std::cerr << "dev_perplexity " << std::fixed << std::setprecision(4) << figures.Perplexity() << "\n";
@@ -95,13 +90,13 @@ bool MeasureDevFigures(const std::string& arpaPath, const std::vector<std::strin
     };
     return CorpusReader::ReadAll(
         devPaths, {false, true, encoding}, [&](const std::vector<std::string>& words, const std::vector<std::string>&) {
-            bigram[0] = vocab._bosIndex;
+            bigram[0] = Vocab::kBeginIndex;
             for (const std::string& token : tokens.Of(words)) {
-                const int index = Index(vocab, token);
-                figures.unknown += index == vocab._unkIndex ? 1 : 0;
+                const int index = vocab.Find(token);
+                figures.unknown += index == Vocab::kUnknownIndex ? 1 : 0;
                 score(index);
             }
-            score(vocab._eosIndex);
+            score(Vocab::kEndIndex);
         });
 }
 

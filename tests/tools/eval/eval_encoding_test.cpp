@@ -108,7 +108,7 @@ TEST(EvalEncodingTest, MixedFilesScoreAlikeInBothEncodings) {
 
 // tarnel's own output scored against People's Daily text, in UTF-8 and in
 // GBK. The gold keeps the name 丁衡高 whole where tarnel gives 丁 衡高: in UTF-8
-// the old byte-pair split took the A1 A1 of 丁衡 for a space and refused the line.
+// a byte-pair split would take the A1 A1 of 丁衡 for a space and refuse the line.
 TEST(EvalEncodingTest, ScoresTheShippedSegmenterInBothEncodings) {
     const std::string gold =
         "丁衡高 、 千 奋勇 （ 蒙古族 ） 、 马 思忠 （ 回族 ）\n要 在 平衡 中 求 发展 ， 均衡 地 权衡 利弊\n";

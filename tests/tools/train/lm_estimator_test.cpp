@@ -176,7 +176,7 @@ TEST(LmEstimatorTest, RuntimeLoaderReproducesTheModel) {
     contexts.push_back("<s>");
     for (const std::string& context : contexts) {
         for (const std::string& word : lm.PredictedWords()) {
-            const std::vector<int> bigram = {vocab._wordToIndex.at(context), vocab._wordToIndex.at(word)};
+            const std::vector<int> bigram = {vocab.Indices().at(context), vocab.Indices().at(word)};
             EXPECT_NEAR(runtime.WordProb(bigram), std::log10(lm.BigramProb(context, word)), 2e-6)
                 << context << " " << word;
         }
