@@ -30,7 +30,7 @@ enum class Rules { None, Web };
 // The script of the Chinese text. Hant converts every line to simplified
 // for the analysis, one character for one, and gives the words in the
 // line's own characters with the tags of the simplified analysis (offsets
-// are into the line as ever); Hans analyses the characters as they are;
+// are into the line itself); Hans analyses the characters as they are;
 // Auto converts a line that holds a character only traditional text uses
 // (裡, 臺, not 乾 or 著). The conversion needs the model set's table (the
 // file Hant); a set without one analyses every line as it is.

@@ -154,9 +154,9 @@ private:
     static void Release(std::vector<T>& room) {
         std::vector<T>().swap(room);
     }
-    // The words of _chars, whose first byte is at offset begin, by the tags of
-    // their path; false at an invalid tag.
-    bool SpanTagged(size_t begin, const std::vector<int>& tags, std::vector<Span>& words);
+    // The words of _chars, whose first byte is at offset begin, by the tags
+    // (B, E, M or S) of their path.
+    void SpanTagged(size_t begin, const std::vector<int>& tags, std::vector<Span>& words);
 
     int _tagB;
     int _tagE;

@@ -15,8 +15,7 @@ bool IsLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 
 }  // namespace
 
-bool Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags,
-                           std::vector<Span>& words) {
+void Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags, std::vector<Span>& words) {
     size_t pos = begin;
     size_t start = pos;
     bool open = false;
@@ -44,7 +43,6 @@ bool Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags,
         pos += ch.size();
     }
     close(pos);
-    return true;
 }
 
 void Segmentor::SegmentSpans(const std::string& line, std::vector<Span>& words) {
