@@ -39,7 +39,8 @@ trap 'rm -rf "$work"' EXIT
 ln -s "$(cd "$data" && pwd)" "$work/data"
 
 # Writes the input and prints the expected line counts: all lines, and the
-# lines the English tagger keeps (a token before the first zero byte).
+# lines the English tagger keeps (a token: a byte that is neither white
+# space nor zero).
 python3 - "$work/in.txt" "$megabytes" >"$work/expected" <<'EOF'
 import random, sys
 
@@ -105,8 +106,8 @@ with open(path, "wb") as out:
 lines = text.split(b"\n")
 if lines and lines[-1] == b"":
     lines.pop()
-blank = b" \t\n\v\f\r"
-tagged = sum(1 for line in lines if any(b not in blank for b in line.split(b"\0")[0]))
+blank = b" \t\n\v\f\r\0"
+tagged = sum(1 for line in lines if any(b not in blank for b in line))
 print(len(lines), tagged)
 EOF
 read -r expected_lines expected_tagged <"$work/expected"
