@@ -6,18 +6,12 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/WholeFile.h"
 
 namespace tarnel::detail {
 namespace {
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void RedirectOrDie(const std::string& path, int flags, int fd) {
     const int opened = open(path.c_str(), flags, 0644);
