@@ -3,7 +3,8 @@
 # in a throwaway PostgreSQL 15 cluster run as the postgres user (initdb in a
 # temporary directory, a Unix socket there and no TCP), through psql. The
 # extension's script is run with MODULE_PATHNAME set to the built module,
-# so nothing is installed. Skipped (exit 77) without the server or root.
+# so nothing is installed; the README's marked sql block runs last.
+# Skipped (exit 77) without the server or root.
 set -euo pipefail
 module=$1; models=$2
 bin=/usr/lib/postgresql/15/bin
@@ -50,4 +51,20 @@ done
 wait
 check gin_count "200" "SET enable_seqscan = off; SELECT count(*) FROM docs WHERE to_tsvector('tarnel', body) @@ plainto_tsquery('tarnel', '政府')"
 check server_alive "1" "SELECT 1"
+# The README's example as written: each statement prints the "-- " lines
+# after it, or nothing. CREATE EXTENSION is what install.sql did above.
+statement=""; expected=""; step=0
+readme_step() {
+    [ -z "$statement" ] || [[ $statement == "CREATE EXTENSION"* ]] || check "readme_$step" "$expected" "$statement"
+    step=$((step + 1))
+}
+while IFS= read -r line; do
+    if [[ $line == "-- "* ]]; then
+        expected+=${expected:+$'\n'}${line#-- }
+    else
+        readme_step; statement=$line; expected=""
+    fi
+done < <(awk '/^<!-- example -->$/ { marked = 1; next } marked && /^```sql$/ { sql = 1 } /^```$/ { sql = 0 } sql && !/^```/; { marked = 0 }' "$root/README.md")
+readme_step
+[ "$step" -gt 1 ] || { echo "FAIL readme: no marked sql block in README.md"; fail=1; }
 exit $fail
