@@ -97,6 +97,11 @@ echo "packages: $(basename "$deb") and tarnel-$version-Linux.tar.gz hold the ins
 if [ "${TARNEL_CHECK_DEB_INSTALL:-0}" = 1 ]; then
     apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" >/dev/null 2>&1 || fail "apt-get install $deb failed"
     expect_segpos "installed .deb without data/" /usr/bin/tarnel
+    module=/usr/$libdir/tarnel/libtarnel_sqlite
+    if [ -e "$module.so" ] && command -v sqlite3 >/dev/null; then
+        sqlite3 :memory: ".load $module" "select 1;" >/dev/null 2>&1 || fail "sqlite3 does not load $module"
+        echo "the .deb's SQLite module loads from $module: ok"
+    fi
     apt-get remove -y -o DPkg::Lock::Timeout=300 tarnel >/dev/null 2>&1 || fail "apt-get remove tarnel failed"
     if [ -e /usr/bin/tarnel ] || [ -e /usr/share/tarnel ]; then fail "apt-get remove left files of the .deb"; fi
     echo "the .deb installs, runs and is removed: ok"
