@@ -4,8 +4,9 @@
 # with pkg-config run; then the installed tree is moved, and the moved
 # tarnel, run in a directory without data/, must still find its models, as
 # must a consumer built against the moved tree. Last, the packages of the
-# same build: cpack -G TGZ unpacked and run, cpack -G DEB inspected and,
-# with TARNEL_CHECK_DEB_INSTALL=1 as root, installed, run and removed.
+# same build: cpack -G TGZ unpacked and run, cpack -G DEB inspected, passed
+# by lintian (no error, no warning but the overrides it ships) and, with
+# TARNEL_CHECK_DEB_INSTALL=1 as root, installed, run and removed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,6 +21,8 @@ cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DTARNEL_TESTS=OFF 
     -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
 cmake --build "$work/build" -j "$jobs" >/dev/null
 cmake --install "$work/build" >/dev/null
+# Where the libraries went: Debian's multiarch directory, lib/x86_64-linux-gnu.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$work/build/CMakeCache.txt")
 
 fail() {
     echo "$*" >&2
@@ -42,7 +45,7 @@ build_example() {
     cmake --build "$work/example-$2" >/dev/null
     # shellcheck disable=SC2046
     g++ -std=c++17 -o "$work/pkg-config-$2" "$root/examples/analyse.cpp" \
-        $(PKG_CONFIG_PATH="$1/lib/pkgconfig" pkg-config --cflags --libs "tarnel >= 3")
+        $(PKG_CONFIG_PATH="$1/$libdir/pkgconfig" pkg-config --cflags --libs "tarnel >= 3")
 }
 
 # expect_segpos NAME TARNEL: the installed program in a directory without data/.
@@ -76,19 +79,29 @@ mkdir "$work/tgz"
 tar -xzf "$work/build/tarnel-$version-Linux.tar.gz" -C "$work/tgz"
 tree=$work/tgz/tarnel-$version-Linux
 listing=$(dpkg-deb -c "$deb")
-for file in bin/tarnel bin/tarnel-train bin/tarnel-serve lib/libtarnel.a include/tarnel/tarnel.h \
-    lib/cmake/tarnel/tarnelConfig.cmake lib/pkgconfig/tarnel.pc share/tarnel/data/binarySegModel \
-    share/tarnel/models/gsdsimp/binarySegModel; do
+files=(bin/tarnel bin/tarnel-train bin/tarnel-serve "$libdir/libtarnel.a" include/tarnel/tarnel.h
+    "$libdir/cmake/tarnel/tarnelConfig.cmake" "$libdir/pkgconfig/tarnel.pc" share/tarnel/data/binarySegModel
+    share/tarnel/models/gsdsimp/binarySegModel share/doc/tarnel/copyright share/doc/tarnel/changelog.gz)
+if [ -f "$work/build/sqlite/libtarnel_sqlite.so" ]; then files+=("$libdir/tarnel/libtarnel_sqlite.so"); fi
+for file in "${files[@]}"; do
     [ -e "$tree/$file" ] || fail "the tarball lacks $file"
     grep -q " \./usr/$file$" <<<"$listing" || fail "the .deb lacks /usr/$file"
 done
 expect_segpos "tarball tarnel without data/" "$tree/bin/tarnel"
 [[ "$(dpkg-deb -f "$deb" Depends)" == *libstdc++6* ]] || fail "the .deb has no Depends from shlibdeps"
+command -v lintian >/dev/null || fail "lintian is missing: bash scripts/packages.sh install"
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "$(printf 'lintian rejects %s:\n%s' "$(basename "$deb")" "$report")"
+echo "lintian: $(basename "$deb") passes"
 echo "packages: $(basename "$deb") and tarnel-$version-Linux.tar.gz hold the install"
 
 if [ "${TARNEL_CHECK_DEB_INSTALL:-0}" = 1 ]; then
     apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" >/dev/null 2>&1 || fail "apt-get install $deb failed"
     expect_segpos "installed .deb without data/" /usr/bin/tarnel
+    module=/usr/$libdir/tarnel/libtarnel_sqlite
+    if [ -e "$module.so" ] && command -v sqlite3 >/dev/null; then
+        sqlite3 :memory: ".load $module" "select 1;" >/dev/null 2>&1 || fail "sqlite3 does not load $module"
+        echo "the .deb's SQLite module loads from $module: ok"
+    fi
     apt-get remove -y -o DPkg::Lock::Timeout=300 tarnel >/dev/null 2>&1 || fail "apt-get remove tarnel failed"
     if [ -e /usr/bin/tarnel ] || [ -e /usr/share/tarnel ]; then fail "apt-get remove left files of the .deb"; fi
     echo "the .deb installs, runs and is removed: ok"
