@@ -16,7 +16,7 @@ public:
     // Reads argv; on Error, message says what is wrong.
     Outcome Parse(int argc, const char* const* argv, std::string& message);
 
-    static const char* Usage();
+    static std::string Usage();
 
     std::string host = "127.0.0.1";
     // 0 picks any free port; the program prints the one it got.

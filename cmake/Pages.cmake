@@ -1,0 +1,62 @@
+# The man pages: man/<program>.md, in pandoc's man-page Markdown, lists the
+# options of a program once. The program prints its usage from the same
+# lines, through a header that man/usage-header.py writes from the page; pandoc
+# turns the page into section 1, gzipped as Debian ships manuals.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(PANDOC pandoc)
+find_program(GZIP gzip)
+
+set(TARNEL_PAGE_HEADER_DIR ${CMAKE_BINARY_DIR}/pages)
+set(TARNEL_PAGE_DIR ${CMAKE_BINARY_DIR}/man)
+file(MAKE_DIRECTORY ${TARNEL_PAGE_HEADER_DIR} ${TARNEL_PAGE_DIR})
+set(TARNEL_PAGES tarnel tarnel-engtag tarnel-eval tarnel-train tarnel-convert)
+if(TARNEL_SERVICE)
+  list(APPEND TARNEL_PAGES tarnel-serve)
+endif()
+
+set(page_headers "")
+set(page_files "")
+foreach(program ${TARNEL_PAGES})
+  set(source ${CMAKE_SOURCE_DIR}/man/${program}.md)
+  # tarnel gives TarnelPage.h in tarnel::page::command_line, tarnel-eval
+  # EvalPage.h in tarnel::page::eval.
+  string(REGEX REPLACE "^tarnel-" "" short ${program})
+  string(SUBSTRING ${short} 0 1 initial)
+  string(TOUPPER ${initial} initial)
+  string(SUBSTRING ${short} 1 -1 rest)
+  set(header ${TARNEL_PAGE_HEADER_DIR}/${initial}${rest}Page.h)
+  set(namespace tarnel::page::${short})
+  if(program STREQUAL "tarnel")
+    set(namespace tarnel::page::command_line)
+  endif()
+  add_custom_command(OUTPUT ${header}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/man/usage-header.py ${source} ${namespace} ${header}
+    DEPENDS ${source} ${CMAKE_SOURCE_DIR}/man/usage-header.py
+    COMMENT "Usage text of ${program} from its man page")
+  list(APPEND page_headers ${header})
+  if(PANDOC AND GZIP)
+    set(page ${TARNEL_PAGE_DIR}/${program}.1.gz)
+    add_custom_command(OUTPUT ${page}
+      COMMAND ${PANDOC} --standalone --from markdown-smart --to man
+              --metadata footer=${PROJECT_NAME}\ ${PROJECT_VERSION} ${source} | ${GZIP} -9n > ${page}
+      DEPENDS ${source}
+      COMMENT "Man page of ${program}")
+    list(APPEND page_files ${page})
+  endif()
+endforeach()
+add_custom_target(tarnel_page_headers DEPENDS ${page_headers})
+
+# A target whose sources print a usage text from a page.
+function(tarnel_uses_page target)
+  target_include_directories(${target} PRIVATE ${TARNEL_PAGE_HEADER_DIR})
+  add_dependencies(${target} tarnel_page_headers)
+endfunction()
+
+if(page_files)
+  add_custom_target(tarnel_man_pages ALL DEPENDS ${page_files})
+  install(FILES ${page_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  message(STATUS "pandoc not found: the man pages are left out")
+  install(CODE "message(FATAL_ERROR \"${CMAKE_BINARY_DIR} was configured without pandoc, so the man pages are \
+not built. Install pandoc, configure it again, build it, and install.\")")
+endif()
