@@ -60,3 +60,28 @@ else()
   install(CODE "message(FATAL_ERROR \"${CMAKE_BINARY_DIR} was configured without pandoc, so the man pages are \
 not built. Install pandoc, configure it again, build it, and install.\")")
 endif()
+
+# The tests: every page renders without a warning, and lists exactly the
+# options that its program takes (the sources name the long options).
+set(TARNEL_PAGE_SOURCES_tarnel src/app/CommandLine.cpp)
+set(TARNEL_PAGE_SOURCES_tarnel-engtag tools/engtag/main.cpp)
+set(TARNEL_PAGE_SOURCES_tarnel-eval tools/eval/EvalCommand.cpp)
+file(GLOB TARNEL_PAGE_SOURCES_tarnel-train RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS tools/train/*.cpp)
+set(TARNEL_PAGE_SOURCES_tarnel-convert tools/convert/ConvertCommand.cpp)
+set(TARNEL_PAGE_SOURCES_tarnel-serve service/ServeOptions.cpp)
+find_program(MAN man)
+if(TARNEL_TESTS)
+  foreach(program ${TARNEL_PAGES})
+    if(program STREQUAL "tarnel" OR program STREQUAL "tarnel-serve" OR TARNEL_TOOLS)
+      add_test(NAME man_options_${program}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/man/options.py ${CMAKE_SOURCE_DIR}/man/${program}.md
+                $<TARGET_FILE:${program}> ${TARNEL_PAGE_SOURCES_${program}}
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    endif()
+  endforeach()
+  if(page_files AND MAN)
+    add_test(NAME man_pages_render COMMAND bash ${CMAKE_SOURCE_DIR}/tests/man/render.sh ${page_files})
+  elseif(page_files)
+    message(STATUS "man not found: the rendering test of the man pages is left out")
+  endif()
+endif()
