@@ -6,8 +6,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(PANDOC pandoc)
 find_program(GZIP gzip)
 
-set(TARNEL_PAGE_HEADER_DIR ${CMAKE_BINARY_DIR}/pages)
-set(TARNEL_PAGE_DIR ${CMAKE_BINARY_DIR}/man)
+set(TARNEL_PAGE_HEADER_DIR ${PROJECT_BINARY_DIR}/pages)
+set(TARNEL_PAGE_DIR ${PROJECT_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${TARNEL_PAGE_HEADER_DIR} ${TARNEL_PAGE_DIR})
 set(TARNEL_PAGES tarnel tarnel-engtag tarnel-eval tarnel-train tarnel-convert)
 if(TARNEL_SERVICE)
@@ -17,7 +17,7 @@ endif()
 set(page_headers "")
 set(page_files "")
 foreach(program ${TARNEL_PAGES})
-  set(source ${CMAKE_SOURCE_DIR}/man/${program}.md)
+  set(source ${PROJECT_SOURCE_DIR}/man/${program}.md)
   # tarnel gives TarnelPage.h in tarnel::page::command_line, tarnel-eval
   # EvalPage.h in tarnel::page::eval.
   string(REGEX REPLACE "^tarnel-" "" short ${program})
@@ -30,8 +30,8 @@ foreach(program ${TARNEL_PAGES})
     set(namespace tarnel::page::command_line)
   endif()
   add_custom_command(OUTPUT ${header}
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/man/usage-header.py ${source} ${namespace} ${header}
-    DEPENDS ${source} ${CMAKE_SOURCE_DIR}/man/usage-header.py
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/man/usage-header.py ${source} ${namespace} ${header}
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/man/usage-header.py
     COMMENT "Usage text of ${program} from its man page")
   list(APPEND page_headers ${header})
   if(PANDOC AND GZIP)
@@ -57,7 +57,7 @@ if(page_files)
   install(FILES ${page_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
   message(STATUS "pandoc not found: the man pages are left out")
-  install(CODE "message(FATAL_ERROR \"${CMAKE_BINARY_DIR} was configured without pandoc, so the man pages are \
+  install(CODE "message(FATAL_ERROR \"${PROJECT_BINARY_DIR} was configured without pandoc, so the man pages are \
 not built. Install pandoc, configure it again, build it, and install.\")")
 endif()
 
@@ -66,7 +66,7 @@ endif()
 set(TARNEL_PAGE_SOURCES_tarnel src/app/CommandLine.cpp)
 set(TARNEL_PAGE_SOURCES_tarnel-engtag tools/engtag/main.cpp)
 set(TARNEL_PAGE_SOURCES_tarnel-eval tools/eval/EvalCommand.cpp)
-file(GLOB TARNEL_PAGE_SOURCES_tarnel-train RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS tools/train/*.cpp)
+file(GLOB TARNEL_PAGE_SOURCES_tarnel-train RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS tools/train/*.cpp)
 set(TARNEL_PAGE_SOURCES_tarnel-convert tools/convert/ConvertCommand.cpp)
 set(TARNEL_PAGE_SOURCES_tarnel-serve service/ServeOptions.cpp)
 find_program(MAN man)
@@ -74,13 +74,13 @@ if(TARNEL_TESTS)
   foreach(program ${TARNEL_PAGES})
     if(program STREQUAL "tarnel" OR program STREQUAL "tarnel-serve" OR TARNEL_TOOLS)
       add_test(NAME man_options_${program}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/man/options.py ${CMAKE_SOURCE_DIR}/man/${program}.md
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/man/options.py ${PROJECT_SOURCE_DIR}/man/${program}.md
                 $<TARGET_FILE:${program}> ${TARNEL_PAGE_SOURCES_${program}}
-        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     endif()
   endforeach()
   if(page_files AND MAN)
-    add_test(NAME man_pages_render COMMAND bash ${CMAKE_SOURCE_DIR}/tests/man/render.sh ${page_files})
+    add_test(NAME man_pages_render COMMAND bash ${PROJECT_SOURCE_DIR}/tests/man/render.sh ${page_files})
   elseif(page_files)
     message(STATUS "man not found: the rendering test of the man pages is left out")
   endif()
