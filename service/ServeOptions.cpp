@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <thread>
+
+#include "ServePage.h"
 
 namespace tarnel::service {
 
@@ -11,6 +14,10 @@ namespace {
 
 const int kMaxThreads = 1024;
 const long kMaxBodyMb = 1024;
+// The usage text: the synopsis goes on under its first option, and the
+// meanings of the options start in one column.
+const size_t kSynopsisIndent = 20;
+const size_t kOptionWidth = 15;
 
 // A whole decimal number in [low, high]; false for anything else.
 bool ReadNumber(const std::string& text, long low, long high, long& number) {
@@ -30,17 +37,17 @@ bool NumberOption(const std::string& option, const std::string& value, long low,
 
 }  // namespace
 
-const char* ServeOptions::Usage() {
-    return "Usage: tarnel-serve [--host 127.0.0.1] [--port 8080] [--data DIR] [--threads N]\n"
-           "                    [--max-body-mb 8] [--max-line-kb 64] [--lexicon FILE]\n"
-           "  --host         address to listen on (default 127.0.0.1, this machine only)\n"
-           "  --port         port to listen on; 0 picks a free one (default 8080)\n"
-           "  --data         model directory (default: data/ here, else the installed models)\n"
-           "  --threads      worker threads, one analyser each (default: the number of cores)\n"
-           "  --max-body-mb  largest request body in MB (default 8)\n"
-           "  --max-line-kb  longest line of a request in KB (default 64)\n"
-           "  --lexicon      likely words for the segmentation, UTF-8 (the format of tarnel -l)\n"
-           "Open http://HOST:PORT/ in a browser; POST JSON to /v1/analyze.\n";
+// The synopsis and the options come from the man page.
+std::string ServeOptions::Usage() {
+    std::string text = std::string("Usage: ") + page::serve::kSynopsis[0] + "\n";
+    for (size_t i = 1; i < std::size(page::serve::kSynopsis); ++i) {
+        text += std::string(kSynopsisIndent, ' ') + page::serve::kSynopsis[i] + "\n";
+    }
+    for (const page::serve::PageOption& option : page::serve::kOptions) {
+        const std::string name = option.name;
+        text += "  " + name + std::string(kOptionWidth - name.size(), ' ') + option.summary + "\n";
+    }
+    return text + "Open http://HOST:PORT/ in a browser; POST JSON to /v1/analyze.\n";
 }
 
 ServeOptions::Outcome ServeOptions::Parse(int argc, const char* const* argv, std::string& message) {

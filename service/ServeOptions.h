@@ -6,9 +6,7 @@
 
 namespace tarnel::service {
 
-// The command line of tarnel-serve:
-//   tarnel-serve [--host 127.0.0.1] [--port 8080] [--data DIR] [--threads N]
-//                [--max-body-mb 8] [--max-line-kb 64] [--lexicon FILE]
+// The command line of tarnel-serve, whose options man/tarnel-serve.md lists.
 class ServeOptions {
 public:
     enum class Outcome { Run, Help, Error };
@@ -16,7 +14,8 @@ public:
     // Reads argv; on Error, message says what is wrong.
     Outcome Parse(int argc, const char* const* argv, std::string& message);
 
-    static const char* Usage();
+    // The synopsis and the options of the man page, for -h and after an error.
+    static std::string Usage();
 
     std::string host = "127.0.0.1";
     // 0 picks any free port; the program prints the one it got.

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "TarnelPage.h"
 #include "model/Common.h"
 #include "app/FileRun.h"
 #include "pipeline/ModelLoading.h"
@@ -25,6 +26,9 @@ const int kExitSuccess = 0;
 // The processor clock ticks a million times per second on every supported platform.
 const double kClockTicksPerSecond = 1000000.0;
 const int kMaxThreads = 256;
+// The option lines after -h start at the first tab stop; a name shorter than
+// a tab takes two tabs to reach the column of the meanings.
+const size_t kTabWidth = 8;
 
 const char* const kUsage =
     "\t\n"
@@ -41,13 +45,6 @@ const char* const kUsage =
     "\t-v\t\tshow the version and exit\n"
     "\t-h\t\tprint this message and exit\n"
     "\t";
-
-const char* const kMoreOptions =
-    "\t-e\t\tencoding of input and output: gbk (default) or utf8\n"
-    "\t-d\t\tmodel directory (default: data/ if present, else the installed models)\n"
-    "\t-j\t\tworker threads (default 1)\n"
-    "\t-i - and -o -\tread standard input, write standard output\n"
-    "\t-u\t\tuser dictionary for seg/segpos/pos: a word per line, optionally with a tag\n";
 
 const char* const kDefaultModels = "data/";
 
@@ -67,7 +64,15 @@ struct Arguments {
 
 enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
 
-void PrintUsage() { std::cerr << kUsage << std::endl << kMoreOptions << std::flush; }
+// The options after -h, one line each, come from the man page.
+void PrintUsage() {
+    std::cerr << kUsage << std::endl;
+    for (const page::command_line::PageOption& option : page::command_line::kExtensionOptions) {
+        const bool shortName = std::string(option.name).size() < kTabWidth;
+        std::cerr << "\t" << option.name << (shortName ? "\t\t" : "\t") << option.summary << "\n";
+    }
+    std::cerr << std::flush;
+}
 
 void PrintVersion() { std::cerr << "\n" << detail::kVersionText << std::endl; }
 

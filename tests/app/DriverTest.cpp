@@ -25,12 +25,16 @@ const std::string kUsage =
     "\t\t\t    tok                 : English tokenize\n"
     "\t\t\t    tokpos              : English tokenize and pos tagging\n"
     "\t-v\t\tshow the version and exit\n\t-h\t\tprint this message and exit\n\t\n"
-    // The options after -h, one line each.
+    // The options after -h, one line each, as the man page gives them.
     "\t-e\t\tencoding of input and output: gbk (default) or utf8\n"
     "\t-d\t\tmodel directory (default: data/ if present, else the installed models)\n"
     "\t-j\t\tworker threads (default 1)\n"
     "\t-i - and -o -\tread standard input, write standard output\n"
-    "\t-u\t\tuser dictionary for seg/segpos/pos: a word per line, optionally with a tag\n";
+    "\t-u\t\tuser dictionary for seg/segpos/pos: a word per line, optionally with a tag\n"
+    "\t-l\t\tuser lexicon for seg/segpos/pos: likely words, optionally with a tag\n"
+    "\t-g\t\tgranularity of seg/segpos: word (default) or search\n"
+    "\t-r\t\trules for web text in seg/segpos: web (default with utf8) or none (default with gbk)\n"
+    "\t-s\t\tscript of the Chinese lines: auto (default with utf8), hans (default with gbk) or hant\n";
 const std::string kHashes = "####################################\n";
 
 const std::string kChineseText = kGbWo + kGbZhongguo + kGbRenmin + "\n\n123\n  " + kGbZhongguo + "\t\n";

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "CharClassCommand.h"
+#include "ConvertPage.h"
 #include "model/MeModel.h"
 #include "model/Ngram.h"
 #include "model/Vocab.h"
@@ -21,18 +22,32 @@ const int kLongestStoredOrder = 8;
 
 struct Subcommand {
     const char* name;
-    const char* arguments;
     size_t arity;
-    const char* summary;
     void (*run)(const std::vector<std::string>& args);
 };
 
-// Adding a subcommand is one row here.
+// Adding a subcommand is one row here and its entry, the arguments and the
+// summary, under COMMANDS in the man page.
 const Subcommand kSubcommands[] = {
-    {"me", "TEXT_MODEL BINARY_MODEL", 2, "maximum-entropy model, text form to binary form", ConvertCommand::ConvertMe},
-    {"lm", "ARPA BINARY_LM", 2, "n-gram language model, ARPA text to binary form", ConvertCommand::ConvertLm},
-    {"charclass", "LIST_DIR BINARY_SOURCE", 2, "the nine character lists to binarySource", CharClassCommand::Run},
+    {"me", 2, ConvertCommand::ConvertMe},
+    {"lm", 2, ConvertCommand::ConvertLm},
+    {"charclass", 2, CharClassCommand::Run},
 };
+
+// The man page's entry of the subcommand: "NAME ARGUMENTS" and the summary.
+page::convert::PageOption PageEntry(const Subcommand& command) {
+    const std::string start = std::string(command.name) + " ";
+    for (const page::convert::PageOption& entry : page::convert::kCommands) {
+        if (std::string(entry.name).compare(0, start.size(), start) == 0) return entry;
+    }
+    return {command.name, ""};
+}
+
+// The arguments of the subcommand, as its man page entry names them.
+std::string Arguments(const Subcommand& command) {
+    const std::string entry = PageEntry(command).name;
+    return entry.substr(std::min(entry.size(), std::string(command.name).size() + 1));
+}
 
 const Subcommand* FindSubcommand(const std::string& name) {
     for (const Subcommand& command : kSubcommands) {
@@ -79,12 +94,13 @@ std::string ConvertCommand::Usage() {
     std::vector<std::string> synopses;
     size_t width = 0;
     for (const Subcommand& command : kSubcommands) {
-        synopses.push_back(std::string("  ") + command.name + " " + command.arguments);
+        synopses.push_back(std::string("  ") + PageEntry(command).name);
         width = std::max(width, synopses.back().size());
     }
-    std::string text = "usage: tarnel-convert COMMAND ARGUMENTS\n";
+    std::string text = std::string("usage: ") + page::convert::kSynopsis[0] + "\n";
     for (size_t i = 0; i < synopses.size(); ++i) {
-        text += synopses[i] + std::string(width + 2 - synopses[i].size(), ' ') + kSubcommands[i].summary + "\n";
+        text += synopses[i] + std::string(width + 2 - synopses[i].size(), ' ') + PageEntry(kSubcommands[i]).summary +
+                "\n";
     }
     text += "Exit status: 0 converted, 1 conversion failed, 2 usage error.\n";
     return text;
@@ -101,7 +117,7 @@ int ConvertCommand::Run(int argc, char** argv) {
     if (command == nullptr) return UsageError("tarnel-convert: unknown command " + name);
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (args.size() != command->arity) {
-        return UsageError(std::string("tarnel-convert ") + command->name + ": expected " + command->arguments);
+        return UsageError(std::string("tarnel-convert ") + command->name + ": expected " + Arguments(*command));
     }
     if (OverwritesInput(args)) return kFailed;
     return RunConversion(*command, args);

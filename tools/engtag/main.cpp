@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "EngtagPage.h"
 #include "tarnel/tarnel.h"
 #include "util/GbkText.h"
 #include "util/TextSplit.h"
 
 namespace {
-
-const char* const kUsage = "usage: tarnel-engtag [-d DIR] [-e utf8|gbk] IN OUT";
 
 // The line's tokens, split per character of the encoding, joined by the
 // single spaces that TagTokenized splits at.
@@ -68,7 +67,7 @@ int main(int argc, char** argv) {
     }
     bool utf8 = false;
     if (args.size() != 2 || (!encoding.empty() && !tarnel::detail::ParseEncodingName(encoding, utf8))) {
-        std::cerr << kUsage << std::endl;
+        std::cerr << "usage: " << tarnel::page::engtag::kSynopsis[0] << std::endl;
         return 2;
     }
     if (encoding.empty() && !tarnel::detail::CheckUtf8File(args[0], utf8)) {

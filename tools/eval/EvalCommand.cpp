@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "EvalPage.h"
 #include "SegmentationScorer.h"
 #include "TagAccuracyScorer.h"
 #include "TrainingWords.h"
@@ -12,12 +13,17 @@ namespace tarnel::detail {
 
 namespace {
 
-const char* const kUsageText =
-    "usage: tarnel-eval seg --gold GOLD.seg --sys SYS.seg [--train-words TRAIN]\n"
-    "       tarnel-eval segpos --gold GOLD.pos --sys SYS.pos\n"
-    "       tarnel-eval pos --gold GOLD.pos --sys SYS.pos [--train-words TRAIN]\n"
-    "       tarnel-eval tok --gold GOLD.tok --sys SYS.tok\n"
-    "       -e utf8|gbk: the files' encoding (default: UTF-8 when both files are, else GBK)\n";
+// The synopsis and the options for every task, from the man page.
+void PrintUsage() {
+    const char* lead = "usage: ";
+    for (const char* synopsis : page::eval::kSynopsis) {
+        std::cerr << lead << synopsis << "\n";
+        lead = "       ";
+    }
+    for (const page::eval::PageOption& option : page::eval::kCommonOptions) {
+        std::cerr << lead << option.name << ": " << option.summary << "\n";
+    }
+}
 
 const char* EncodingName(bool utf8) { return utf8 ? "UTF-8" : "GBK"; }
 
@@ -83,7 +89,7 @@ void EvalCommand::ChooseEncoding() {
 
 int EvalCommand::Run(const std::vector<std::string>& args, std::ostream& out) {
     if (!Parse(args)) {
-        std::cerr << kUsageText;
+        PrintUsage();
         return kUsage;
     }
     if (_task == "seg") {
@@ -98,7 +104,8 @@ int EvalCommand::Run(const std::vector<std::string>& args, std::ostream& out) {
     if (_task == "pos") {
         return Tagging(out);
     }
-    std::cerr << "Unknown task " << _task << "\n" << kUsageText;
+    std::cerr << "Unknown task " << _task << "\n";
+    PrintUsage();
     return kUsage;
 }
 

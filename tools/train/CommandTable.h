@@ -12,11 +12,11 @@ const int kCommandOk = 0;
 const int kCommandFailed = 1;
 const int kCommandUsage = 2;
 
-// One subcommand: its name, its entry (given the words after the name) and its usage text.
+// One subcommand: its name and its entry (given the words after the name);
+// its usage is its synopsis line in the man page.
 struct TrainCommand {
     const char* name;
     int (*run)(const std::vector<std::string>& args);
-    const char* usage;
 };
 
 // Runs the subcommand named by argv[1]; prints every usage line when none matches.

@@ -148,17 +148,18 @@ TEST(CommandTest, UnwritableModelLeavesNoFile) {
 
 int Succeed(const std::vector<std::string>& args) { return args.size() == 2 ? kCommandOk : kCommandUsage; }
 
+// The usage of a subcommand is its synopsis line in the man page.
 TEST(CommandTest, DispatcherRunsTheNamedSubcommand) {
-    const TrainCommand table[] = {{"one", Succeed, "A B"}};
+    const TrainCommand table[] = {{"abbtitle", Succeed}};
     const struct {
         std::vector<const char*> argv;
         int status;
         std::string message;
     } cases[] = {
-        {{"tarnel-train", "one", "a", "b"}, kCommandOk, ""},
-        {{"tarnel-train", "one", "a"}, kCommandUsage, "usage: tarnel-train one A B\n"},
-        {{"tarnel-train", "two"}, kCommandUsage, "Unknown subcommand: two\nusage:\n  tarnel-train one A B\n"},
-        {{"tarnel-train"}, kCommandUsage, "usage:\n  tarnel-train one A B\n"},
+        {{"tarnel-train", "abbtitle", "a", "b"}, kCommandOk, ""},
+        {{"tarnel-train", "abbtitle", "a"}, kCommandUsage, "usage: tarnel-train abbtitle --out FILE\n"},
+        {{"tarnel-train", "two"}, kCommandUsage, "Unknown subcommand: two\nusage:\n  tarnel-train abbtitle --out FILE\n"},
+        {{"tarnel-train"}, kCommandUsage, "usage:\n  tarnel-train abbtitle --out FILE\n"},
     };
     for (const auto& c : cases) {
         std::vector<char*> argv;
