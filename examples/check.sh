@@ -81,7 +81,8 @@ tree=$work/tgz/tarnel-$version-Linux
 listing=$(dpkg-deb -c "$deb")
 files=(bin/tarnel bin/tarnel-train bin/tarnel-serve "$libdir/libtarnel.a" include/tarnel/tarnel.h
     "$libdir/cmake/tarnel/tarnelConfig.cmake" "$libdir/pkgconfig/tarnel.pc" share/tarnel/data/binarySegModel
-    share/tarnel/models/gsdsimp/binarySegModel share/doc/tarnel/copyright share/doc/tarnel/changelog.gz)
+    share/tarnel/models/gsdsimp/binarySegModel share/doc/tarnel/copyright share/doc/tarnel/changelog.gz
+    share/man/man1/tarnel.1.gz share/man/man1/tarnel-train.1.gz share/man/man1/tarnel-serve.1.gz)
 if [ -f "$work/build/sqlite/libtarnel_sqlite.so" ]; then files+=("$libdir/tarnel/libtarnel_sqlite.so"); fi
 for file in "${files[@]}"; do
     [ -e "$tree/$file" ] || fail "the tarball lacks $file"
