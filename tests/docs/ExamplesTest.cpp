@@ -66,12 +66,23 @@ void MirrorRoot(const fs::path& mirror) {
     fs::create_directory_symlink(kBuild, mirror / "build-release");
 }
 
+// A module built with AddressSanitizer loads only into a program that
+// starts with its runtime, which sqlite3 does not.
+#ifdef __SANITIZE_ADDRESS__
+const bool kSanitized = true;
+#else
+const bool kSanitized = false;
+#endif
+
+bool LoadsAModule(const std::string& block) { return block.find(".load ") != std::string::npos; }
+
 class ReadmeExampleTest : public ::testing::TestWithParam<Example> {};
 
 TEST_P(ReadmeExampleTest, PrintsWhatTheBlockShows) {
     const std::string& block = GetParam().block;
     const std::string missing = MissingBuildFile(block);
     if (!missing.empty()) GTEST_SKIP() << "the build has no " << missing;
+    if (kSanitized && LoadsAModule(block)) GTEST_SKIP() << "a sanitized module in an unsanitized sqlite3";
     TempDir temp("tarnel-readme");
     const fs::path mirror = fs::path(temp.Path()) / "root";
     const fs::path outputs = fs::path(temp.Path()) / "outputs";
