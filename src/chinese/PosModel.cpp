@@ -48,14 +48,14 @@ const std::vector<std::string>& PosModel::PairPrefixes() {
 void PosModel::LoadDict(const std::string& path, std::ostream& warnings) {
     std::ifstream in(path.c_str());
     if (!in) throw FormatError(path, -1, 0, "\nOpen " + path + " error.\n");
-    LoadSection(in, path, _tags.Model(), _charRows, warnings);
-    LoadSection(in, path, _tags.Model(), _tags.WordRows(), warnings);
+    LoadSection(in, path, _tags, _charRows, warnings);
+    LoadSection(in, path, _tags, _tags.WordRows(), warnings);
 }
 
 // A section is a count line and that many lines of: key, a skipped field and
 // tag names. A line that yields no known tag is left out, so its key falls
 // back to the rules for unlisted words.
-void PosModel::LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows,
+void PosModel::LoadSection(std::istream& in, const std::string& path, const TagModel& tags, TagRows& rows,
                            std::ostream& warnings) {
     std::vector<std::string> fields;
     std::vector<int> row;
@@ -64,7 +64,7 @@ void PosModel::LoadSection(std::istream& in, const std::string& path, const MeMo
         in,
         [&](const std::string& line) {
             SplitWhiteSpace(line, fields);
-            ResolveTags(model, fields, row, warnings);
+            tags.DictTags(fields, row, warnings);
             if (row.empty()) return true;
             return rows.Add(fields[0], row) != NameTable::kFull;
         },
@@ -79,19 +79,6 @@ void PosModel::LoadSection(std::istream& in, const std::string& path, const MeMo
                               std::to_string(fault.count) + " lines.\n");
     }
     throw FormatError(path, -1, 0, malformed + "its keys pass 4 GB.\n");
-}
-
-void PosModel::ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row,
-                           std::ostream& warnings) {
-    row.clear();
-    for (size_t f = 2; f < fields.size(); ++f) {
-        const int tag = model.GetTagId(fields[f]);
-        if (tag >= 0) {
-            row.push_back(tag);
-        } else {
-            warnings << MeModel::UnknownTagNote(fields[f]) << std::flush;
-        }
-    }
 }
 
 int PosModel::FindTag(const std::string& name) const {

@@ -10,7 +10,6 @@
 
 #include "chinese/CharType.h"
 #include "model/Lexicon.h"
-#include "model/MeModel.h"
 #include "model/PairWords.h"
 #include "model/TagModel.h"
 #include "model/TagRows.h"
@@ -66,9 +65,7 @@ public:
 
 private:
     void LoadDict(const std::string& path, std::ostream& warnings);
-    static void LoadSection(std::istream& in, const std::string& path, const MeModel& model, TagRows& rows,
-                            std::ostream& warnings);
-    static void ResolveTags(const MeModel& model, const std::vector<std::string>& fields, std::vector<int>& row,
+    static void LoadSection(std::istream& in, const std::string& path, const TagModel& tags, TagRows& rows,
                             std::ostream& warnings);
     void FindExtraTemplates();
     void TakeLexicon(const std::string& modelPath, std::shared_ptr<const Lexicon> lexicon);

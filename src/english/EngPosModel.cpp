@@ -34,20 +34,11 @@ void EngPosModel::LoadDict(const std::string& path, std::ostream& warnings) {
     }
 }
 
-// Unknown tag names are left out, so a row holds only ids the model can score.
 void EngPosModel::AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
                               std::ostream& warnings) {
     SplitWhiteSpace(line, fields);
     if (fields.empty()) return;
-    row.clear();
-    for (size_t f = 2; f < fields.size(); ++f) {
-        const int tag = _tags.Model().GetTagId(fields[f]);
-        if (tag != -1) {
-            row.push_back(tag);
-        } else {
-            warnings << MeModel::UnknownTagNote(fields[f]) << std::flush;
-        }
-    }
+    _tags.DictTags(fields, row, warnings);
     _tags.WordRows().Add(fields[0], row);
 }
 

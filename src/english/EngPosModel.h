@@ -31,7 +31,8 @@ public:
 
 private:
     void LoadDict(const std::string& path, std::ostream& warnings);
-    // The first line of a token owns its row.
+    // The first line of a token owns its row; unknown tag names are left out,
+    // so a row holds only ids the model can score.
     void AddDictLine(const std::string& line, std::vector<std::string>& fields, std::vector<int>& row,
                      std::ostream& warnings);
 

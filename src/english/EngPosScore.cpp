@@ -1,10 +1,6 @@
 #include "english/EngPosScore.h"
 
-#include <fstream>
-#include <ostream>
-
 #include "english/EngText.h"
-#include "util/FormatError.h"
 
 namespace tarnel::detail {
 

@@ -23,6 +23,18 @@ void TagModel::CachePrevTagFeatures(const std::string& start, const std::string&
     }
 }
 
+void TagModel::DictTags(const std::vector<std::string>& fields, std::vector<int>& row, std::ostream& warnings) const {
+    row.clear();
+    for (size_t f = 2; f < fields.size(); ++f) {
+        const int tag = _model.GetTagId(fields[f]);
+        if (tag >= 0) {
+            row.push_back(tag);
+        } else {
+            warnings << MeModel::UnknownTagNote(fields[f]) << std::flush;
+        }
+    }
+}
+
 int TagModel::DistinctFeature(int id) {
     const auto found = std::find(_distinctIds.begin(), _distinctIds.end(), id);
     if (found != _distinctIds.end()) return static_cast<int>(found - _distinctIds.begin());

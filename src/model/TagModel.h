@@ -2,6 +2,7 @@
 #define TARNEL_MODEL_TAGMODEL_H
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ public:
 
     const MeModel& Model() const { return _model; }
     const TagRows& WordRows() const { return _wordRows; }
+    // The tag ids of a dictionary line's fields from the third on; a name
+    // the model lacks is left out, its note on warnings.
+    void DictTags(const std::vector<std::string>& fields, std::vector<int>& row, std::ostream& warnings) const;
     // The previous-tag feature of a context, as the index of its distinct
     // feature: at the sentence start, and after a named tag (the unnamed
     // one for an id outside the model).
