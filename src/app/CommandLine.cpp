@@ -236,7 +236,7 @@ void PrintDataFolderHint() {
               << " such as -d " << tarnel::ModelSet::InstalledDirectory() << " for the installed models." << std::endl;
 }
 
-// The models of the task; nullptr when they cannot be loaded, after the
+// The models of parts; nullptr when they cannot be loaded, after the
 // loaders' messages (shown on standard error as they arise) and where the
 // models were looked for.
 std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& modelDir, const tarnel::ModelParts& parts) {
