@@ -44,7 +44,7 @@ protected:
     }
 
     ProcessResult Run(const std::vector<std::string>& args) { return RunTarnel(_dir, args); }
-    std::string Output(const std::string& name) { return ReadFile(_dir + "/" + name); }
+    std::string Output(const std::string& name) { return ReadWhole(_dir + "/" + name); }
 
     tarnel::detail::TempDir _temp{"tarnel-options"};
     const std::string _dir = _temp.Path();

@@ -75,7 +75,7 @@ protected:
     }
 
     ProcessResult Run(const std::vector<std::string>& args) { return RunTarnel(_dir, args); }
-    std::string Output(const std::string& name) { return ReadFile(_dir + "/" + name); }
+    std::string Output(const std::string& name) { return ReadWhole(_dir + "/" + name); }
     bool Exists(const std::string& name) { return fs::exists(_dir + "/" + name); }
 
     tarnel::detail::TempDir _temp{"tarnel-driver"};
@@ -230,7 +230,7 @@ TEST_F(DriverTest, MissingModelFailsInitialization) {
     for (const ModelCase& c : cases) {
         const std::string model = "data/" + c.model;
         SCOPED_TRACE(c.task + " without " + model);
-        const std::string kept = ReadFile(_dir + "/" + model);
+        const std::string kept = ReadWhole(_dir + "/" + model);
         fs::remove(_dir + "/" + model);
         const ProcessResult result = Run({"-i", "zh.txt", "-o", "out.txt", "-t", c.task});
         WriteFile(_dir + "/" + model, kept);

@@ -86,13 +86,6 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void WriteChineseData(const std::string& dataDir) {
     const ClassSection arabicDigits = {{"1", 0}, {"2", 0}, {"3", 0}};
     WriteFile(dataDir + "/binarySource", CharClassBytes({{}, arabicDigits, {}, {}}));

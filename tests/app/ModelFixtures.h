@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "support/WholeFile.h"
+
 namespace tarnel::detail {
 
 // GB-encoded words the tiny Chinese models know; each one is scored so
@@ -12,7 +14,6 @@ const std::string kGbZhongguo = "\xD6\xD0\xB9\xFA";   // "China", tag ns
 const std::string kGbRenmin = "\xC8\xCB\xC3\xF1";     // "people", tag n
 
 void WriteFile(const std::string& path, const std::string& bytes);
-std::string ReadFile(const std::string& path);
 
 // Writes binarySource, binarySegLM, binarySegModel, binaryPosModel and Dict.
 void WriteChineseData(const std::string& dataDir);

@@ -48,7 +48,7 @@ protected:
         args.insert(args.end(), more.begin(), more.end());
         return RunTarnel(_dir, args);
     }
-    std::string Output() { return ReadFile(_dir + "/out.txt"); }
+    std::string Output() { return ReadWhole(_dir + "/out.txt"); }
     bool HasOutput() { return fs::exists(_dir + "/out.txt"); }
 
     tarnel::detail::TempDir _temp{"tarnel-userdict"};

@@ -13,6 +13,7 @@
 #include "model/Ngram.h"
 #include "model/Vocab.h"
 #include "support/VocabIndices.h"
+#include "support/WholeFile.h"
 
 namespace tarnel::detail {
 namespace {
@@ -27,7 +28,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string Err() { return Testing::ReadFile(dir.File("err")); }
+    std::string Err() { return ReadWhole(dir.File("err")); }
 
     Testing::TempDir dir;
 };
@@ -40,7 +41,7 @@ TEST_F(ConvertToolTest, UsageErrors) {
     EXPECT_EQ(Run("me only-one"), 2);
     EXPECT_NE(Err().find("me TEXT_MODEL BINARY_MODEL"), std::string::npos);
     EXPECT_EQ(Run("--help"), 0);
-    EXPECT_NE(Testing::ReadFile(dir.File("out")).find("lm ARPA BINARY_LM"), std::string::npos);
+    EXPECT_NE(ReadWhole(dir.File("out")).find("lm ARPA BINARY_LM"), std::string::npos);
 }
 
 TEST_F(ConvertToolTest, ConvertsBothModelKinds) {
@@ -76,7 +77,7 @@ TEST_F(ConvertToolTest, FailuresExitOne) {
     Testing::WriteFile(text, model);
     EXPECT_EQ(Run("me " + text + " " + dir.File(".") + "/me.txt"), 1);
     EXPECT_NE(Err().find("is the input"), std::string::npos);
-    EXPECT_EQ(Testing::ReadFile(text), model);
+    EXPECT_EQ(ReadWhole(text), model);
 }
 
 // tarnel-convert prints a conversion's warnings as they come and then its fault.

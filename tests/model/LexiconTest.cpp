@@ -7,6 +7,7 @@
 
 #include "../support/TempDir.h"
 #include "support/GbkOf.h"
+#include "support/WholeFile.h"
 #include "util/FormatError.h"
 
 namespace tarnel::detail {
@@ -22,11 +23,6 @@ Lexicon Sample() {
                    {"AT&T", "nz", 3},
                    {GbkOf("B超"), "n", 3}});
     return lexicon;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
@@ -65,14 +61,14 @@ TEST(Lexicon, ItsWordsBuildTheSameLexicon) {
     again.Build(sample.Words());
     sample.Write(dir.File("a"));
     again.Write(dir.File("b"));
-    EXPECT_EQ(ReadAll(dir.File("a")), ReadAll(dir.File("b")));
+    EXPECT_EQ(ReadWhole(dir.File("a")), ReadWhole(dir.File("b")));
     EXPECT_EQ(sample.Words().size(), 5u);
 }
 
 TEST(Lexicon, ABrokenFileNamesItselfAndLoadsNothing) {
     TempDir dir;
     Sample().Write(dir.File("good"));
-    const std::string good = ReadAll(dir.File("good"));
+    const std::string good = ReadWhole(dir.File("good"));
     std::string unsorted = good;
     // The root's first two children (A, B) swapped.
     const size_t nodes = good.size() - 6 * Sample().NodeCount();

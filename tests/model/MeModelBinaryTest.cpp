@@ -9,6 +9,7 @@
 #include "model/MeEval.h"
 #include "model/MeModel.h"
 #include "support/LoadFault.h"
+#include "support/WholeFile.h"
 #include "util/WriteError.h"
 
 namespace tarnel::detail {
@@ -115,17 +116,17 @@ TEST_F(MeModelBinaryTest, BinaryLayoutIsFieldForField) {
     Testing::WriteFile(textPath, "first line\n1\n  a b \r\n2\nA\nB\n1 1\n1\n0.5\n");
     MeModel converter;
     converter.ConvertToBinaryModel(textPath, binaryPath);
-    EXPECT_EQ(Testing::ReadFile(binaryPath), BinaryModel({"a b"}, {"A", "B"}, {{1}}, 1, {0.5}));
+    EXPECT_EQ(ReadWhole(binaryPath), BinaryModel({"a b"}, {"A", "B"}, {{1}}, 1, {0.5}));
 
     Testing::WriteFile(textPath, "first line\n0\n1\nT\n0\n");
     converter.ConvertToBinaryModel(textPath, binaryPath);
-    EXPECT_EQ(Testing::ReadFile(binaryPath), BinaryModel({}, {"T"}, {}, 0, {}));
+    EXPECT_EQ(ReadWhole(binaryPath), BinaryModel({}, {"T"}, {}, 0, {}));
 }
 
 TEST_F(MeModelBinaryTest, EveryTruncationFailsCleanly) {
     MeModel converter;
     converter.ConvertToBinaryModel(textPath, binaryPath);
-    const std::string bytes = Testing::ReadFile(binaryPath);
+    const std::string bytes = ReadWhole(binaryPath);
     const std::string path = dir.File("cut.bin");
     for (size_t length = 0; length < bytes.size(); ++length) {
         Testing::WriteFile(path, bytes.substr(0, length));

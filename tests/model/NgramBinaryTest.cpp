@@ -13,6 +13,7 @@
 #include "model/Vocab.h"
 #include "support/LoadFault.h"
 #include "support/VocabIndices.h"
+#include "support/WholeFile.h"
 #include "util/BinaryReader.h"
 #include "util/WriteError.h"
 
@@ -131,7 +132,7 @@ TEST_F(NgramBinaryTest, SectionsAreNumberedByTheirHeaders) {
 
 TEST_F(NgramBinaryTest, EveryTruncationFailsCleanly) {
     ASSERT_EQ(Convert(), "");
-    const std::string bytes = Testing::ReadFile(binaryPath);
+    const std::string bytes = ReadWhole(binaryPath);
     const std::string path = dir.File("cut.bin");
     for (size_t length = 10; length < bytes.size(); ++length) {
         Testing::WriteFile(path, bytes.substr(0, length));

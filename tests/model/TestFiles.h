@@ -18,11 +18,6 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 inline bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 }  // namespace Testing

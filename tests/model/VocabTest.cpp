@@ -7,6 +7,7 @@
 #include "BinaryBytes.h"
 #include "TestFiles.h"
 #include "model/Vocab.h"
+#include "support/WholeFile.h"
 #include "util/BinaryReader.h"
 #include "util/BinaryWriter.h"
 
@@ -64,7 +65,7 @@ TEST(Vocab, WriteVocabIndexWritesEveryRecord) {
     vocab.WriteVocabIndex(out);
     out.Finish();
 
-    const std::string bytes = Testing::ReadFile(path);
+    const std::string bytes = ReadWhole(path);
     EXPECT_NE(bytes.find(Testing::NameBytes("\xB0\xA1") + Testing::Int32Bytes(4)), std::string::npos);
     BinaryReader in;
     ASSERT_TRUE(in.Open(path));

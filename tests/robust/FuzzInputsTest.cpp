@@ -9,6 +9,7 @@
 
 #include "robust/FuzzEntries.h"
 #include "robust/TinyModels.h"
+#include "support/WholeFile.h"
 
 namespace tarnel::detail {
 namespace {
@@ -23,7 +24,7 @@ size_t RunInputs(const fs::path& root) {
         EXPECT_NE(nullptr, entry) << "no fuzz entry named " << target.path().filename();
         if (entry == nullptr) continue;
         for (const fs::directory_entry& input : fs::directory_iterator(target.path())) {
-            const std::string bytes = TinyModels::ReadFile(input.path().string());
+            const std::string bytes = ReadWhole(input.path().string());
             EXPECT_EQ("", entry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << input.path();
             ++count;
         }

@@ -11,6 +11,7 @@
 #include "robust/TinyModels.h"
 #include "support/TarnelProcess.h"
 #include "support/TempDir.h"
+#include "support/WholeFile.h"
 
 namespace tarnel::detail {
 namespace {
@@ -75,7 +76,7 @@ protected:
         const ProcessResult run = RunTarnel(_dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", task});
         EXPECT_EQ(0, run.status) << task << ":\n" << run.err;
         EXPECT_NE(std::string::npos, run.out.find("It takes ")) << task;
-        const std::string output = TinyModels::ReadFile(_dir.File("out.txt"));
+        const std::string output = ReadWhole(_dir.File("out.txt"));
         EXPECT_TRUE(output.empty() || output.back() == '\n') << task << ": the last line has no line feed";
         return Lines(output);
     }
@@ -157,7 +158,7 @@ TEST_F(HostileTextTest, LongSingleLineStaysOneLineInBoundedMemory) {
             RunTarnel(_dir.Path(), {"-i", "short.txt", "-o", "short.out", "-t", longRun.task});
         const ProcessResult run = RunTarnel(_dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", longRun.task});
         ASSERT_EQ(0, run.status) << run.err;
-        const std::vector<std::string> out = Lines(TinyModels::ReadFile(_dir.File("out.txt")));
+        const std::vector<std::string> out = Lines(ReadWhole(_dir.File("out.txt")));
         ASSERT_EQ(1u, out.size());
         const bool segmenting = std::string(longRun.task) == "seg";
         EXPECT_EQ("", segmenting ? TextOracle::CheckSegmented(line, out[0])

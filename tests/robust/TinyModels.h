@@ -27,7 +27,6 @@ public:
 
     static std::string Int32Bytes(int32_t value);
     static void WriteFile(const std::string& path, const std::string& bytes);
-    static std::string ReadFile(const std::string& path);
 };
 
 }  // namespace tarnel::detail
