@@ -35,3 +35,5 @@ install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnel/data
   PATTERN "README.md" EXCLUDE PATTERN "copyright" EXCLUDE)
 install(FILES data/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnel RENAME MODELS.md)
 install(DIRECTORY models/gsdsimp/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnel/models/gsdsimp)
+# Its links name the files of data/ beside it, which the install keeps.
+install(DIRECTORY models/fast/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnel/models/fast)

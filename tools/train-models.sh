@@ -2,7 +2,7 @@
 # Rebuilds every data file of tarnel from the annotated corpora, then
 # evaluates the result.
 #
-#   tools/train-models.sh [--set pd|gsd] [--tune] [--force] CORPORA_DIR OUT_DIR
+#   tools/train-models.sh [--set pd|gsd|fast] [--tune] [--force] CORPORA_DIR OUT_DIR
 #
 #   CORPORA_DIR holds the corpora that ../shared/corpora/SOURCES.md describes.
 #   OUT_DIR must be new or empty, so that a run never overwrites the shipped
@@ -13,6 +13,9 @@
 #               models (EWT + GUM): the set shipped in data/.
 #   --set gsd   the openly licensed Chinese set trained on UD GSDSimp: the
 #               set shipped in models/gsdsimp/ (Chinese files only).
+#   --set fast  the pd set with the linear-chain segmentation model
+#               (fastSegModel) in place of the ME model and the LM: the
+#               segmentation of models/fast/, whose other files are data/'s.
 #   --tune      train on the training splits only, so that the figures on
 #               the development splits are honest. Without it the Chinese
 #               models are trained on train + dev, as shipped.
@@ -20,7 +23,7 @@
 # The figures go to standard output, one "set name value" line each; the
 # trainer options are the ones chosen on the development sets (see
 # data/README.md) and can be overridden with SEG_OPTIONS, POS_OPTIONS,
-# DICT_OPTIONS, ENG_OPTIONS and ENGDICT_OPTIONS. The ME models get every
+# DICT_OPTIONS, ENG_OPTIONS, ENGDICT_OPTIONS and FAST_OPTIONS. The ME models get every
 # extra feature template of the trainer (its default; "--templates none"
 # trains the fixed templates alone). Both sets also get the open lexicon
 # (the file Lexicon, made by tools/lexicon.py from the word lists of
@@ -40,8 +43,8 @@ while [ $# -gt 2 ]; do
         *) break ;;
     esac
 done
-if [ $# -ne 2 ] || { [ "$set_name" != pd ] && [ "$set_name" != gsd ]; }; then
-    echo "usage: $0 [--set pd|gsd] [--tune] [--force] CORPORA_DIR OUT_DIR" >&2
+if [ $# -ne 2 ] || { [ "$set_name" != pd ] && [ "$set_name" != gsd ] && [ "$set_name" != fast ]; }; then
+    echo "usage: $0 [--set pd|gsd|fast] [--tune] [--force] CORPORA_DIR OUT_DIR" >&2
     exit 2
 fi
 if [ $force -eq 0 ] && [ -d "$2" ] && [ -n "$(ls -A "$2")" ]; then
@@ -77,6 +80,11 @@ c=$work/c
 # lists see one copy only: doubled counts would leave Kneser-Ney without the
 # singletons its discounts need and shift the lists' count thresholds, and
 # the LM's tokens for digits and letters are class codes anyway.
+fast=0
+if [ "$set_name" = fast ]; then
+    fast=1
+    set_name=pd
+fi
 if [ "$set_name" = pd ]; then
     zh_pos="$c/pd-train.pos $c/pdhalf-train.pos"
     zh_seg="$c/pd-train.seg $c/pdhalf-train.seg"
@@ -96,6 +104,7 @@ if [ "$set_name" = pd ]; then
     # The segmentation model learns from a lexicon that lacks a share of
     # its words, as text from other domains holds words the lexicon lacks.
     seg_lexicon_options="--lexicon-dropout 0.4"
+    fast_options="--iters 10 --lexicon-dropout 0.2"
 else
     zh_pos="$c/gsd-train.pos"
     zh_seg="$c/gsd-train.seg"
@@ -130,16 +139,22 @@ step "lexicon"
 python3 "$root/tools/lexicon.py" "$out/Lexicon" $lexicon_sources
 lexicon=(--lexicon "$out/Lexicon")
 
-step "segmentation LM"
-# shellcheck disable=SC2086
-"$train" seg-lm --lists "$lists" --out "$work/seg.arpa" --dev "$c/$zh_dev-dev.seg" $zh_lm
-"$convert" lm "$work/seg.arpa" "$out/binarySegLM" >/dev/null
+if [ $fast -eq 1 ]; then
+    step "linear-chain segmentation model"
+    # shellcheck disable=SC2086
+    "$train" seg-fast --lists "$lists" --out "$out/fastSegModel" ${FAST_OPTIONS:-$fast_options} "${lexicon[@]}" $zh_seg
+else
+    step "segmentation LM"
+    # shellcheck disable=SC2086
+    "$train" seg-lm --lists "$lists" --out "$work/seg.arpa" --dev "$c/$zh_dev-dev.seg" $zh_lm
+    "$convert" lm "$work/seg.arpa" "$out/binarySegLM" >/dev/null
 
-step "segmentation model"
-# shellcheck disable=SC2086
-"$train" seg-me --lists "$lists" --out "$work/seg.txt" --threads "$threads" \
-    ${SEG_OPTIONS:-$seg_options} "${lexicon[@]}" $seg_lexicon_options $zh_seg
-"$convert" me "$work/seg.txt" "$out/binarySegModel" >/dev/null
+    step "segmentation model"
+    # shellcheck disable=SC2086
+    "$train" seg-me --lists "$lists" --out "$work/seg.txt" --threads "$threads" \
+        ${SEG_OPTIONS:-$seg_options} "${lexicon[@]}" $seg_lexicon_options $zh_seg
+    "$convert" me "$work/seg.txt" "$out/binarySegModel" >/dev/null
+fi
 
 step "Chinese POS model and dictionary"
 # shellcheck disable=SC2086

@@ -28,6 +28,11 @@ TARNEL_DATA = {
     "tok": ["abbtitle"],
     "tokpos": ["abbtitle", "binaryEngPosModel", "EngDict"],
 }
+# The same for the speed-first set of models/fast, which segments with its linear-chain model.
+TARNEL_FAST_DATA = {
+    "seg": ["binarySource", "fastSegModel"],
+    "segpos": ["binarySource", "fastSegModel", "binaryPosModel", "Dict"],
+}
 
 INSTALL_HINT = "run: bash bench/compare/setup.sh"
 # Threads of the Python package's pipe() run.
@@ -293,7 +298,9 @@ def make_systems(args, notes):
     versions["python"] = probe([python, "--version"])
     versions["perl"] = probe(["perl", "-e", "print $^V"])
     versions["g++"] = (probe(["g++", "--version"]) or "").split("\n")[0] or None
-    return (systems + [speed_tarnel, tarnel_utf8_system(speed_tarnel)] + python_systems,
+    fast = os.path.join(args.repo, "models", "fast")
+    fast_tarnel = tarnel_system(args, fast, models_folder(args, "fast", fast), "tarnel-fast", TARNEL_FAST_DATA)
+    return (systems + [speed_tarnel, fast_tarnel, tarnel_utf8_system(speed_tarnel)] + python_systems,
             systems + [accuracy_tarnel], versions)
 
 
@@ -354,11 +361,11 @@ def report_missing(speed_tarnel, accuracy_tarnel, notes):
             notes.append("tarnel %s skipped%s: %s." % (task, scope, system.missing[task]))
 
 
-def tarnel_system(args, data, cwd):
+def tarnel_system(args, data, cwd, name="tarnel", needs=TARNEL_DATA):
     tarnel = os.path.join(args.build, "tarnel")
     engtag = os.path.join(args.build, "tarnel-engtag")
     missing = {}
-    for task, files in TARNEL_DATA.items():
+    for task, files in needs.items():
         absent = [f for f in files if not os.path.exists(os.path.join(data, f))]
         if not os.path.exists(tarnel):
             missing[task] = "tarnel was not built"
@@ -376,7 +383,9 @@ def tarnel_system(args, data, cwd):
 
     tasks = {"seg": "-t seg", "segpos": "-t segpos", "pos": "-t pos on gold words", "tok": "-t tok",
              "tokpos": "-t tokpos", "tag": "tarnel-engtag on gold tokens"}
-    return System("tarnel", "tarnel", "tarnel", tasks, command, cwd, in_suffix="gbk",
+    tasks = {task: text for task, text in tasks.items() if task in needs or task == "tag" and "tokpos" in needs}
+    label = name if name == "tarnel" else "tarnel -d models/fast"
+    return System(name, label, "tarnel", tasks, command, cwd, in_suffix="gbk",
                   out_encoding="gbk", missing=missing)
 
 

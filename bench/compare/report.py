@@ -8,7 +8,7 @@ import sys
 
 SPEED_PLOT = "bench_speed.png"
 ACCURACY_PLOT = "bench_accuracy.png"
-ORDER = ["tarnel", "tarnel-utf8", "tarnel-py", "tarnel-py-pipe4", "jieba", "jieba-rs", "nltk", "lingua"]
+ORDER = ["tarnel", "tarnel-fast", "tarnel-utf8", "tarnel-py", "tarnel-py-pipe4", "jieba", "jieba-rs", "nltk", "lingua"]
 COLORS = {system: "C%d" % index for index, system in enumerate(ORDER)}
 DATASET_NAMES = {"pd": "People's Daily dev", "gsd": "GSDSimp dev", "ewt": "EWT dev"}
 
@@ -146,6 +146,9 @@ PYTHON_RATIOS = [
 ENGINE_RATIOS = [
     ("`-t seg` vs jieba-rs `cut`", "tarnel", "seg", "jieba-rs", "seg", "≥ 1.0"),
     ("`-t segpos` vs jieba-rs `tag`", "tarnel", "segpos", "jieba-rs", "segpos", "≥ 0.5"),
+    ("`-d models/fast -t seg` vs jieba-rs `cut`", "tarnel-fast", "seg", "jieba-rs", "seg", "≥ 1.0"),
+    ("`-d models/fast -t segpos` vs jieba-rs `tag`", "tarnel-fast", "segpos", "jieba-rs", "segpos", ""),
+    ("`-d models/fast -t seg` vs `-t seg`", "tarnel-fast", "seg", "tarnel", "seg", ""),
     ("`-t tokpos` vs NLTK", "tarnel", "tokpos", "nltk", "tokpos", "≥ 8"),
 ]
 # (task, goal of the load time, peak memory before the compact models)

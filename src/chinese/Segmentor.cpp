@@ -41,6 +41,17 @@ Segmentor::Segmentor(SegScore& segScore, double alpha)
     FillStepTable();
 }
 
+Segmentor::Segmentor(FastSegScore& fastScore)
+    : _tagB(FastSegFeatures::kB),
+      _tagE(FastSegFeatures::kE),
+      _tagM(FastSegFeatures::kM),
+      _tagS(FastSegFeatures::kS),
+      _tagCount(FastSegFeatures::kTags),
+      _alpha(0.0),
+      _charType(&fastScore.Model().Classes()),
+      _segScore(nullptr),
+      _fastScore(&fastScore) {}
+
 void Segmentor::SetUserDictionary(const UserWordTrie* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
 }
@@ -64,7 +75,7 @@ void Segmentor::NoteSentence(const std::vector<std::string>& chars) {
     for (size_t i = 0; i < chars.size(); ++i) _charInfo[i] = &InfoOf(chars[i]);
     _fixed = false;
     if (_userWords || _rules) MarkFixedWords(chars);
-    _segScore->NoteSentence(chars);
+    if (_segScore) _segScore->NoteSentence(chars);
 }
 
 // The ME scores of a block are worked out together, as the block is built.
@@ -86,6 +97,7 @@ void Segmentor::ReleaseHugeSearch() {
     Release(_traceSlots);
     Release(_tracePrevs);
     Release(_stageSizes);
+    Release(_fastAllowed);
 }
 
 void Segmentor::ReleaseHugeScratch() {
@@ -189,7 +201,7 @@ const Segmentor::CharInfo& Segmentor::InfoOf(const std::string& ch) {
     for (int t = 0; t < 4; ++t) {
         _token.assign(stem);
         _token += kSuffixes[t];
-        info->words[t] = _segScore->Model().GetWordIndex(_token);
+        info->words[t] = _segScore ? _segScore->Model().GetWordIndex(_token) : -1;
     }
     info->charClass = _charType->GetCharType(ch);
     info->parenthesis = IsParenthesis(ch);
@@ -198,14 +210,14 @@ const Segmentor::CharInfo& Segmentor::InfoOf(const std::string& ch) {
     return *info;
 }
 
-void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node) {
+int Segmentor::AllowedTags(size_t i, size_t n) const {
     const CharInfo& info = *_charInfo[i];
     int allowed = kAll;
     if (info.parenthesis) {
         allowed = kS;
     } else if (i == 0) {
         allowed = kB | kS;
-    } else if (i + 1 == chars.size()) {
+    } else if (i + 1 == n) {
         allowed = kE | kS;
     } else {
         int p = _charInfo[i - 1]->charClass;
@@ -217,7 +229,12 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars,
             allowed = kM;
         }
     }
-    if (_fixed) allowed = RestrictTags(allowed, _userMasks[i]);
+    return _fixed ? RestrictTags(allowed, _userMasks[i]) : allowed;
+}
+
+void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node) {
+    const CharInfo& info = *_charInfo[i];
+    const int allowed = AllowedTags(i, chars.size());
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};
     for (int t = 0; t < 4; ++t) {
@@ -230,6 +247,22 @@ double Segmentor::MeScore(size_t i, int tag) const {
     const bool known = tag >= 0 && tag < _tagCount;
     const size_t at = (i - _meFirst) * static_cast<size_t>(_tagCount) + static_cast<size_t>(tag);
     return _meScores.at(known ? at : _meScores.size());
+}
+
+// The linear-chain model takes the same masks in its own tag order.
+bool Segmentor::BestFastTags(const std::vector<std::string>& chars) {
+    NoteSentence(chars);
+    _fastAllowed.resize(chars.size());
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const int allowed = AllowedTags(i, chars.size());
+        _fastAllowed[i] = static_cast<uint8_t>(((allowed & kB) ? 1 << FastSegFeatures::kB : 0) |
+                                               ((allowed & kM) ? 1 << FastSegFeatures::kM : 0) |
+                                               ((allowed & kE) ? 1 << FastSegFeatures::kE : 0) |
+                                               ((allowed & kS) ? 1 << FastSegFeatures::kS : 0));
+    }
+    const bool found = _fastScore->BestTags(chars, _fastAllowed.data(), _pathTags);
+    ReleaseHugeSearch();
+    return found;
 }
 
 }  // namespace tarnel::detail

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chinese/CharType.h"
+#include "chinese/FastSegScore.h"
 #include "chinese/SegRecords.h"
 #include "chinese/SegScore.h"
 #include "chinese/TextRules.h"
@@ -34,6 +35,10 @@ public:
     // alpha weighs the bigram LM against the ME model; segScore (not owned)
     // must outlive it.
     Segmentor(SegScore& segScore, double alpha);
+    // The same drivers over the linear-chain model: a Viterbi over the four
+    // tags, with the same rules and user words. fastScore (not owned) must
+    // outlive it.
+    explicit Segmentor(FastSegScore& fastScore);
     Segmentor(const Segmentor&) = delete;
     Segmentor& operator=(const Segmentor&) = delete;
 
@@ -90,7 +95,10 @@ private:
     void MarkNeighbours(size_t begin, size_t length, size_t count);
     // _ruleMatches as bytes of a line whose chars start at begin.
     void NoteRuleWords(size_t begin);
+    // The tags (TagMask) that character i of n may take.
+    int AllowedTags(size_t i, size_t n) const;
     void AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node);
+    bool BestFastTags(const std::vector<std::string>& chars);
     // Node i of the sentence being searched, while the search is near it.
     const SegNode& Node(size_t i) const { return _ring[i & (kRingNodes - 1)]; }
     double MeScore(size_t i, int tag) const;
@@ -170,6 +178,8 @@ private:
     const std::vector<std::string>* _searchChars = nullptr;
     const CharType* _charType;
     SegScore* _segScore;
+    FastSegScore* _fastScore = nullptr;
+    std::vector<uint8_t> _fastAllowed;
     const UserWordTrie* _userWords = nullptr;
     bool _rules = false;
     const std::vector<std::string>* _standIns = nullptr;

@@ -78,6 +78,7 @@ void Segmentor::ListStepsFrom(size_t i) {
 }
 
 bool Segmentor::BestTags(const std::vector<std::string>& chars) {
+    if (_fastScore) return BestFastTags(chars);
     const size_t n = chars.size();
     if (_ring.empty()) _ring.resize(kRingNodes);
     NoteSentence(chars);

@@ -25,9 +25,7 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
     classes->LoadBinaryFile(ModelPath(directory, ModelFile::CharClasses));
     charType = std::move(classes);
     LoadLexicon();
-    segModel.reset(new tarnel::detail::SegModel(ModelPath(directory, ModelFile::SegLm),
-                                                ModelPath(directory, ModelFile::SegModel), *charType, progress,
-                                                lexicon));
+    LoadSegmentation(progress);
     if (parts.chinesePos) {
         posModel.reset(new tarnel::detail::PosModel(ModelPath(directory, ModelFile::PosModel),
                                                     ModelPath(directory, ModelFile::PosDict), *charType, progress,
@@ -36,6 +34,18 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
     LoadHant();
     if (parts.searchLexicon) LoadSubWords();
     progress << "Initialization is finished." << std::endl;
+}
+
+// A set that holds the linear-chain model segments with it alone.
+void ModelSet::Impl::LoadSegmentation(std::ostream& progress) {
+    const std::string fastPath = ModelPath(directory, ModelFile::FastSegModel);
+    if (std::ifstream(fastPath)) {
+        fastSegModel.reset(new tarnel::detail::FastSegModel(fastPath, *charType, lexicon));
+        return;
+    }
+    segModel.reset(new tarnel::detail::SegModel(ModelPath(directory, ModelFile::SegLm),
+                                                ModelPath(directory, ModelFile::SegModel), *charType, progress,
+                                                lexicon));
 }
 
 // The table is optional: a set without it analyses every line as it is.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chinese/CharType.h"
+#include "chinese/FastSegModel.h"
 #include "chinese/PosModel.h"
 #include "chinese/SegModel.h"
 #include "english/EngPosModel.h"
@@ -32,7 +33,10 @@ public:
     // The open lexicon that models with lexicon templates take features
     // from; nullptr when the set has none (it is optional).
     std::shared_ptr<const tarnel::detail::Lexicon> lexicon;
+    // The segmentation model: the ME and LM pair, or the linear-chain model
+    // that a set holds instead (its file fastSegModel).
     std::unique_ptr<const tarnel::detail::SegModel> segModel;
+    std::unique_ptr<const tarnel::detail::FastSegModel> fastSegModel;
     std::unique_ptr<const tarnel::detail::PosModel> posModel;
     std::unique_ptr<const tarnel::detail::EngToken> engToken;
     std::unique_ptr<const tarnel::detail::EngPosModel> engPosModel;
@@ -45,6 +49,7 @@ public:
 
 private:
     void LoadChinese(std::ostream& progress);
+    void LoadSegmentation(std::ostream& progress);
     void LoadEnglish(std::ostream& progress);
     void LoadHant();
     void LoadLexicon();

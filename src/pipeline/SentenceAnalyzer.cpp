@@ -8,6 +8,9 @@ SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
     if (models.segModel) {
         _segScore.reset(new SegScore(*models.segModel));
         _segmentor.reset(new Segmentor(*_segScore, kSegLmWeight));
+    } else if (models.fastSegModel) {
+        _fastSegScore.reset(new FastSegScore(*models.fastSegModel));
+        _segmentor.reset(new Segmentor(*_fastSegScore));
     }
     if (models.posModel) {
         _posScore.reset(new PosScore(*models.posModel));
@@ -94,6 +97,7 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
 
 void SentenceAnalyzer::SetUserLexicon(const Lexicon* words) {
     if (_segScore) _segScore->SetUserLexicon(words);
+    if (_fastSegScore) _fastSegScore->SetUserLexicon(words);
     if (_posScore) _posScore->SetUserLexicon(words);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chinese/FastSegScore.h"
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
 #include "chinese/SegScore.h"
@@ -56,7 +57,9 @@ private:
     void FixRuleTags(std::vector<Span>& spans);
     int RuleTagId(const char* name);
 
+    // One of the two segmentation scorers, by the set's model.
     std::unique_ptr<SegScore> _segScore;
+    std::unique_ptr<FastSegScore> _fastSegScore;
     std::unique_ptr<Segmentor> _segmentor;
     std::unique_ptr<PosScore> _posScore;
     std::unique_ptr<PosTagger> _posTagger;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "chinese/FastSegModel.h"
+#include "chinese/FastSegScore.h"
 #include "chinese/LexiconMarks.h"
 #include "chinese/SegScore.h"
 #include "chinese/ChineseText.h"
@@ -176,6 +178,16 @@ std::string SegmentWith(const std::string& lmPath, const std::string& mePath) {
     for (const std::string& probe : ChineseProbes()) {
         const std::string segmented = EngineLines::Seg(segmentor, probe);
         const std::string problem = TextOracle::CheckSegmented(probe, segmented);
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
+std::string SegmentWithFast(const tarnel::detail::FastSegModel& model) {
+    FastSegScore scorer(model);
+    Segmentor segmentor(scorer);
+    for (const std::string& probe : ChineseProbes()) {
+        const std::string problem = TextOracle::CheckSegmented(probe, EngineLines::Seg(segmentor, probe));
         if (!problem.empty()) return problem;
     }
     return "";
@@ -439,6 +451,21 @@ std::string FuzzEntries::MeBinary(const uint8_t* data, size_t size) {
     std::string refusal;
     if (!Loads([&] { model.LoadModel(path); }, "the binary ME loader", refusal)) return refusal;
     return UseMe(model, path);
+}
+
+// The lexicon is the set's own, so that a model that asks for one also loads.
+std::string FuzzEntries::FastSegModel(const uint8_t* data, size_t size) {
+    FuzzWorkspace& workspace = FuzzWorkspace::Get();
+    const std::string path = workspace.WriteInput("fastSegModel", "", data, size);
+    auto lexicon = std::make_shared<tarnel::detail::Lexicon>();
+    lexicon->Build({{"\xD6\xD0\xB9\xFA", "ns", 10}});
+    std::unique_ptr<const tarnel::detail::FastSegModel> model;
+    std::string refusal;
+    if (!Loads([&] { model.reset(new tarnel::detail::FastSegModel(path, workspace.CharClasses(), lexicon)); },
+               "the fast segmentation loader", refusal)) {
+        return refusal;
+    }
+    return SegmentWithFast(*model);
 }
 
 std::string FuzzEntries::Arpa(const uint8_t* data, size_t size) {
@@ -719,7 +746,7 @@ std::string FuzzEntries::UserLexicon(const uint8_t* data, size_t size) {
 
 FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
     static const std::map<std::string, Entry> entries = {
-        {"me_text", MeText}, {"me_binary", MeBinary},         {"arpa", Arpa}, {"lm_binary", LmBinary},
+        {"me_text", MeText}, {"me_binary", MeBinary}, {"fast_seg_model", FastSegModel},         {"arpa", Arpa}, {"lm_binary", LmBinary},
         {"binary_source", BinarySource}, {"char_list", CharList}, {"dict", Dict}, {"engdict", EngDict},
         {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"pos", Pos},
         {"tok", Tok},           {"tokpos", TokPos},         {"rules", Rules},

@@ -17,6 +17,8 @@ public:
 
     static std::string MeText(const uint8_t* data, size_t size);
     static std::string MeBinary(const uint8_t* data, size_t size);
+    // The linear-chain segmentation model.
+    static std::string FastSegModel(const uint8_t* data, size_t size);
     // The first byte picks the model order 1 to 3, the rest is the file.
     static std::string Arpa(const uint8_t* data, size_t size);
     static std::string LmBinary(const uint8_t* data, size_t size);

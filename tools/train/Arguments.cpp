@@ -95,6 +95,12 @@ bool Arguments::GetFraction(const std::string& name, double fallback, double& va
     return true;
 }
 
+bool Arguments::RequireCorpus() const {
+    if (!_positional.empty()) return true;
+    std::cerr << "No corpus given" << std::endl;
+    return false;
+}
+
 bool Arguments::Require(const std::string& name) const {
     if (Has(name)) {
         return true;

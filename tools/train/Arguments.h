@@ -25,6 +25,8 @@ public:
     bool GetFraction(const std::string& name, double fallback, double& value) const;
     // Writes "Missing --name" when the option is absent.
     bool Require(const std::string& name) const;
+    // Writes "No corpus given" when no positional word names one.
+    bool RequireCorpus() const;
 
     const std::vector<std::string>& Positional() const { return _positional; }
 

@@ -36,14 +36,7 @@ bool ReadFilter(const Arguments& args, const std::string& countOption, const std
 }
 
 bool CheckCommon(const Arguments& args, CorpusEncoding& encoding) {
-    if (!args.Require("out") || !CorpusReader::EncodingOption(args, encoding)) {
-        return false;
-    }
-    if (args.Positional().empty()) {
-        std::cerr << "No corpus given" << std::endl;
-        return false;
-    }
-    return true;
+    return args.Require("out") && CorpusReader::EncodingOption(args, encoding) && args.RequireCorpus();
 }
 
 // Which words lend their tags to the character section.

@@ -334,10 +334,7 @@ int RunCharLists(const std::vector<std::string>& words) {
     if (!args.Parse(words, {"out", "e"}) || !args.Require("out") || !CorpusReader::EncodingOption(args, encoding)) {
         return kCommandUsage;
     }
-    if (args.Positional().empty()) {
-        std::cerr << "No corpus given" << std::endl;
-        return kCommandUsage;
-    }
+    if (!args.RequireCorpus()) return kCommandUsage;
     ClassLists lists;
     if (!BuildClassLists(lists)) {
         return kCommandFailed;

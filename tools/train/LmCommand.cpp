@@ -107,10 +107,7 @@ int RunSegLm(const std::vector<std::string>& words) {
         !CorpusReader::EncodingOption(args, encoding)) {
         return kCommandUsage;
     }
-    if (args.Positional().empty()) {
-        std::cerr << "No corpus given" << std::endl;
-        return kCommandUsage;
-    }
+    if (!args.RequireCorpus()) return kCommandUsage;
     CharType charType;
     if (!LoadLists(args.GetString("lists", ""), charType)) {
         return kCommandFailed;

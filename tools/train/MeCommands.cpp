@@ -101,54 +101,6 @@ bool ReadTemplates(const Arguments& args, const MeJob& job, uint32_t& templates)
     return true;
 }
 
-// The directory form names the nine lists as directory + list name.
-bool LoadCharClasses(const Arguments& args, CharType& charType) {
-    if (args.Has("binary-lists")) {
-        try {
-            charType.LoadBinaryFile(args.GetString("binary-lists", ""));
-        } catch (const FormatError& fault) {
-            std::cerr << fault.what();
-            return false;
-        }
-        return true;
-    }
-    std::string dir = args.GetString("lists", "");
-    if (!dir.empty() && dir.back() != '/') {
-        dir += '/';
-    }
-    charType.LoadTextLists(dir, std::cerr);
-    return true;
-}
-
-// The lexicon of --lexicon, empty without it; false, with the fault on
-// stderr, when it cannot be read.
-bool LoadLexicon(const Arguments& args, Lexicon& lexicon) {
-    if (!args.Has("lexicon")) return true;
-    try {
-        lexicon.Load(args.GetString("lexicon", ""));
-    } catch (const FormatError& fault) {
-        std::cerr << fault.what();
-        return false;
-    }
-    return true;
-}
-
-// The lexicon without a share (0 to 1) of its words, the same ones for a
-// given share: a model trained on words it nearly all holds would learn to
-// trust it too far, as text from other domains holds words it lacks.
-Lexicon WithoutShare(const Lexicon& lexicon, double share) {
-    const uint64_t threshold = static_cast<uint64_t>(share * 1048576.0);
-    std::vector<Lexicon::Word> kept;
-    for (Lexicon::Word& word : lexicon.Words()) {
-        uint64_t hash = 1469598103934665603ULL;
-        for (unsigned char c : word.text) hash = (hash ^ c) * 1099511628211ULL;
-        if ((HashMix(hash) & 0xFFFFF) >= threshold) kept.push_back(std::move(word));
-    }
-    Lexicon result;
-    result.Build(kept);
-    return result;
-}
-
 EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t templates, const Lexicon* lexicon,
                          size_t& rejected) {
     if (job.kind == ModelKind::Seg) {
@@ -200,10 +152,7 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
         !CorpusReader::EncodingOption(args, encoding)) {
         return kCommandUsage;
     }
-    if (args.Positional().empty()) {
-        std::cerr << "No corpus given" << std::endl;
-        return kCommandUsage;
-    }
+    if (!args.RequireCorpus()) return kCommandUsage;
     CharType charType;
     if (job.chinese && !LoadCharClasses(args, charType)) {
         return kCommandFailed;
@@ -235,6 +184,54 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
 }
 
 }  // namespace
+
+// The directory form names the nine lists as directory + list name.
+bool LoadCharClasses(const Arguments& args, CharType& charType) {
+    if (args.Has("binary-lists")) {
+        try {
+            charType.LoadBinaryFile(args.GetString("binary-lists", ""));
+        } catch (const FormatError& fault) {
+            std::cerr << fault.what();
+            return false;
+        }
+        return true;
+    }
+    std::string dir = args.GetString("lists", "");
+    if (!dir.empty() && dir.back() != '/') {
+        dir += '/';
+    }
+    charType.LoadTextLists(dir, std::cerr);
+    return true;
+}
+
+// The lexicon of --lexicon, empty without it; false, with the fault on
+// stderr, when it cannot be read.
+bool LoadLexicon(const Arguments& args, Lexicon& lexicon) {
+    if (!args.Has("lexicon")) return true;
+    try {
+        lexicon.Load(args.GetString("lexicon", ""));
+    } catch (const FormatError& fault) {
+        std::cerr << fault.what();
+        return false;
+    }
+    return true;
+}
+
+// The lexicon without a share (0 to 1) of its words, the same ones for a
+// given share: a model trained on words it nearly all holds would learn to
+// trust it too far, as text from other domains holds words it lacks.
+Lexicon WithoutShare(const Lexicon& lexicon, double share) {
+    const uint64_t threshold = static_cast<uint64_t>(share * 1048576.0);
+    std::vector<Lexicon::Word> kept;
+    for (Lexicon::Word& word : lexicon.Words()) {
+        uint64_t hash = 1469598103934665603ULL;
+        for (unsigned char c : word.text) hash = (hash ^ c) * 1099511628211ULL;
+        if ((HashMix(hash) & 0xFFFFF) >= threshold) kept.push_back(std::move(word));
+    }
+    Lexicon result;
+    result.Build(kept);
+    return result;
+}
 
 int RunSegMe(const std::vector<std::string>& args) { return RunMe(args, kSegJob); }
 int RunPosMe(const std::vector<std::string>& args) { return RunMe(args, kPosJob); }

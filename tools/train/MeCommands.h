@@ -4,12 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "model/Lexicon.h"
+
 namespace tarnel::detail {
+
+class Arguments;
+class CharType;
 
 // Train the three maximum-entropy models from annotated corpora.
 int RunSegMe(const std::vector<std::string>& args);
 int RunPosMe(const std::vector<std::string>& args);
 int RunEngMe(const std::vector<std::string>& args);
+
+// The character classes of --lists DIR or --binary-lists FILE; false, with
+// the fault on stderr, when the binary form cannot be read.
+bool LoadCharClasses(const Arguments& args, CharType& charType);
+// The lexicon of --lexicon, empty without it; false, with the fault on
+// stderr, when it cannot be read.
+bool LoadLexicon(const Arguments& args, Lexicon& lexicon);
+// The lexicon without a share (0 to 1) of its words, the same ones for a given share.
+Lexicon WithoutShare(const Lexicon& lexicon, double share);
 
 }  // namespace tarnel::detail
 

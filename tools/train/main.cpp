@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 #include "DictCommands.h"
+#include "FastSegCommand.h"
 #include "ListsCommand.h"
 #include "LmCommand.h"
 #include "MeCommands.h"
@@ -12,6 +13,7 @@ const tarnel::detail::TrainCommand kCommands[] = {
     {"eng-me", tarnel::detail::RunEngMe},       {"dict", tarnel::detail::RunDict},
     {"engdict", tarnel::detail::RunEngDict},    {"charlists", tarnel::detail::RunCharLists},
     {"abbtitle", tarnel::detail::RunAbbtitle},  {"seg-lm", tarnel::detail::RunSegLm},
+    {"seg-fast", tarnel::detail::RunSegFast},
 };
 
 }  // namespace
