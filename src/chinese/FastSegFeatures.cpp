@@ -50,7 +50,9 @@ void FastSegFeatures::Observe(const std::vector<CharCodes>& codes, const Lexicon
     observations.resize(static_cast<size_t>(end - begin + 4) + static_cast<size_t>(std::max(pairEnd - pairBegin, 0L)) +
                         perChar * static_cast<size_t>(end - begin));
     Observation* out = observations.data();
-    for (long j = begin - 2; j < end + 2; ++j) *out++ = Observation{Key(kChar, SlotAt(codes, j)), static_cast<int32_t>(j)};
+    for (long j = begin - 2; j < end + 2; ++j) {
+        *out++ = Observation{Key(kChar, SlotAt(codes, j)), static_cast<int32_t>(j)};
+    }
     for (long j = pairBegin; j < pairEnd; ++j) {
         const uint64_t pair = static_cast<uint64_t>(SlotAt(codes, j)) << 17 | SlotAt(codes, j + 1);
         *out++ = Observation{Key(kPair, pair), static_cast<int32_t>(j)};

@@ -18,7 +18,9 @@ const int32_t kLexiconFlag = 1;
 // The bits of a key below its kind.
 const uint64_t kPayload = (uint64_t(1) << 56) - 1;
 
-size_t RowWeights(FastSegFeatures::Kind kind) { return static_cast<size_t>(FastSegFeatures::Width(kind)) * FastSegModel::kTags; }
+size_t RowWeights(FastSegFeatures::Kind kind) {
+    return static_cast<size_t>(FastSegFeatures::Width(kind)) * FastSegModel::kTags;
+}
 
 bool KnownKind(int kind) { return kind >= FastSegFeatures::kChar && kind < FastSegFeatures::kKinds; }
 
@@ -63,7 +65,9 @@ FastSegModel::FastSegModel(const std::string& path, const CharType& charType, st
             in.ReadView(8 + 2 * weights, bytes, "a row");
             const uint64_t key = LittleEndian(bytes, 8);
             if (FastSegFeatures::KindOf(key) != k || key <= previous) in.Fail("a row key out of order");
-            if (k == FastSegFeatures::kChar && (key & kPayload) >= FastSegFeatures::kSlots) in.Fail("a character slot out of range");
+            if (k == FastSegFeatures::kChar && (key & kPayload) >= FastSegFeatures::kSlots) {
+                in.Fail("a character slot out of range");
+            }
             previous = key;
             int16_t* row = AddRow(key);
             for (size_t w = 0; w < weights; ++w) row[w] = static_cast<int16_t>(LittleEndian(bytes + 8 + 2 * w, 2));
@@ -83,7 +87,9 @@ FastSegModel::FastSegModel(const Weights& weights, const CharType& charType, std
     for (int kind = FastSegFeatures::kChar; kind < FastSegFeatures::kKinds; ++kind) {
         ReserveRows(static_cast<FastSegFeatures::Kind>(kind), counts[static_cast<size_t>(kind)]);
     }
-    for (const auto& row : weights.rows) std::memcpy(AddRow(row.first), row.second.data(), row.second.size() * sizeof(int16_t));
+    for (const auto& row : weights.rows) {
+        std::memcpy(AddRow(row.first), row.second.data(), row.second.size() * sizeof(int16_t));
+    }
     if (!weights.lexicon) _lexicon.reset();
 }
 
@@ -145,7 +151,8 @@ int16_t* FastSegModel::AddRow(uint64_t key) {
 
 void FastSegModel::CheckLexicon(bool needed, const std::string& path) const {
     if (needed && !_lexicon) {
-        throw FormatError(path, -1, 0, "The fast segmentation model " + path + " needs the lexicon file Lexicon beside it\n");
+        throw FormatError(path, -1, 0,
+                          "The fast segmentation model " + path + " needs the lexicon file Lexicon beside it\n");
     }
 }
 

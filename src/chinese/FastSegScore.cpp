@@ -52,7 +52,8 @@ void FastSegScore::StretchEmissions(const LexiconMarks* marks, size_t first, siz
     for (size_t o = 0; o < count; ++o) {
         const FastSegFeatures::Observation& seen = _observations[o];
         const FastSegFeatures::Kind kind = FastSegFeatures::KindOf(seen.key);
-        int32_t* at = &_padded[static_cast<size_t>(seen.at + FastSegFeatures::FirstOffset(kind) - origin) * FastSegModel::kTags];
+        const long position = seen.at + FastSegFeatures::FirstOffset(kind) - origin;
+        int32_t* at = &_padded[static_cast<size_t>(position) * FastSegModel::kTags];
         if (kind == FastSegFeatures::kChar) {
             AddRow<5>(_model.CharRow(static_cast<uint32_t>(seen.key)), at);
         } else if (const int16_t* row = _model.Table(kind).FindFrom(_slots[o], seen.key)) {

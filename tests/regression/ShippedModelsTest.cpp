@@ -2,7 +2,8 @@
 // every output byte with the committed expectation, so that speed work can
 // never change what tarnel writes. The small models of early-models/ know
 // only the first feature templates; their outputs must never change, since a
-// model is scored only with the features it knows.
+// model is scored only with the features it knows. models/fast/ segments
+// with its linear-chain model.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,7 +37,7 @@ class ShippedModels : public testing::TestWithParam<RegressionCase> {
 protected:
     void SetUp() override {
         const std::string models = kSourceDir + "/" + GetParam().models;
-        if (std::ifstream((models + "/binarySegModel").c_str()).fail()) {
+        if (std::ifstream((models + "/binarySource").c_str()).fail()) {
             GTEST_SKIP() << "no models in " << GetParam().models;
         }
         ASSERT_FALSE(_dir.empty());
@@ -116,6 +117,7 @@ TEST_P(ShippedModels, FourThreadsWriteWhatOneWrites) {
 
 const char* const kShipped = "data";
 const char* const kEarly = "tests/regression/early-models";
+const char* const kFast = "models/fast";
 
 // The "pos" input is the expected segmentation of the same models, so the
 // tagger is checked on its own.
@@ -130,9 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RegressionCase{kEarly, "segpos", "zh-input.gbk", "early-zh-segpos.expected"},
                     RegressionCase{kEarly, "pos", "early-zh-seg.expected", "early-zh-pos.expected"},
                     RegressionCase{kEarly, "tok", "en-input.txt", "early-en-tok.expected"},
-                    RegressionCase{kEarly, "tokpos", "en-input.txt", "early-en-tokpos.expected"}),
+                    RegressionCase{kEarly, "tokpos", "en-input.txt", "early-en-tokpos.expected"},
+                    RegressionCase{kFast, "seg", "zh-input.gbk", "fast-zh-seg.expected"},
+                    RegressionCase{kFast, "segpos", "zh-input.gbk", "fast-zh-segpos.expected"}),
     [](const testing::TestParamInfo<RegressionCase>& info) {
-        return std::string(info.param.models == kShipped ? "Shipped_" : "Early_") + info.param.task;
+        const char* models = info.param.models;
+        return std::string(models == kShipped ? "Shipped_" : models == kEarly ? "Early_" : "Fast_") + info.param.task;
     });
 
 }  // namespace

@@ -48,10 +48,10 @@ int RunSegFast(const std::vector<std::string>& words) {
     if (dropout > 0.0) lexicon = WithoutShare(lexicon, dropout);
     FastSegTrainer trainer(charType, args.Has("lexicon") ? &lexicon : nullptr);
     size_t rejected = 0;
-    const bool read = CorpusReader::ReadAll(args.Positional(), {false, true, encoding},
-                                            [&](const std::vector<std::string>& sentence, const std::vector<std::string>&) {
-                                                rejected += trainer.AddSentence(sentence) ? 0 : 1;
-                                            });
+    auto add = [&](const std::vector<std::string>& sentence, const std::vector<std::string>&) {
+        rejected += trainer.AddSentence(sentence) ? 0 : 1;
+    };
+    const bool read = CorpusReader::ReadAll(args.Positional(), {false, true, encoding}, add);
     if (rejected > 0) std::cerr << rejected << " sentences skipped: a character spans two words" << std::endl;
     if (!read) return kCommandFailed;
     if (trainer.SentenceCount() == 0) {

@@ -19,7 +19,9 @@ int TagOf(const std::string& name) {
                                                                                              : FastSegFeatures::kS;
 }
 
-size_t RowWeights(uint64_t key) { return static_cast<size_t>(FastSegFeatures::Width(FastSegFeatures::KindOf(key))) * kTags; }
+size_t RowWeights(uint64_t key) {
+    return static_cast<size_t>(FastSegFeatures::Width(FastSegFeatures::KindOf(key))) * kTags;
+}
 
 // A fixed order that does not depend on the library's shuffle.
 void ShuffleFixed(std::vector<size_t>& order, uint64_t& state) {
@@ -149,7 +151,8 @@ FastSegModel::Weights FastSegTrainer::Result() const {
         std::vector<int16_t> row(RowWeights(_keys[id]));
         bool any = false;
         for (size_t w = 0; w < row.size(); ++w) {
-            row[w] = static_cast<int16_t>(std::max(-32767, std::min(32767, scaled(_weights[_rowStart[id] + w].Mean(_step)))));
+            const int32_t weight = scaled(_weights[_rowStart[id] + w].Mean(_step));
+            row[w] = static_cast<int16_t>(std::max(-32767, std::min(32767, weight)));
             any = any || row[w] != 0;
         }
         if (any) result.rows.emplace_back(_keys[id], std::move(row));
