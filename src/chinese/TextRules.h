@@ -33,6 +33,25 @@ public:
     void Find(const std::vector<std::string>& chars, const std::vector<std::string>* standIns,
               std::vector<Match>& matches);
 
+    // Calls onSpan(match, begin, end) for each of matches (as Find gave
+    // them for chars) with its bytes [begin, end), chars starting at byte first.
+    template <class OnSpan>
+    static void ForEachByteSpan(const std::vector<std::string>& chars, const std::vector<Match>& matches, size_t first,
+                                OnSpan onSpan) {
+        size_t pos = first;
+        size_t start = first;
+        size_t next = 0;
+        for (size_t i = 0; i < chars.size() && next < matches.size(); ++i) {
+            const Match& match = matches[next];
+            if (i == match.begin) start = pos;
+            pos += chars[i].size();
+            if (i + 1 == match.begin + match.length) {
+                onSpan(match, start, pos);
+                ++next;
+            }
+        }
+    }
+
     // What the rules tell apart in a character.
     enum Kind : uint8_t { kOther, kSpace, kHan, kAsciiLetter, kDigit, kLetter, kPunct, kPict, kEmojiPart, kZwj, kRegional };
 
