@@ -47,9 +47,9 @@ bool ScriptByName(const std::string& name, Script& script);
 // two or more characters in its POS dictionary) that lie inside it, ordered
 // by position, each with its own offsets and, when tagged, its dictionary tag.
 // Sub-words come only from words: none starts or ends inside a number,
-// date, time, URL, e-mail address, mention, file name, Latin word or emoji
-// as the web rules find them (whichever rules are applied), so 3.14 and
-// 12:30 have none. A line that the script converts gets the sub-words of
+// date, time, URL, e-mail address, mention, file name or emoji as the web
+// rules find them (whichever rules are applied), so 3.14 and 12:30 have
+// none, 12% has 12. A line that the script converts gets the sub-words of
 // its simplified form, in its own characters (臺北市 gives 臺北 as 台北市
 // gives 台北).
 enum class Granularity { Word, Search };

@@ -17,14 +17,17 @@ namespace tarnel::detail {
 class TextRules {
 public:
     // A span of the rules: its first character and its length in
-    // characters, the POS tag of its word, and whether its neighbours must
+    // characters, the POS tag of its word, whether its neighbours must
     // end and start words of their own (a number may stay joined with a
-    // following unit such as 亿: only its inside is never cut).
+    // following unit such as 亿: only its inside is never cut), and whether
+    // it is a word of letters (a Latin word) rather than a number, date,
+    // time, address, mention, file name or emoji.
     struct Match {
         size_t begin;
         size_t length;
         const char* tag;
         bool whole;
+        bool word;
     };
 
     // The spans of chars, in order and without overlaps. standIns holds the

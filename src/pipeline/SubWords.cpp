@@ -25,9 +25,29 @@ void SubWords::FindRuleSpans(const std::string& text, size_t begin, size_t end,
     _nextRule = 0;
     SplitCharacters(text, begin, end, _chars);
     _rules.Find(_chars, standIns, _matches);
-    TextRules::ForEachByteSpan(_chars, _matches, begin, [&](const TextRules::Match&, size_t start, size_t stop) {
-        _ruleBytes.emplace_back(start, stop);
+    TextRules::ForEachByteSpan(_chars, _matches, begin, [&](const TextRules::Match& match, size_t start, size_t stop) {
+        if (match.word) {
+            AddNumbersInside(text, start, stop);
+        } else {
+            // A per cent sign is a unit of its number: 12 is a sub-word of 12%.
+            _ruleBytes.emplace_back(start, text[stop - 1] == '%' ? stop - 1 : stop);
+        }
     });
+}
+
+// The numbers of a Latin word (1080 of GTX1080, 12.4 of iTunes12.4): ASCII
+// digits with the dots between them.
+void SubWords::AddNumbersInside(const std::string& text, size_t begin, size_t end) {
+    const auto digit = [&](size_t pos) { return pos < end && text[pos] >= '0' && text[pos] <= '9'; };
+    for (size_t pos = begin; pos < end;) {
+        if (!digit(pos)) {
+            ++pos;
+            continue;
+        }
+        const size_t first = pos;
+        while (digit(pos) || (pos + 1 < end && text[pos] == '.' && digit(pos - 1) && digit(pos + 1))) ++pos;
+        _ruleBytes.emplace_back(first, pos);
+    }
 }
 
 void SubWords::SplitWord(const std::string& text, const Span& word) {

@@ -26,9 +26,10 @@ public:
     // lexicon's words strictly inside it, by first character and then by
     // length, marked subWord; tagged, each takes its lexicon tag, and a word
     // whose tag the POS model lacks is left out. Sub-words come only from
-    // words: none starts or ends inside a span that the web rules keep whole
-    // (a number, date, time, URL, e-mail address, mention, file name, Latin
-    // word or emoji), whichever rules made the words. standIns as
+    // words: none starts or ends inside a number, date, time, URL, e-mail
+    // address, mention, file name or emoji as the web rules find them,
+    // whichever rules made the words. A Latin word is a word, whose numbers
+    // are not cut (1080 is a sub-word of GTX1080, 08 is none). standIns as
     // TextRules::Find takes them.
     void Add(const std::string& text, const std::vector<std::string>* standIns, bool tagged,
              std::vector<Span>& spans);
@@ -36,6 +37,8 @@ public:
 private:
     // _ruleBytes = the byte spans of the rules in text[begin, end).
     void FindRuleSpans(const std::string& text, size_t begin, size_t end, const std::vector<std::string>* standIns);
+    // Adds the numbers inside text[begin, end), a Latin word, to _ruleBytes.
+    void AddNumbersInside(const std::string& text, size_t begin, size_t end);
     // Appends the sub-words of word to _out.
     void AddInside(const std::string& text, const Span& word, bool tagged);
     // _starts = the characters of word (and its end), _cuts whether each

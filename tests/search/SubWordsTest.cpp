@@ -31,7 +31,7 @@ const std::string kData = std::string(TARNEL_SOURCE_DIR) + "/data/";
 void AddSample(SubWordLexicon& lexicon) {
     lexicon.Add(GbkOf("北京"), "ns");
     for (const char* word : {"中华", "华人", "人民", "共和", "共和国", "人民共和国", "北京", "北京市", "天安门", "ab", "国",
-                             "3.", "14", "14元", "12", "30", "张三", "元整"}) {
+                             "3.", "14", "14元", "12", "30", "张三", "元整", "10"}) {
         lexicon.Add(GbkOf(word), "n");
     }
 }
@@ -93,6 +93,12 @@ TEST(SubWords, PutTheLexiconsWordsInsideEachWordBeforeIt) {
         {"12:30", "12:30@0 "},
         {"@张三", "@张三@0 "},
         {"14元", "+14@0 14元@0 "},
+        // A per cent sign is its number's unit, and a Latin word is a word
+        // whose numbers are not cut.
+        {"增长 12%", "增长@0 +12@4 12%@4 "},
+        {"iOS10", "+10@3 iOS10@0 "},
+        {"GTX1080", "GTX1080@0 "},
+        {"iOS101", "iOS101@0 "},
     };
     std::vector<Span> spans;
     for (const auto& c : cases) {
