@@ -2,7 +2,7 @@
 """Search quality and cost of the tarnel FTS5 tokenizer against SQLite's
 unicode61 and trigram tokenizers (bench/search.sh runs it).
 
-  search.py MODULE MODELS DEV_SEG TRAIN_SEG WORKDIR [QUERIES [NUMBERS_SEG]]
+  search.py MODULE MODELS DEV_SEG TRAIN_SEG WORKDIR [QUERIES [NUMBERS_SEG [HANT_DEV_SEG HANT_TRAIN_SEG]]]
 
 Indexes the lines of DEV_SEG (gold words between spaces, joined for the
 index) into one table per tokenizer, each in a database file of its own, on
@@ -18,6 +18,9 @@ Weibo's), its lines are indexed too and every distinct run of two or more
 digits in them is MATCHed: a returned line is a false hit when the query
 stands in it only inside a longer number or time (14 in 3.14, 30 in 12:30,
 20 in 2024), and the recall is over the lines where it is a number of its own.
+
+With HANT_DEV_SEG and HANT_TRAIN_SEG (the same splits in traditional
+characters) the first table is made again over them.
 """
 import os
 import random
@@ -92,9 +95,7 @@ def number_hits(module, models, numbers_path, work):
         print("| %s | %.3f | %d | %d |" % (name, found / max(relevant, 1), returned, false))
 
 
-def main():
-    module, models, dev_path, train_path, work = sys.argv[1:6]
-    count = int(sys.argv[6]) if len(sys.argv) > 6 else 300
+def quality(module, models, dev_path, train_path, work, count):
     lines = read_lines(dev_path)
     texts = ["".join(words) for words in lines]
     lexicon = {w for words in read_lines(train_path) for w in words}
@@ -115,7 +116,8 @@ def main():
     print("| tokenizer | recall (gold word) | recall (inside a longer word) | precision | index | build | characters/s |")
     print("|---|---|---|---|---|---|---|")
     for name, directive in TOKENIZERS:
-        db, seconds, size = build(module, directive.format(models=models), lines, os.path.join(work, name + ".db"))
+        db, seconds, size = build(module, directive.format(models=models), lines,
+                                  os.path.join(work, name + "-" + os.path.basename(dev_path) + ".db"))
         found_word = relevant_word = found_inside = relevant_inside = returned = right = 0
         for q in queries:
             rows = matches(db, q)
@@ -130,8 +132,18 @@ def main():
         print("| %s | %.3f | %.3f | %s | %.2f MB | %.2f s | %.0f k |" % (
             name, found_word / max(relevant_word, 1), found_inside / max(relevant_inside, 1),
             "%.4f" % (right / returned) if returned else "-", size / 1e6, seconds, chars / seconds / 1000))
+
+
+def main():
+    module, models, dev_path, train_path, work = sys.argv[1:6]
+    count = int(sys.argv[6]) if len(sys.argv) > 6 else 300
+    quality(module, models, dev_path, train_path, work, count)
     if len(sys.argv) > 7:
         number_hits(module, models, sys.argv[7], work)
+    if len(sys.argv) > 9:
+        print()
+        print("traditional: %s" % os.path.basename(sys.argv[8]))
+        quality(module, models, sys.argv[8], sys.argv[9], work, count)
 
 
 if __name__ == "__main__":
