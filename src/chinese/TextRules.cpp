@@ -274,7 +274,6 @@ size_t MatchEmoji(const RuleText& t, size_t i, const char**) {
 struct Rule {
     const char* tag;
     bool whole;
-    bool word;
     RuleMatcher match;
 };
 
@@ -282,14 +281,14 @@ struct Rule {
 // word, emoji), tried in this order at every character; the first that
 // matches takes the span.
 const Rule kRules[] = {
-    {"nx", true, false, MatchUrl},
-    {"nx", true, false, MatchEmail},
-    {"nx", true, false, MatchMention},
-    {"nx", true, false, MatchFileName},
-    {"t", false, false, MatchDateTime},
-    {"m", false, false, MatchNumber},
-    {"nx", true, true, MatchLatinWord},
-    {"w", true, false, MatchEmoji},
+    {"nx", true, MatchUrl},
+    {"nx", true, MatchEmail},
+    {"nx", true, MatchMention},
+    {"nx", true, MatchFileName},
+    {"t", false, MatchDateTime},
+    {"m", false, MatchNumber},
+    {"nx", true, MatchLatinWord},
+    {"w", true, MatchEmoji},
 };
 
 // The code point of a stand-in's text, one UTF-8 sequence or a byte that
@@ -369,7 +368,7 @@ void TextRules::Find(const std::vector<std::string>& chars, const std::vector<st
                 const char* tag = rule.tag;
                 length = rule.match(text, i, &tag);
                 if (length == 0) continue;
-                matches.push_back(Match{i, length, tag, rule.whole, rule.word});
+                matches.push_back(Match{i, length, tag, rule.whole, rule.match == MatchLatinWord});
                 break;
             }
         }
