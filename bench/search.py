@@ -2,7 +2,7 @@
 """Search quality and cost of the tarnel FTS5 tokenizer against SQLite's
 unicode61 and trigram tokenizers (bench/search.sh runs it).
 
-  search.py MODULE MODELS DEV_SEG TRAIN_SEG WORKDIR [QUERIES]
+  search.py MODULE MODELS DEV_SEG TRAIN_SEG WORKDIR [QUERIES [NUMBERS_SEG [HANT_DEV_SEG HANT_TRAIN_SEG]]]
 
 Indexes the lines of DEV_SEG (gold words between spaces, joined for the
 index) into one table per tokenizer, each in a database file of its own, on
@@ -12,9 +12,19 @@ is a gold word, recall over the lines where it lies inside a longer gold
 word (for queries that are words of the training lexicon, TRAIN_SEG),
 precision (returned lines that hold the query), index size, build time. tarnel-word is the tokenizer with `mode word`:
 documents cut into words alone.
+
+With NUMBERS_SEG (text with numbers and times in ASCII digits, such as
+Weibo's), its lines are indexed too and every distinct run of two or more
+digits in them is MATCHed: a returned line is a false hit when the query
+stands in it only inside a longer number or time (14 in 3.14, 30 in 12:30,
+20 in 2024), and the recall is over the lines where it is a number of its own.
+
+With HANT_DEV_SEG and HANT_TRAIN_SEG (the same splits in traditional
+characters) the first table is made again over them.
 """
 import os
 import random
+import re
 import sqlite3
 import sys
 import time
@@ -57,9 +67,35 @@ def matches(db, query):
         return set()
 
 
-def main():
-    module, models, dev_path, train_path, work = sys.argv[1:6]
-    count = int(sys.argv[6]) if len(sys.argv) > 6 else 300
+def own_number(query):
+    """The query as a number of its own: no digit, decimal point or colon of a longer number next to it."""
+    return re.compile(r"(?<![0-9])(?<![0-9][.:])%s(?![0-9])(?![.:][0-9])" % re.escape(query))
+
+
+def number_hits(module, models, numbers_path, work):
+    texts = ["".join(words) for words in read_lines(numbers_path)]
+    queries = sorted({run for text in texts for run in re.findall(r"[0-9]{2,}", text)})
+    own = {q: {i for i, t in enumerate(texts) if own_number(q).search(t)} for q in queries}
+    print()
+    print("numbers: %d lines of %s, %d queries (the distinct runs of two or more digits)"
+          % (len(texts), os.path.basename(numbers_path), len(queries)))
+    print("| tokenizer | recall (number of its own) | returned | false hits (inside a longer number or time) |")
+    print("|---|---|---|---|")
+    for name, directive in TOKENIZERS:
+        db, _, _ = build(module, directive.format(models=models), [[t] for t in texts],
+                         os.path.join(work, name + "-numbers.db"))
+        found = relevant = returned = false = 0
+        for q in queries:
+            rows = matches(db, q)
+            returned += len(rows)
+            false += len(rows - own[q])
+            found += len(rows & own[q])
+            relevant += len(own[q])
+        db.close()
+        print("| %s | %.3f | %d | %d |" % (name, found / max(relevant, 1), returned, false))
+
+
+def quality(module, models, dev_path, train_path, work, count):
     lines = read_lines(dev_path)
     texts = ["".join(words) for words in lines]
     lexicon = {w for words in read_lines(train_path) for w in words}
@@ -80,7 +116,8 @@ def main():
     print("| tokenizer | recall (gold word) | recall (inside a longer word) | precision | index | build | characters/s |")
     print("|---|---|---|---|---|---|---|")
     for name, directive in TOKENIZERS:
-        db, seconds, size = build(module, directive.format(models=models), lines, os.path.join(work, name + ".db"))
+        db, seconds, size = build(module, directive.format(models=models), lines,
+                                  os.path.join(work, name + "-" + os.path.basename(dev_path) + ".db"))
         found_word = relevant_word = found_inside = relevant_inside = returned = right = 0
         for q in queries:
             rows = matches(db, q)
@@ -95,6 +132,18 @@ def main():
         print("| %s | %.3f | %.3f | %s | %.2f MB | %.2f s | %.0f k |" % (
             name, found_word / max(relevant_word, 1), found_inside / max(relevant_inside, 1),
             "%.4f" % (right / returned) if returned else "-", size / 1e6, seconds, chars / seconds / 1000))
+
+
+def main():
+    module, models, dev_path, train_path, work = sys.argv[1:6]
+    count = int(sys.argv[6]) if len(sys.argv) > 6 else 300
+    quality(module, models, dev_path, train_path, work, count)
+    if len(sys.argv) > 7:
+        number_hits(module, models, sys.argv[7], work)
+    if len(sys.argv) > 9:
+        print()
+        print("traditional: %s" % os.path.basename(sys.argv[8]))
+        quality(module, models, sys.argv[8], sys.argv[9], work, count)
 
 
 if __name__ == "__main__":

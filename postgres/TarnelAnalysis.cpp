@@ -20,10 +20,9 @@ tarnel::Analyzer& AnalyzerOf(const std::string& directory) {
     static std::map<std::string, std::unique_ptr<tarnel::Analyzer>> analyzers;
     std::unique_ptr<tarnel::Analyzer>& analyzer = analyzers[directory];
     if (analyzer) return *analyzer;
-    std::unique_ptr<tarnel::Analyzer> fresh(
+    // Segmentation, POS tagging and the search lexicon.
+    analyzer.reset(
         new tarnel::Analyzer(tarnel::ModelSet::Load(directory, tarnel::ModelParts::Chinese()), tarnel::Encoding::Utf8));
-    fresh->Segment("", tarnel::Granularity::Search);
-    analyzer = std::move(fresh);
     return *analyzer;
 }
 

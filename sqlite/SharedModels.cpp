@@ -11,11 +11,8 @@ std::shared_ptr<const tarnel::ModelSet> SharedModels(const std::string& director
     const std::lock_guard<std::mutex> lock(mutex);
     std::shared_ptr<const tarnel::ModelSet>& models = loaded[directory];
     if (models) return models;
-    std::shared_ptr<const tarnel::ModelSet> fresh =
-        tarnel::ModelSet::Load(directory, tarnel::ModelParts::Chinese(false));
-    // The first Search call reads the dictionary: its failure belongs to the load.
-    tarnel::Analyzer(fresh, tarnel::Encoding::Utf8).Segment("", tarnel::Granularity::Search);
-    models = fresh;
+    // Segmentation and the search lexicon.
+    models = tarnel::ModelSet::Load(directory, tarnel::ModelParts::Chinese(false));
     return models;
 }
 

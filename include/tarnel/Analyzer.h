@@ -46,6 +46,12 @@ bool ScriptByName(const std::string& name, Script& script);
 // gives each word preceded by the words of the model set's lexicon (those of
 // two or more characters in its POS dictionary) that lie inside it, ordered
 // by position, each with its own offsets and, when tagged, its dictionary tag.
+// Sub-words come only from words: none starts or ends inside a number,
+// date, time, URL, e-mail address, mention, file name or emoji as the web
+// rules find them (whichever rules are applied), so 3.14 and 12:30 have
+// none, 12% has 12. A line that the script converts gets the sub-words of
+// its simplified form, in its own characters (臺北市 gives 臺北 as 台北市
+// gives 台北).
 enum class Granularity { Word, Search };
 
 // A word or token of a result. begin and end are byte offsets into the
@@ -97,9 +103,9 @@ public:
     std::vector<Token> Segment(const std::string& sentence);
     // Chinese segmentation and POS tagging.
     std::vector<Token> SegmentAndTag(const std::string& sentence);
-    // The two above at a granularity. The set's dictionary is read on the
-    // first Search call (even with an empty sentence) of any Analyzer of the
-    // set; LoadFailure, naming it, when it cannot be.
+    // The two above at a granularity. Search needs a set loaded with its
+    // search lexicon (ModelParts::searchLexicon, which ModelSet::Load reads
+    // with the other models): LoadFailure for a set without one.
     std::vector<Token> Segment(const std::string& sentence, Granularity granularity);
     std::vector<Token> SegmentAndTag(const std::string& sentence, Granularity granularity);
     // POS tags of words already segmented (white space between words).
@@ -112,20 +118,23 @@ public:
     std::vector<Token> TokenizeAndTag(const std::string& sentence);
     // English POS tags of tokens already split (white space between tokens).
     std::vector<Token> TagTokenized(const std::string& line);
-    // One of the above by task.
+    // One of the above by task, and at a granularity: Search serves Seg and
+    // SegPos alone (std::invalid_argument for another task) and needs what
+    // Segment needs.
     std::vector<Token> Analyze(Task task, const std::string& line);
+    std::vector<Token> Analyze(Task task, const std::string& line, Granularity granularity);
     // A text of many lines, split as SplitLines does and each line analysed
     // as Analyze does.
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text);
-    // The same at a granularity; Search serves Seg and SegPos alone
-    // (std::invalid_argument for another task) and reads the dictionary as
-    // Segment does.
+    // The same at a granularity, as Analyze takes it.
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text, Granularity granularity);
 
     // The command line's output line for one input line, without its
     // newline: "word " per word for seg, "word/tag " for the tagging tasks,
-    // tokens joined by single spaces for tok.
+    // tokens joined by single spaces for tok; at a granularity, as Analyze
+    // takes it, the sub-words as words.
     std::string Line(Task task, const std::string& line);
+    std::string Line(Task task, const std::string& line, Granularity granularity);
 
     // The script of the Chinese lines: Auto for Utf8 Analyzers, Hans for
     // Gbk ones unless set. User words are then honoured in either script.

@@ -94,5 +94,8 @@ def test_search_granularity_cases(zh):
     assert zh.cut_for_search("中华人民共和国") == ["中华", "华人", "人民", "共和", "共和国", "中华人民共和国"]
     assert zh.tokenize("在上海市", mode="search") == [("在", 0, 1), ("上海", 1, 3), ("上海市", 1, 4)]
     assert tarnel.cut_for_search("北京") == ["北京"]
+    # Sub-words come only from words; traditional text gets those of its simplified form.
+    assert zh.cut_for_search("价格3.14元，12:30开会") == ["价格", "3.14", "元", "，", "12:30", "开会"]
+    assert zh.tokenize("在臺北市", mode="search") == [("在", 0, 1), ("臺北", 1, 3), ("臺北市", 1, 4)]
     with pytest.raises(ValueError, match="mode must be 'default' or 'search'"):
         zh.tokenize("北京", mode="word")

@@ -272,11 +272,6 @@ RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Argu
         }
         run.userLexicon = &userLexicon;
     }
-    // A search lexicon that the set could not read stops the run before any output.
-    if (run.granularity == tarnel::Granularity::Search &&
-        !Loads("Search lexicon", [&] { tarnel::Analyzer(models, run.encoding).Segment("", run.granularity); })) {
-        return RunOutcome::InitializeFailed;
-    }
     FileRunReport report;
     bool done = false;
     // A tag the POS model lacks is found as the workers take the words.

@@ -65,25 +65,12 @@ public:
             // English is read byte by byte: only Chinese gains from -e utf8.
             NoteGbkLine(line);
         }
-        out = _granularity == tarnel::Granularity::Search ? SearchLine(line) : _analyzer.Line(_task, line);
+        out = _analyzer.Line(_task, line, _granularity);
     }
 
     FileRunReport report;
 
 private:
-    // The output line of seg or segpos with every word's sub-words before it.
-    std::string SearchLine(const std::string& line) {
-        const bool tagged = _task == tarnel::Task::SegPos;
-        std::string out;
-        for (const tarnel::Token& token : tagged ? _analyzer.SegmentAndTag(line, _granularity)
-                                                 : _analyzer.Segment(line, _granularity)) {
-            out += token.text;
-            if (tagged) out.append("/").append(token.tag);
-            out += ' ';
-        }
-        return out;
-    }
-
     void NoteGbkLine(const std::string& line) {
         if (!detail::HasHighByte(line)) return;
         ++report.highByteLines;

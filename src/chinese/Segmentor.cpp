@@ -172,19 +172,9 @@ void Segmentor::MarkNeighbours(size_t begin, size_t length, size_t count) {
 
 void Segmentor::NoteRuleWords(size_t begin) {
     _ruleWords.clear();
-    if (_ruleMatches.empty()) return;
-    size_t pos = begin;
-    size_t next = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < _chars.size() && next < _ruleMatches.size(); ++i) {
-        const TextRules::Match& match = _ruleMatches[next];
-        if (i == match.begin) start = pos;
-        pos += _chars[i].size();
-        if (i + 1 == match.begin + match.length) {
-            _ruleWords.push_back(RuleWord{start, pos, match.tag});
-            ++next;
-        }
-    }
+    TextRules::ForEachByteSpan(_chars, _ruleMatches, begin, [&](const TextRules::Match& match, size_t start, size_t end) {
+        _ruleWords.push_back(RuleWord{start, end, match.tag});
+    });
 }
 
 // The class and the four tag tokens of a character, worked out once per character.

@@ -368,7 +368,7 @@ void TextRules::Find(const std::vector<std::string>& chars, const std::vector<st
                 const char* tag = rule.tag;
                 length = rule.match(text, i, &tag);
                 if (length == 0) continue;
-                matches.push_back(Match{i, length, tag, rule.whole});
+                matches.push_back(Match{i, length, tag, rule.whole, rule.match == MatchLatinWord});
                 break;
             }
         }

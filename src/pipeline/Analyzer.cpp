@@ -28,9 +28,19 @@ void ShiftTokens(const TextLine& line, std::vector<Token>& tokens) {
     }
 }
 
-void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const ModelSet& models, Task task) {
+void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const ModelSet& models, Task task,
+                    Granularity granularity) {
+    const bool search = granularity == Granularity::Search;
+    if (search && task != Task::Seg && task != Task::SegPos) {
+        throw std::invalid_argument("the search granularity serves only seg and segpos");
+    }
     if (!analyzer.Supports(task)) {
         throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + TaskName(task));
+    }
+    if (search && !analyzer.HasSubWords()) {
+        LoadError error;
+        error.reason = "the model set of " + models.Directory() + " was loaded without its search lexicon";
+        throw LoadFailure(error);
     }
 }
 
@@ -55,15 +65,25 @@ public:
         return mark ? 3 : 0;
     }
 
-    std::vector<Token> AnalyzeLine(Task task, const std::string& line) {
-        const std::string& text = EngineText(task, line);
+    // spans = the words or tokens of task in text, the engine's text of a
+    // line, at granularity. The sub-words are found in the engine's text
+    // too, so a traditional line gets those of its simplified form.
+    void FindSpans(Task task, const std::string& text, Granularity granularity) {
         analyzer.Analyze(task, text, spans);
+        if (granularity == Granularity::Search) {
+            analyzer.AddSubWords(task, text, ConvertsToGbk(task) ? &codec.StandIns() : nullptr, spans);
+        }
+    }
+
+    std::vector<Token> AnalyzeLine(Task task, const std::string& line, Granularity granularity) {
+        const std::string& text = EngineText(task, line);
+        FindSpans(task, text, granularity);
         return Tokens(task, line, text);
     }
 
     // The output is cut from the line as it came (Shown), not from its simplified form.
-    std::string OutputLine(Task task, const std::string& line) {
-        analyzer.Analyze(task, EngineText(task, line), spans);
+    std::string OutputLine(Task task, const std::string& line, Granularity granularity) {
+        FindSpans(task, EngineText(task, line), granularity);
         result.clear();
         analyzer.Format(task, Shown(), spans, result);
         if (!ConvertsToGbk(task)) return result;
@@ -173,10 +193,14 @@ std::vector<Token> Analyzer::State::Tokens(Task task, const std::string& line, c
         // The tokenizer's empty pieces are no tokens.
         if (span.begin == span.end) continue;
         Token token;
-        positions.Find(span.begin, token.begin, token.charBegin);
-        positions.Find(span.end, token.end, token.charEnd);
+        // Offsets are found in order: a sub-word walks from where its word starts.
+        tarnel::detail::TextPositions inside = positions;
+        tarnel::detail::TextPositions& walk = span.subWord ? inside : positions;
+        walk.Find(span.begin, token.begin, token.charBegin);
+        walk.Find(span.end, token.end, token.charEnd);
         token.text.assign(line, token.begin, token.end - token.begin);
         if (tagged) token.tag = TagText(task, span.tag);
+        token.subWord = span.subWord;
         tokens.push_back(std::move(token));
     }
     return tokens;
@@ -195,11 +219,13 @@ const ModelSet& Analyzer::Models() const { return *_models; }
 
 Encoding Analyzer::TextEncoding() const { return _state->encoding; }
 
-std::string Analyzer::Line(Task task, const std::string& line) {
+std::string Analyzer::Line(Task task, const std::string& line) { return Line(task, line, Granularity::Word); }
+
+std::string Analyzer::Line(Task task, const std::string& line, Granularity granularity) {
     State& s = *_state;
-    RequireSupport(s.analyzer, *_models, task);
+    RequireSupport(s.analyzer, *_models, task, granularity);
     const size_t mark = s.MarkLength(line);
-    return mark == 0 ? s.OutputLine(task, line) : s.OutputLine(task, line.substr(mark));
+    return mark == 0 ? s.OutputLine(task, line, granularity) : s.OutputLine(task, line.substr(mark), granularity);
 }
 
 void Analyzer::SetUserDictionary(const UserDictionary& words) {
@@ -258,12 +284,16 @@ void Analyzer::SetRules(Rules rules) {
 Rules Analyzer::AppliedRules() const { return _state->rules; }
 
 std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
+    return Analyze(task, line, Granularity::Word);
+}
+
+std::vector<Token> Analyzer::Analyze(Task task, const std::string& line, Granularity granularity) {
     State& s = *_state;
-    RequireSupport(s.analyzer, *_models, task);
+    RequireSupport(s.analyzer, *_models, task, granularity);
     const size_t mark = s.MarkLength(line);
-    if (mark == 0) return s.AnalyzeLine(task, line);
+    if (mark == 0) return s.AnalyzeLine(task, line, granularity);
     // The mark is one character, before every token.
-    std::vector<Token> tokens = s.AnalyzeLine(task, line.substr(mark));
+    std::vector<Token> tokens = s.AnalyzeLine(task, line.substr(mark), granularity);
     for (Token& token : tokens) {
         token.begin += mark;
         token.end += mark;
@@ -274,6 +304,12 @@ std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
 }
 
 std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) {
+    return AnalyzeText(task, text, Granularity::Word);
+}
+
+std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text, Granularity granularity) {
+    // Even a text without lines asks for what Search needs.
+    if (granularity == Granularity::Search) RequireSupport(_state->analyzer, *_models, task, granularity);
     std::vector<TextLine> lines;
     size_t chars = 0;
     size_t byte = 0;
@@ -287,7 +323,7 @@ std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) 
         analysed.charBegin = chars;
         chars += detail::CharacterCount(line, _state->encoding);
         analysed.charEnd = chars;
-        analysed.tokens = Analyze(task, line);
+        analysed.tokens = Analyze(task, line, granularity);
         ShiftTokens(analysed, analysed.tokens);
         lines.push_back(std::move(analysed));
         byte = span.end;
@@ -298,6 +334,14 @@ std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) 
 std::vector<Token> Analyzer::Segment(const std::string& sentence) { return Analyze(Task::Seg, sentence); }
 
 std::vector<Token> Analyzer::SegmentAndTag(const std::string& sentence) { return Analyze(Task::SegPos, sentence); }
+
+std::vector<Token> Analyzer::Segment(const std::string& sentence, Granularity granularity) {
+    return Analyze(Task::Seg, sentence, granularity);
+}
+
+std::vector<Token> Analyzer::SegmentAndTag(const std::string& sentence, Granularity granularity) {
+    return Analyze(Task::SegPos, sentence, granularity);
+}
 
 std::vector<Token> Analyzer::TagSegmented(const std::string& line) { return Analyze(Task::Pos, line); }
 
@@ -316,7 +360,7 @@ std::vector<Token> Analyzer::TokenizeAndTag(const std::string& sentence) { retur
 
 std::vector<Token> Analyzer::TagTokenized(const std::string& line) {
     State& s = *_state;
-    RequireSupport(s.analyzer, *_models, Task::TokPos);
+    RequireSupport(s.analyzer, *_models, Task::TokPos, Granularity::Word);
     s.analyzer.AnalyzeTokens(line, s.spans);
     return s.Tokens(Task::TokPos, line, line);
 }

@@ -57,6 +57,13 @@ void ModelSet::Impl::LoadHant() {
     hant = std::move(table);
 }
 
+// The dictionary's words, with the POS model's ids of their tags when the set has one.
+void ModelSet::Impl::LoadSubWords() {
+    std::unique_ptr<tarnel::detail::SubWordLexicon> words(new tarnel::detail::SubWordLexicon);
+    words->Load(ModelPath(directory, ModelFile::PosDict), posModel.get());
+    subWords = std::move(words);
+}
+
 void ModelSet::Impl::LoadLexicon() {
     const std::string path = ModelPath(directory, ModelFile::Lexicon);
     if (!std::ifstream(path)) return;

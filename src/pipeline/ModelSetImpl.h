@@ -22,9 +22,7 @@ namespace tarnel {
 class ModelSet::Impl {
 public:
     // Loads parts from directory, which ends in '/', showing the progress
-    // texts on progress. A faulty or missing file throws a FormatError; a
-    // search lexicon that cannot be read is kept as its error, which the
-    // search granularity reports.
+    // texts on progress. A faulty or missing file throws a FormatError.
     void Load(const std::string& directory, const ModelParts& parts, std::ostream& progress);
 
     std::string directory;
@@ -42,10 +40,8 @@ public:
     std::unique_ptr<const tarnel::detail::EngPosModel> engPosModel;
     // Traditional to simplified; nullptr when the set has no table (it is optional).
     std::unique_ptr<const tarnel::detail::HantTable> hant;
-
-    // The lexicon of the search granularity in encoding. Throws LoadFailure
-    // when the set was loaded without it or its dictionary could not be read.
-    const tarnel::detail::SubWordLexicon& SubWords(Encoding encoding) const;
+    // The lexicon of the search granularity; nullptr when parts leave it out.
+    std::unique_ptr<const tarnel::detail::SubWordLexicon> subWords;
 
 private:
     void LoadChinese(std::ostream& progress);
@@ -54,10 +50,6 @@ private:
     void LoadHant();
     void LoadLexicon();
     void LoadSubWords();
-
-    std::unique_ptr<const tarnel::detail::SubWordLexicon> _subWordsGbk;
-    std::unique_ptr<const tarnel::detail::SubWordLexicon> _subWordsUtf8;
-    LoadError _subWordsError;
 };
 
 }  // namespace tarnel

@@ -21,6 +21,7 @@ SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
         _engPosScore.reset(new EngPosScore(*models.engPosModel));
         _engPosTagger.reset(new EngPosTagger(_engToken, *_engPosScore, kPosOrder));
     }
+    if (models.subWords) _subWords.reset(new SubWords(*models.subWords));
 }
 
 bool SentenceAnalyzer::Supports(tarnel::Task task) const {
@@ -57,6 +58,11 @@ void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::
             _engPosTagger->TagSpans(text, false, spans);
             break;
     }
+}
+
+void SentenceAnalyzer::AddSubWords(tarnel::Task task, const std::string& text,
+                                   const std::vector<std::string>* standIns, std::vector<Span>& spans) {
+    _subWords->Add(text, standIns, tarnel::IsTagged(task), spans);
 }
 
 void SentenceAnalyzer::AnalyzeTokens(const std::string& text, std::vector<Span>& spans) {

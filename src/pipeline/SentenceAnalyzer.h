@@ -14,6 +14,7 @@
 #include "english/EngPosTagger.h"
 #include "english/EngToken.h"
 #include "pipeline/ModelSetImpl.h"
+#include "pipeline/SubWords.h"
 #include "tarnel/Analyzer.h"
 #include "util/Span.h"
 
@@ -34,6 +35,12 @@ public:
     // out, as spans of text; tagged for the tagging tasks. Tok's spans keep
     // the tokenizer's empty pieces.
     void Analyze(tarnel::Task task, const std::string& text, std::vector<Span>& spans);
+    // Whether the set holds the lexicon of the search granularity.
+    bool HasSubWords() const { return _subWords != nullptr; }
+    // The search granularity of the seg or segpos spans that Analyze gave
+    // for text: each word's sub-words before it (see SubWords::Add).
+    void AddSubWords(tarnel::Task task, const std::string& text, const std::vector<std::string>* standIns,
+                     std::vector<Span>& spans);
     // tokpos's spans for a text already tokenized (tokens between white space).
     void AnalyzeTokens(const std::string& text, std::vector<Span>& spans);
     // The name of a tag that Analyze set for task.
@@ -67,6 +74,7 @@ private:
     const EngToken* _engToken = nullptr;
     std::unique_ptr<EngPosScore> _engPosScore;
     std::unique_ptr<EngPosTagger> _engPosTagger;
+    std::unique_ptr<SubWords> _subWords;
     std::vector<Span> _spans;
     // The POS tag ids of the rules' tag names, found once.
     std::vector<std::pair<const char*, int>> _ruleTagIds;

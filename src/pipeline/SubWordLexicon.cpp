@@ -4,33 +4,29 @@
 
 #include "pipeline/TextCharacters.h"
 #include "util/CountedSection.h"
-#include "util/GbkText.h"
+#include "util/FormatError.h"
 #include "util/TextSplit.h"
 
 namespace tarnel::detail {
 
 namespace {
 
-std::string Malformed(const std::string& path, const SectionFault& fault) {
-    if (fault.kind == SectionFault::kNoCount) return "Malformed dictionary " + path + ": a count line holds no number.";
-    return "Malformed dictionary " + path + ": a section holds " + std::to_string(fault.read) + " of its " +
-           std::to_string(fault.count) + " lines.";
+FormatError Malformed(const std::string& path, const SectionFault& fault) {
+    const std::string what = fault.kind == SectionFault::kNoCount
+                                 ? "a count line holds no number."
+                                 : "a section holds " + std::to_string(fault.read) + " of its " +
+                                       std::to_string(fault.count) + " lines.";
+    return FormatError(path, -1, 0, "Malformed dictionary " + path + ": " + what + "\n");
 }
 
 }  // namespace
 
-bool SubWordLexicon::Load(const std::string& path, std::string& reason) {
+void SubWordLexicon::Load(const std::string& path, const PosModel* tags) {
     std::ifstream in(path.c_str());
-    if (!in) {
-        reason = "Open " + path + " error.";
-        return false;
-    }
+    if (!in) throw FormatError(path, -1, 0, "Open " + path + " error.\n");
     SectionFault fault;
     // The character section first; its one-character keys are no sub-words.
-    if (!ReadCountedSection(in, [](const std::string&) { return true; }, fault)) {
-        reason = Malformed(path, fault);
-        return false;
-    }
+    if (!ReadCountedSection(in, [](const std::string&) { return true; }, fault)) throw Malformed(path, fault);
     std::vector<std::string> fields;
     const bool read = ReadCountedSection(
         in,
@@ -40,12 +36,12 @@ bool SubWordLexicon::Load(const std::string& path, std::string& reason) {
             return true;
         },
         fault);
-    if (!read) reason = Malformed(path, fault);
-    return read;
+    if (!read) throw Malformed(path, fault);
+    if (tags != nullptr) FindModelTags(*tags);
 }
 
 void SubWordLexicon::Add(const std::string& word, const std::string& tag) {
-    const size_t chars = CharacterCount(word, _encoding);
+    const size_t chars = CharacterCount(word, tarnel::Encoding::Gbk);
     if (chars < 2 || _tagOf.count(word) != 0) return;
     auto id = _tagIds.emplace(tag, static_cast<uint32_t>(_tags.size()));
     if (id.second) _tags.push_back(tag);
@@ -54,21 +50,16 @@ void SubWordLexicon::Add(const std::string& word, const std::string& tag) {
     if (chars > _maxChars) _maxChars = chars;
 }
 
-void SubWordLexicon::CopyAsUtf8(SubWordLexicon& utf8) const {
-    GbkText codec;
-    std::string none;
-    std::string text;
-    // FromGbk puts back the stand-ins of the last ToGbk line: none here.
-    codec.ToGbk("", none);
-    for (const std::string& word : _words) {
-        codec.FromGbk(word, text);
-        utf8.Add(text, _tags[_tagOf.find(word)->second]);
-    }
+void SubWordLexicon::FindModelTags(const PosModel& tags) {
+    _modelTags.clear();
+    for (const std::string& name : _tags) _modelTags.push_back(tags.FindTag(name));
 }
 
-const std::string* SubWordLexicon::Find(std::string_view word) const {
+bool SubWordLexicon::Find(std::string_view word, int& tag) const {
     const auto found = _tagOf.find(word);
-    return found == _tagOf.end() ? nullptr : &_tags[found->second];
+    if (found == _tagOf.end()) return false;
+    tag = found->second < _modelTags.size() ? _modelTags[found->second] : -1;
+    return true;
 }
 
 }  // namespace tarnel::detail

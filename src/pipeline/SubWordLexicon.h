@@ -9,41 +9,42 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tarnel/Encoding.h"
+#include "chinese/PosModel.h"
 
 namespace tarnel::detail {
 
 // The words the search granularity finds inside longer words: the words of
 // two or more characters in the word section of a model set's POS
-// dictionary, each with its first (most frequent) tag, in one encoding.
+// dictionary, each with its first (most frequent) tag, in the engine's GBK.
+// Complete once loaded and only read after: every thread's SubWords shares one.
 class SubWordLexicon {
 public:
-    explicit SubWordLexicon(tarnel::Encoding encoding) : _encoding(encoding) {}
+    SubWordLexicon() = default;
     SubWordLexicon(const SubWordLexicon&) = delete;
     SubWordLexicon& operator=(const SubWordLexicon&) = delete;
 
-    // Reads the word section of the dictionary at path (GBK, so the lexicon
-    // must be a GBK one). False, with reason set, when the file cannot be
-    // read or its sections are malformed.
-    bool Load(const std::string& path, std::string& reason);
+    // Reads the word section of the dictionary at path; tags, when given,
+    // is the POS model whose tag ids Find gives. Throws a FormatError when
+    // the file cannot be read or its sections are malformed.
+    void Load(const std::string& path, const PosModel* tags);
     // Adds a word of two or more characters with its tag; a word added
     // before keeps its first tag, and a shorter one is left out.
     void Add(const std::string& word, const std::string& tag);
-    // The same words in UTF-8 into utf8, a UTF-8 lexicon.
-    void CopyAsUtf8(SubWordLexicon& utf8) const;
+    // Gives each tag name its id in tags' model (-1 for one it lacks).
+    void FindModelTags(const PosModel& tags);
 
-    // The tag of a listed word, or nullptr.
-    const std::string* Find(std::string_view word) const;
+    // Whether word is listed, with tag set to the model's id of its tag
+    // (-1 before FindModelTags, or for a tag that model lacks).
+    bool Find(std::string_view word, int& tag) const;
     // The characters of the longest word (0 when empty).
     size_t MaxChars() const { return _maxChars; }
     size_t Size() const { return _tagOf.size(); }
-    tarnel::Encoding TextEncoding() const { return _encoding; }
 
 private:
-    tarnel::Encoding _encoding;
     // The words themselves: a deque keeps the views of _tagOf valid.
     std::deque<std::string> _words;
     std::vector<std::string> _tags;
+    std::vector<int> _modelTags;
     std::unordered_map<std::string, uint32_t> _tagIds;
     std::unordered_map<std::string_view, uint32_t> _tagOf;
     size_t _maxChars = 0;

@@ -2,51 +2,87 @@
 
 #include <algorithm>
 
+#include "chinese/ChineseText.h"
 #include "util/GbkText.h"
 
 namespace tarnel::detail {
 
-void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<size_t>& starts,
-                  std::vector<SubWordSpan>& spans) {
-    spans.clear();
-    if (lexicon.MaxChars() < 2) return;
-    starts.clear();
-    const bool utf8 = lexicon.TextEncoding() == tarnel::Encoding::Utf8;
-    for (size_t pos = 0; pos < word.size(); pos += CharacterLength(word, pos, utf8)) {
-        starts.push_back(pos);
+void SubWords::Add(const std::string& text, const std::vector<std::string>* standIns, bool tagged,
+                   std::vector<Span>& spans) {
+    if (spans.empty() || _lexicon.MaxChars() < 2) return;
+    FindRuleSpans(text, spans.front().begin, spans.back().end, standIns);
+    _out.clear();
+    for (const Span& word : spans) {
+        AddInside(text, word, tagged);
+        _out.push_back(word);
     }
-    const size_t chars = starts.size();
-    starts.push_back(word.size());
-    for (size_t first = 0; first + 2 <= chars; ++first) {
-        const size_t longest = std::min(lexicon.MaxChars(), chars - first - (first == 0 ? 1 : 0));
-        for (size_t length = 2; length <= longest; ++length) {
-            const size_t last = first + length;
-            const std::string* tag =
-                lexicon.Find(std::string_view(word).substr(starts[first], starts[last] - starts[first]));
-            if (tag != nullptr) spans.push_back({starts[first], starts[last], first, last, tag});
+    spans.swap(_out);
+}
+
+void SubWords::FindRuleSpans(const std::string& text, size_t begin, size_t end,
+                             const std::vector<std::string>* standIns) {
+    _ruleBytes.clear();
+    _nextRule = 0;
+    SplitCharacters(text, begin, end, _chars);
+    _rules.Find(_chars, standIns, _matches);
+    TextRules::ForEachByteSpan(_chars, _matches, begin, [&](const TextRules::Match& match, size_t start, size_t stop) {
+        if (match.word) {
+            AddNumbersInside(text, start, stop);
+        } else {
+            // A per cent sign is a unit of its number: 12 is a sub-word of 12%.
+            _ruleBytes.emplace_back(start, text[stop - 1] == '%' ? stop - 1 : stop);
+        }
+    });
+}
+
+// The numbers of a Latin word (1080 of GTX1080, 12.4 of iTunes12.4): ASCII
+// digits with the dots between them.
+void SubWords::AddNumbersInside(const std::string& text, size_t begin, size_t end) {
+    const auto digit = [&](size_t pos) { return pos < end && text[pos] >= '0' && text[pos] <= '9'; };
+    for (size_t pos = begin; pos < end;) {
+        if (!digit(pos)) {
+            ++pos;
+            continue;
+        }
+        const size_t first = pos;
+        while (digit(pos) || (pos + 1 < end && text[pos] == '.' && digit(pos - 1) && digit(pos + 1))) ++pos;
+        _ruleBytes.emplace_back(first, pos);
+    }
+}
+
+void SubWords::SplitWord(const std::string& text, const Span& word) {
+    _starts.clear();
+    // A word may end inside a character (at a zero byte): its last byte stands alone.
+    for (size_t pos = word.begin; pos < word.end; pos += std::min(CharacterLength(text, pos, false), word.end - pos)) {
+        _starts.push_back(pos);
+    }
+    _starts.push_back(word.end);
+    _cuts.assign(_starts.size(), 0);
+    while (_nextRule < _ruleBytes.size() && _ruleBytes[_nextRule].second <= word.begin) ++_nextRule;
+    for (size_t r = _nextRule; r < _ruleBytes.size() && _ruleBytes[r].first < word.end; ++r) {
+        for (size_t k = 0; k < _starts.size(); ++k) {
+            if (_starts[k] > _ruleBytes[r].first && _starts[k] < _ruleBytes[r].second) _cuts[k] = 1;
         }
     }
 }
 
-void AddSubWords(const SubWordLexicon& lexicon, const std::vector<tarnel::Token>& words, bool tagged,
-                 std::vector<tarnel::Token>& out) {
-    out.clear();
-    std::vector<size_t> starts;
-    std::vector<SubWordSpan> spans;
-    for (const tarnel::Token& word : words) {
-        FindSubWords(lexicon, word.text, starts, spans);
-        for (const SubWordSpan& span : spans) {
-            tarnel::Token sub;
-            sub.text.assign(word.text, span.begin, span.end - span.begin);
-            if (tagged) sub.tag = *span.tag;
-            sub.begin = word.begin + span.begin;
-            sub.end = word.begin + span.end;
-            sub.charBegin = word.charBegin + span.charBegin;
-            sub.charEnd = word.charBegin + span.charEnd;
+void SubWords::AddInside(const std::string& text, const Span& word, bool tagged) {
+    SplitWord(text, word);
+    const std::string_view view(text);
+    const size_t chars = _starts.size() - 1;
+    for (size_t first = 0; first + 2 <= chars; ++first) {
+        if (_cuts[first]) continue;
+        // A word is no sub-word of itself.
+        const size_t longest = std::min(_lexicon.MaxChars(), chars - first - (first == 0 ? 1 : 0));
+        for (size_t length = 2; length <= longest; ++length) {
+            const size_t last = first + length;
+            int tag = Span::kNoTag;
+            if (_cuts[last] || !_lexicon.Find(view.substr(_starts[first], _starts[last] - _starts[first]), tag)) continue;
+            if (tagged && tag < 0) continue;
+            Span sub{_starts[first], _starts[last], tagged ? tag : Span::kNoTag};
             sub.subWord = true;
-            out.push_back(std::move(sub));
+            _out.push_back(sub);
         }
-        out.push_back(word);
     }
 }
 

@@ -3,33 +3,59 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "chinese/TextRules.h"
 #include "pipeline/SubWordLexicon.h"
-#include "tarnel/Analyzer.h"
+#include "util/Span.h"
 
 namespace tarnel::detail {
 
-// A lexicon word inside a longer word: its bytes and characters within
-// that word, and its tag.
-struct SubWordSpan {
-    size_t begin;
-    size_t end;
-    size_t charBegin;
-    size_t charEnd;
-    const std::string* tag;
+// The search granularity's pass over the words of a sentence, in the
+// engine's text (GBK, simplified when the script converts): the lexicon's
+// words inside each word become spans of their own. Holds its scratch
+// room, so use one per thread; the lexicon must outlive it.
+class SubWords {
+public:
+    explicit SubWords(const SubWordLexicon& lexicon) : _lexicon(lexicon) {}
+    SubWords(const SubWords&) = delete;
+    SubWords& operator=(const SubWords&) = delete;
+
+    // Puts before each word of spans (words of text, in order) the
+    // lexicon's words strictly inside it, by first character and then by
+    // length, marked subWord; tagged, each takes its lexicon tag, and a word
+    // whose tag the POS model lacks is left out. Sub-words come only from
+    // words: none starts or ends inside a number, date, time, URL, e-mail
+    // address, mention, file name or emoji as the web rules find them,
+    // whichever rules made the words. A Latin word is a word, whose numbers
+    // are not cut (1080 is a sub-word of GTX1080, 08 is none). standIns as
+    // TextRules::Find takes them.
+    void Add(const std::string& text, const std::vector<std::string>* standIns, bool tagged,
+             std::vector<Span>& spans);
+
+private:
+    // _ruleBytes = the byte spans of the rules in text[begin, end).
+    void FindRuleSpans(const std::string& text, size_t begin, size_t end, const std::vector<std::string>* standIns);
+    // Adds the numbers inside text[begin, end), a Latin word, to _ruleBytes.
+    void AddNumbersInside(const std::string& text, size_t begin, size_t end);
+    // Appends the sub-words of word to _out.
+    void AddInside(const std::string& text, const Span& word, bool tagged);
+    // _starts = the characters of word (and its end), _cuts whether each
+    // of those places lies inside a span of the rules.
+    void SplitWord(const std::string& text, const Span& word);
+
+    const SubWordLexicon& _lexicon;
+    TextRules _rules;
+    std::vector<std::string> _chars;
+    std::vector<TextRules::Match> _matches;
+    std::vector<std::pair<size_t, size_t>> _ruleBytes;
+    // The first rule span that may overlap the next word.
+    size_t _nextRule = 0;
+    std::vector<size_t> _starts;
+    std::vector<char> _cuts;
+    std::vector<Span> _out;
 };
-
-// The lexicon's words strictly inside word (in the lexicon's encoding),
-// ordered by position: by first character, then by length. starts is
-// scratch room for the byte offset of each character.
-void FindSubWords(const SubWordLexicon& lexicon, const std::string& word, std::vector<size_t>& starts,
-                  std::vector<SubWordSpan>& spans);
-
-// The search granularity of words: each word preceded by its sub-words,
-// with their offsets into the same text and, when tagged, their tags.
-void AddSubWords(const SubWordLexicon& lexicon, const std::vector<tarnel::Token>& words, bool tagged,
-                 std::vector<tarnel::Token>& out);
 
 }  // namespace tarnel::detail
 

@@ -8,12 +8,15 @@
 namespace tarnel::detail {
 
 // A word or token the engine found: bytes [begin, end) of the text it was
-// given, and the index of its tag (kNoTag before tagging).
+// given, the index of its tag (kNoTag before tagging), and whether it is a
+// sub-word of the search granularity (a word inside the next span that is
+// none).
 struct Span {
     static constexpr int kNoTag = -1;
     size_t begin;
     size_t end;
     int tag;
+    bool subWord = false;
 };
 
 // The white-space-separated pieces of text before its first zero byte (the

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GbkOf.h"
 #include "support/TarnelProcess.h"
 
 namespace tarnel::detail {
@@ -38,6 +39,50 @@ TEST(GranularityCommand, SearchAddsTheSubWordsBeforeEachWord) {
     // GBK in, GBK out.
     const ProcessResult gbk = RunShipped({"-t", "seg", "-g", "search", "-i", "-", "-o", "-"}, "\xB1\xB1\xBE\xA9\xCA\xD0\n");
     EXPECT_EQ(gbk.out, "\xB1\xB1\xBE\xA9 \xB1\xB1\xBE\xA9\xCA\xD0 \n");
+}
+
+// Sub-words come only from words: numbers, times, dates, URLs, e-mail
+// addresses, mentions and emoji have none, whichever rules cut the line;
+// traditional text gets those of its simplified form, in its own characters.
+TEST(GranularityCommand, SubWordsComeOnlyFromWordsInEitherScript) {
+    const struct {
+        const char* line;
+        const char* seg;
+        const char* segpos;
+    } cases[] = {
+        {"价格3.14元", "价格 3.14 元 ", "价格/n 3.14/m 元/q "},
+        {"12:30开会", "12:30 开会 ", "12:30/t 开会/v "},
+        {"2024年3月5日", "2024 2024年 3月 5日 ", "2024/m 2024年/t 3月/t 5日/t "},
+        {"访问https://x.org/y", "访问 https://x.org/y ", "访问/v https://x.org/y/nx "},
+        {"写信给a@b.com", "写信 给 a@b.com ", "写信/v 给/v a@b.com/nx "},
+        {"@张三 你好", "@张三 你好 ", "@张三/nr 你好/l "},
+        {"😀北京市", "😀 北京 北京市 ", "😀/w 北京/ns 北京市/ns "},
+        {"臺北市", "臺北 臺北市 ", "臺北/ns 臺北市/ns "},
+        {"台北市", "台北 台北市 ", "台北/ns 台北市/ns "},
+    };
+    std::string input;
+    std::string seg;
+    std::string segpos;
+    for (const auto& c : cases) {
+        input += std::string(c.line) + "\n";
+        seg += std::string(c.seg) + "\n";
+        segpos += std::string(c.segpos) + "\n";
+    }
+    const ProcessResult web = RunShipped({"-e", "utf8", "-t", "seg", "-g", "search", "-i", "-", "-o", "-"}, input);
+    EXPECT_EQ(web.status, 0) << web.err;
+    EXPECT_EQ(web.out, seg);
+    const ProcessResult tagged =
+        RunShipped({"-e", "utf8", "-t", "segpos", "-g", "search", "-j", "3", "-i", "-", "-o", "-"}, input);
+    EXPECT_EQ(tagged.out, segpos);
+    // Without the rules the models cut 12:30 and the address, and still no
+    // sub-word cuts into a number.
+    const ProcessResult none =
+        RunShipped({"-e", "utf8", "-r", "none", "-t", "seg", "-g", "search", "-i", "-", "-o", "-"}, "价格3.14元\n");
+    EXPECT_EQ(none.out, "价格 3.14 元 \n");
+    // GBK in and out, the line converted for the analysis.
+    const ProcessResult gbk =
+        RunShipped({"-s", "hant", "-t", "seg", "-g", "search", "-i", "-", "-o", "-"}, GbkOf("在臺北市\n"));
+    EXPECT_EQ(gbk.out, GbkOf("在 臺北 臺北市 \n"));
 }
 
 TEST(GranularityCommand, WrongUsesFailWithAMessage) {

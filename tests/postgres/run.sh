@@ -35,6 +35,10 @@ check tsvector "'上海':4 '上海市':5 '北京':1 '在':3 '市长':2" \
 check tsquery "'北京'" "SELECT plainto_tsquery('tarnel', '北京')"
 check match_subword "t" "SELECT to_tsvector('tarnel', '他住在北京市。') @@ plainto_tsquery('tarnel', '北京')"
 check no_match "f" "SELECT to_tsvector('tarnel', '他住在上海市。') @@ plainto_tsquery('tarnel', '北京')"
+# Sub-words come only from words; traditional text has those of its simplified form.
+check number_piece "f" "SELECT to_tsvector('tarnel', '价格3.14元') @@ plainto_tsquery('tarnel', '14')"
+check number_whole "t" "SELECT to_tsvector('tarnel', '价格3.14元') @@ plainto_tsquery('tarnel', '3.14')"
+check traditional "t" "SELECT to_tsvector('tarnel', '他住在臺北市。') @@ plainto_tsquery('tarnel', '臺北')"
 check english "'costs':2 'iphone':1" "SELECT to_tsvector('tarnel', 'iPhone costs')" 
 check headline "他住在<b>北京市</b>。" "SELECT ts_headline('tarnel', '他住在北京市。', plainto_tsquery('tarnel', '北京'))"
 check token_types "noun verb punct subword" \

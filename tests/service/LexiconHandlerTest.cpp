@@ -51,7 +51,7 @@ std::string Words(const HttpReply& reply) {
 
 TEST(LexiconHandlerTest, TheStartUpLexiconReachesEveryRequest) {
     TempDir dir;
-    const auto models = tarnel::ModelSet::Load(WriteLexiconModels(dir), tarnel::ModelParts::Chinese(false));
+    const auto models = tarnel::ModelSet::Load(WriteLexiconModels(dir), tarnel::ModelParts::For(tarnel::Task::Seg));
     const std::string body = R"({"task": "seg", "text": "鸡鸭"})";
     RequestHandler handler(models, {});
     EXPECT_EQ(Words(handler.Handle("POST", "/v1/analyze", body)), "鸡 鸭 ");

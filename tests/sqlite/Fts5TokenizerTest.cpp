@@ -109,7 +109,8 @@ TEST_F(Fts5Tokenizer, HighlightAndSnippetWrapTheMatchedBytes) {
 
 TEST_F(Fts5Tokenizer, TermsAreLowerCasedWithoutPunctuation) {
     ASSERT_EQ(_db.Query("CREATE VIRTUAL TABLE terms USING fts5vocab(docs, 'row')"), "");
-    EXPECT_EQ(_db.Query("SELECT group_concat(term, ' ') FROM terms WHERE term < 'z'"), "99 999 costs end iphone the\n");
+    // A number is no word to cut: 999 gives no 99.
+    EXPECT_EQ(_db.Query("SELECT group_concat(term, ' ') FROM terms WHERE term < 'z'"), "999 costs end iphone the\n");
     EXPECT_EQ(_db.Query("SELECT count(*) FROM terms WHERE term IN ('。', ',', '$', 'The')"), "0\n");
 }
 
@@ -121,6 +122,24 @@ TEST(Fts5TokenizerTerms, PercentSignsStayWithTheirNumbers) {
               "增长[６２％]，公元６２２年。\n");
     ASSERT_EQ(db.Query("CREATE VIRTUAL TABLE terms USING fts5vocab(docs, 'row')"), "");
     EXPECT_EQ(db.Query("SELECT count(*) FROM terms WHERE term = '６２％'"), "1\n");
+}
+
+// Sub-words come only from words: a query for a piece of a number finds
+// nothing, and traditional text is found by the words inside its words.
+TEST(Fts5TokenizerTerms, SubWordsComeOnlyFromWords) {
+    Database db;
+    ASSERT_EQ(db.Query(Table("docs")), "");
+    ASSERT_EQ(db.Query("INSERT INTO docs VALUES ('价格3.14元'), ('增长1.5%'), ('臺北市政府'), ('北京市')"), "");
+    const struct {
+        const char* query;
+        const char* rows;
+    } cases[] = {
+        {"14", ""}, {"\"3.14\"", "1\n"}, {"价格", "1\n"}, {"5", ""}, {"\"1.5%\"", "2\n"},
+        {"臺北", "3\n"}, {"北京", "4\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.Query("SELECT rowid FROM docs WHERE docs MATCH ?1 ORDER BY rowid", {c.query}), c.rows) << c.query;
+    }
 }
 
 TEST(Fts5TokenizerOptions, WordModeAndBadArguments) {
