@@ -34,6 +34,8 @@ public:
     std::shared_ptr<const tarnel::detail::Lexicon> lexicon;
     std::unique_ptr<const tarnel::detail::SegModel> segModel;
     std::unique_ptr<const tarnel::detail::PosModel> posModel;
+    // Also in a set of the Chinese parts alone when its directory has the
+    // tokenizer's lists: their abbreviations serve the segmentation.
     std::unique_ptr<const tarnel::detail::EngToken> engToken;
     std::unique_ptr<const tarnel::detail::EngPosModel> engPosModel;
     // Traditional to simplified; nullptr when the set has no table (it is optional).
@@ -46,6 +48,8 @@ public:
 private:
     void LoadChinese(std::ostream& progress);
     void LoadEnglish(std::ostream& progress);
+    void LoadAbbreviations();
+    void LoadTokenizer();
     void LoadHant();
     void LoadLexicon();
     void LoadSubWords();

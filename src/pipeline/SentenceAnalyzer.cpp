@@ -8,12 +8,13 @@ SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
     if (models.segModel) {
         _segScore.reset(new SegScore(*models.segModel));
         _segmentor.reset(new Segmentor(*_segScore, kSegLmWeight));
+        if (models.engToken) _segmentor->SetAbbreviations(&models.engToken->Abbreviations());
     }
     if (models.posModel) {
         _posScore.reset(new PosScore(*models.posModel));
         _posTagger.reset(new PosTagger(*_posScore, kPosOrder));
     }
-    _engToken = models.engToken.get();
+    if (models.parts.tokenizer) _engToken = models.engToken.get();
     if (models.engPosModel) {
         _engPosScore.reset(new EngPosScore(*models.engPosModel));
         _engPosTagger.reset(new EngPosTagger(_engToken, *_engPosScore, kPosOrder));
@@ -44,7 +45,11 @@ void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::
             SegmentAndTag(text, spans);
             break;
         case tarnel::Task::Pos:
-            SplitSpans(text, spans);
+            if (_posSplitsWideSpaces) {
+                SplitSpansAndWideSpaces(text, spans);
+            } else {
+                SplitSpans(text, spans);
+            }
             _posTagger->TagSpans(text, spans);
             break;
         case tarnel::Task::Tok:
