@@ -52,6 +52,8 @@ void Segmentor::SetRules(bool web, const std::vector<std::string>* standIns) {
 
 void Segmentor::SetAbbreviations(const AbbreviationSet* abbreviations) { _abbreviations = abbreviations; }
 
+void Segmentor::SetLikelyWords(const Lexicon* words) { _likely = words != nullptr && !words->Empty() ? words : nullptr; }
+
 std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) {
     if (IsParenthesis(ch)) return ch;
     int code = charType->GetCharType(ch);
@@ -65,6 +67,7 @@ void Segmentor::NoteSentence(const std::vector<std::string>& chars) {
     _charInfo.resize(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) _charInfo[i] = &InfoOf(chars[i]);
     MarkFixedWords(chars);
+    if (_likely) _likelyWords.MarkSentence(chars, *_likely, _segScore->Model().OpenLexicon());
     _segScore->NoteSentence(chars);
 }
 
@@ -97,6 +100,7 @@ void Segmentor::ReleaseHugeScratch() {
     Release(_ruleFound);
     Release(_ruleMatches);
     Release(_stops);
+    _likelyWords.Release();
 }
 
 // An occurrence of a user word, a whole rule span or a Latin full stop takes
@@ -241,8 +245,12 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars,
     if (_fixed) allowed = RestrictTags(allowed, _userMasks[i]);
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};
+    const bool pulled = _likely != nullptr && _likelyWords.Any();
     for (int t = 0; t < 4; ++t) {
-        if (allowed & masks[t]) node.alts.push_back(SegAlt{info.words[t], tags[t], t, MeScore(i, tags[t])});
+        if (!(allowed & masks[t])) continue;
+        double score = MeScore(i, tags[t]);
+        if (pulled) score += _likelyWords.At(i, static_cast<size_t>(t));
+        node.alts.push_back(SegAlt{info.words[t], tags[t], t, score});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "chinese/CharType.h"
 #include "chinese/LatinStops.h"
+#include "chinese/LikelyWords.h"
 #include "chinese/SegRecords.h"
 #include "chinese/SegScore.h"
 #include "chinese/TextRules.h"
@@ -48,6 +49,9 @@ public:
     // after a Latin word is a word of its own (FindLatinStops). nullptr (the
     // default) for none. Not owned.
     void SetAbbreviations(const AbbreviationSet* abbreviations);
+    // A user's likely words, which pull towards keeping themselves whole as
+    // LikelyWords weighs them; nullptr for none. Not owned.
+    void SetLikelyWords(const Lexicon* words);
 
     // A span of the rules that the last SegmentSpans kept whole: bytes
     // [begin, end) of its line and the POS tag of its word.
@@ -182,6 +186,8 @@ private:
     const std::vector<std::string>* _standIns = nullptr;
     TextRules _textRules;
     const AbbreviationSet* _abbreviations = nullptr;
+    const Lexicon* _likely = nullptr;
+    LikelyWords _likelyWords;
 
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;

@@ -99,6 +99,8 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
 
 void SentenceAnalyzer::SetUserLexicon(const Lexicon* words) {
     if (_segScore) _segScore->SetUserLexicon(words);
+    // Only models trained with the lexicon features read likely words.
+    if (_segmentor) _segmentor->SetLikelyWords(_segScore->Model().OpenLexicon() != nullptr ? words : nullptr);
     if (_posScore) _posScore->SetUserLexicon(words);
 }
 
