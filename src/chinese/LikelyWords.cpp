@@ -12,8 +12,8 @@ const size_t kM = 2;
 
 // The bonus of a word of bucket 0 (frequency 1) and what each doubling of
 // the frequency adds (bench/lexicon.sh): on Weibo dev its words move F1
-// from 0.8954 to 0.9452, 79 % of what user words give, and the same list
-// with 3,000 wrong pairs still scores 0.9295.
+// from 0.8954 to 0.9451, 78 % of what user words give, and the same list
+// with 3,000 wrong pairs still scores 0.9300.
 const double kBaseBonus = 2.0;
 const double kBonusPerBucket = 0.3;
 
