@@ -37,25 +37,22 @@ double LikelyWords::Strength(int bucket) { return kBaseBonus + kBonusPerBucket *
 
 // A likely word inside a longer word of either lexicon (人民 in 人民网)
 // pulls nothing: its pull would break the longer word.
-void LikelyWords::MarkSentence(const std::vector<std::string>& chars, const Lexicon& lexicon, const Lexicon* open) {
+void LikelyWords::MarkSentence(const std::vector<std::string>& chars, const Lexicon& lexicon,
+                               const LexiconMarks& marks) {
     _bonuses.assign(chars.size(), {0.0f, 0.0f, 0.0f, 0.0f});
     _any = false;
-    _reach.assign(chars.size(), 0);
-    auto reach = [&](size_t start, size_t end, int) { _reach[start] = std::max(_reach[start], end); };
-    ForEachWord(chars, lexicon, reach);
-    if (open != nullptr) ForEachWord(chars, *open, reach);
-    // _before[i]: the furthest reach of the words that start before i.
+    // The last character of the longest word that starts at i, or 0.
+    auto reach = [&](size_t i) -> size_t { return marks.At(i).begin > 0 ? i + marks.At(i).begin - 1 : 0; };
     _before.assign(chars.size(), 0);
-    for (size_t i = 1; i < chars.size(); ++i) _before[i] = std::max(_before[i - 1], _reach[i - 1]);
+    for (size_t i = 1; i < chars.size(); ++i) _before[i] = std::max(_before[i - 1], reach(i - 1));
     ForEachWord(chars, lexicon, [&](size_t start, size_t end, int bucket) {
-        if (_before[start] >= end || _reach[start] > end) return;
+        if (_before[start] >= end || reach(start) > end) return;
         Add(start, end - start + 1, Strength(bucket));
     });
 }
 
 void LikelyWords::Release() {
     std::vector<std::array<float, kSlots>>().swap(_bonuses);
-    std::vector<size_t>().swap(_reach);
     std::vector<size_t>().swap(_before);
     _any = false;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chinese/LexiconMarks.h"
 #include "model/Lexicon.h"
 
 namespace tarnel::detail {
@@ -25,9 +26,9 @@ public:
     static double Strength(int bucket);
 
     // Finds the words of lexicon in chars (the engine's characters); those
-    // inside a longer word of lexicon or of open (the models' own lexicon;
-    // nullptr for none) pull nothing.
-    void MarkSentence(const std::vector<std::string>& chars, const Lexicon& lexicon, const Lexicon* open);
+    // inside a longer word that marks (of chars, by the models' lexicon and
+    // lexicon) show pull nothing.
+    void MarkSentence(const std::vector<std::string>& chars, const Lexicon& lexicon, const LexiconMarks& marks);
     // The bonus of tag slot slot (0 to 3) at character i; 0 where no word is.
     double At(size_t i, size_t slot) const { return _bonuses[i][slot]; }
     // Whether the last sentence holds a word.
@@ -40,9 +41,8 @@ private:
 
     // Floats: a huge line holds one set per character.
     std::vector<std::array<float, kSlots>> _bonuses;
-    // By character: the last character of the longest word that starts
-    // there (0 for none), and the furthest of those that start before it.
-    std::vector<size_t> _reach;
+    // By character: the furthest last character of the words that start
+    // before it (0 for none).
     std::vector<size_t> _before;
     bool _any = false;
 };

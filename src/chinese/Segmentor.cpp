@@ -67,8 +67,8 @@ void Segmentor::NoteSentence(const std::vector<std::string>& chars) {
     _charInfo.resize(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) _charInfo[i] = &InfoOf(chars[i]);
     MarkFixedWords(chars);
-    if (_likely) _likelyWords.MarkSentence(chars, *_likely, _segScore->Model().OpenLexicon());
     _segScore->NoteSentence(chars);
+    if (_likely) _likelyWords.MarkSentence(chars, *_likely, _segScore->Marks());
 }
 
 // The ME scores of a block are worked out together, as the block is built.

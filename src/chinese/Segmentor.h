@@ -50,7 +50,8 @@ public:
     // default) for none. Not owned.
     void SetAbbreviations(const AbbreviationSet* abbreviations);
     // A user's likely words, which pull towards keeping themselves whole as
-    // LikelyWords weighs them; nullptr for none. Not owned.
+    // LikelyWords weighs them; nullptr for none. Only for a model with an
+    // open lexicon, whose marks they read. Not owned.
     void SetLikelyWords(const Lexicon* words);
 
     // A span of the rules that the last SegmentSpans kept whole: bytes

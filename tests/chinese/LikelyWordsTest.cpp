@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ChineseFixtures.h"
+#include "chinese/LexiconMarks.h"
 #include "chinese/LikelyWords.h"
 #include "model/Lexicon.h"
 
@@ -20,8 +21,10 @@ std::string Pulls(const std::vector<Lexicon::Word>& likely, const std::vector<Le
     user.Build(likely);
     Lexicon models;
     models.Build(open);
+    tarnel::detail::LexiconMarks marks;
+    marks.MarkSentence(chars, models, &user);
     LikelyWords words;
-    words.MarkSentence(chars, user, open.empty() ? nullptr : &models);
+    words.MarkSentence(chars, user, marks);
     std::string text;
     for (size_t i = 0; i < chars.size(); ++i) {
         for (size_t slot = 0; slot < LikelyWords::kSlots; ++slot) {
