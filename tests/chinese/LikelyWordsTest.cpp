@@ -6,7 +6,11 @@
 #include "ChineseFixtures.h"
 #include "chinese/LexiconMarks.h"
 #include "chinese/LikelyWords.h"
+#include "chinese/PosScore.h"
 #include "model/Lexicon.h"
+#include "pipeline/ImplAccess.h"
+#include "pipeline/ModelSetImpl.h"
+#include "tarnel/ModelSet.h"
 
 using namespace ChineseTest;
 using tarnel::detail::Lexicon;
@@ -65,3 +69,25 @@ TEST(LikelyWords, PullTowardsWholeWordsByFrequencyAndNotInsideLongerOnes) {
 }
 
 }  // namespace
+
+// With the shipped models: 小米 (Dict: n) takes a likely word's nz as one
+// more candidate; 雷军, which Dict lacks, takes its nr alone.
+TEST(LikelyWords, TheirTagsAreCandidatesOfDictWordsAndTheOnlyOneOfOthers) {
+    const auto models = tarnel::ModelSet::Load(TARNEL_SOURCE_DIR "/data", tarnel::ModelParts::Chinese(true));
+    const tarnel::detail::PosModel& model = *tarnel::detail::ImplAccess::Of(*models).posModel;
+    const std::string xiaomi = "\xD0\xA1\xC3\xD7";  // 小米 in GBK
+    const std::string leijun = "\xC0\xD7\xBE\xFC";  // 雷军
+    Lexicon likely;
+    likely.Build({{xiaomi, "nz", 1000}, {leijun, "nr", 5}});
+    tarnel::detail::PosScore score(model);
+    std::vector<int> before;
+    ASSERT_TRUE(score.GetPossiblePos(xiaomi, before));
+    score.SetUserLexicon(&likely);
+    std::vector<int> tags;
+    ASSERT_TRUE(score.GetPossiblePos(xiaomi, tags));
+    const int nz = score.FindTag("nz");
+    before.push_back(nz);
+    EXPECT_EQ(tags, before);
+    ASSERT_TRUE(score.GetPossiblePos(leijun, tags));
+    EXPECT_EQ(tags, std::vector<int>{score.FindTag("nr")});
+}
