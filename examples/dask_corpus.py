@@ -10,7 +10,9 @@ one per core); with it, it uses the workers of that scheduler, on any number
 of hosts (dask-scheduler on one, dask-worker ADDRESS on each). Every worker
 loads the models once, when it joins; the files go to the workers in blocks
 of lines, so a big file is shared out too, and the results are written here,
-so the workers need the tarnel package but not the files.
+so the workers need the tarnel package but not the files. A file that is
+not UTF-8 (or cannot be read) is named in one line and left out; the others
+are still written, and the exit status is 1. A missing IN_DIR stops it at once.
 Needs Debian's python3-distributed and the tarnel package (python/)."""
 import argparse
 import os
@@ -78,19 +80,36 @@ def blocks_of(path):
     return [lines[i:i + BLOCK_LINES] for i in range(0, len(lines), BLOCK_LINES)]
 
 
+def complain(message):
+    print("dask_corpus.py: " + message, file=sys.stderr)
+
+
+def readable_blocks(path):
+    """The blocks of path, or None after a line naming why it cannot be read."""
+    try:
+        return blocks_of(path)
+    except UnicodeDecodeError as fault:
+        complain("%s is not UTF-8 (byte 0x%02x at offset %d); left out" % (path, fault.object[fault.start], fault.start))
+    except OSError as fault:
+        complain("cannot read %s: %s; left out" % (path, fault.strerror))
+    return None
+
+
 def run(client, in_dir, out_dir, task):
-    """Hands every block of every file to the cluster, then writes each file in order."""
+    """Hands every block of every readable file to the cluster, then writes
+    each file in order. Returns the files written and those left out."""
     names = sorted(name for name in os.listdir(in_dir) if name.endswith(".txt"))
     os.makedirs(out_dir, exist_ok=True)
     files = []
     for name in names:
-        blocks = blocks_of(os.path.join(in_dir, name))
-        files.append((name, client.map(analyse_block, [task] * len(blocks), blocks, pure=False)))
+        blocks = readable_blocks(os.path.join(in_dir, name))
+        if blocks is not None:
+            files.append((name, client.map(analyse_block, [task] * len(blocks), blocks, pure=False)))
     for name, futures in files:
         with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="") as out:
             for future in futures:
                 out.write(future.result())
-    return len(names)
+    return len(files), len(names) - len(files)
 
 
 def main():
@@ -103,6 +122,9 @@ def main():
     parser.add_argument("--scheduler", help="address of a running dask-scheduler, such as tcp://host1:8786")
     parser.add_argument("--models", help="model directory on the workers (default: the package's models)")
     args = parser.parse_args()
+    if not os.path.isdir(args.in_dir):
+        complain("no input directory %s" % args.in_dir)
+        return 1
     if args.scheduler:
         cluster = None
         client = Client(args.scheduler)
@@ -112,13 +134,14 @@ def main():
     try:
         client.register_worker_plugin(Models(args.task, args.models), name=PLUGIN)
         workers = len(client.scheduler_info()["workers"])
-        count = run(client, args.in_dir, args.out_dir, args.task)
+        count, left_out = run(client, args.in_dir, args.out_dir, args.task)
     finally:
         client.close()
         if cluster is not None:
             cluster.close()
     print("%d files, task %s, on %d workers" % (count, args.task, workers), file=sys.stderr)
+    return 1 if left_out else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Short fuzz run for CI: builds the targets with clang and runs each for a few
-# seconds, two at a time (about a minute in all). Fails on any crash.
+# seconds, two at a time, on the tiny models, then the sentence targets on the
+# shipped models of data/ (about a minute and a half in all). Fails on any crash.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if ! command -v clang++ >/dev/null; then
@@ -9,4 +10,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 export TARNEL_FUZZ_BUILD=${TARNEL_FUZZ_BUILD:-$root/build-ci-fuzz}
 export TARNEL_FUZZ_PARALLEL=${TARNEL_FUZZ_PARALLEL:-2}
-exec "$root/fuzz/run.sh" "${TARNEL_FUZZ_SECONDS:-8}"
+seconds=${TARNEL_FUZZ_SECONDS:-8}
+"$root/fuzz/run.sh" "$seconds"
+TARNEL_FUZZ_SKIP_BUILD=1 TARNEL_FUZZ_DATA=$root/data TARNEL_FUZZ_TARGETS="seg segpos pos tok tokpos" \
+  "$root/fuzz/run.sh" "$seconds"

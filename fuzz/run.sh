@@ -7,8 +7,9 @@
 # TARNEL_FUZZ_FORK (fuzzing processes per target, default 1),
 # TARNEL_FUZZ_RUNS (stop a target after this many executions; the seconds stay a cap),
 # TARNEL_FUZZ_SKIP_BUILD=1 (run the targets already built),
-# TARNEL_FUZZ_DATA (a data directory of real models, meant for the sentence
-# targets seg segpos pos tok tokpos: the loader targets reload models per input).
+# TARNEL_FUZZ_DATA (a data directory of real models, relative or absolute, meant
+# for the sentence targets seg segpos pos tok tokpos: the loader targets reload
+# models per input).
 # Exits 1 when any target found a crash; its input lands in <build>/fuzz-artifacts/<target>/.
 set -euo pipefail
 

@@ -35,6 +35,12 @@ bool NumberOption(const std::string& option, const std::string& value, long low,
     return false;
 }
 
+// Whether the man page lists option (a name such as --port).
+bool IsKnownOption(const std::string& option) {
+    return std::any_of(std::begin(page::serve::kOptions), std::end(page::serve::kOptions),
+                       [&](const page::serve::PageOption& known) { return option == known.name; });
+}
+
 }  // namespace
 
 // The synopsis and the options come from the man page.
@@ -56,7 +62,7 @@ ServeOptions::Outcome ServeOptions::Parse(int argc, const char* const* argv, std
         const std::string option = argv[i];
         if (option == "-h" || option == "--help") return Outcome::Help;
         if (i + 1 >= argc) {
-            message = option.compare(0, 2, "--") == 0 ? option + " needs a value" : "unknown option " + option;
+            message = IsKnownOption(option) ? option + " needs a value" : "unknown option " + option;
             return Outcome::Error;
         }
         if (!SetOption(option, argv[++i], message)) return Outcome::Error;

@@ -210,10 +210,6 @@ void WarnAboutEncoding(const FileRunSettings& run, const FileRunReport& report) 
         std::cerr << "Warning: " << report.invalidLines << (report.invalidLines == 1 ? " line holds" : " lines hold")
                   << " bytes that are not UTF-8; they were passed through unchanged." << std::endl;
     }
-    if (run.encoding == tarnel::Encoding::Gbk && report.utf8Lines > 0 && report.utf8Lines == report.highByteLines) {
-        std::cerr << "Warning: the input looks like UTF-8, but it was read as GBK; use -e utf8 to analyse UTF-8 text."
-                  << std::endl;
-    }
 }
 
 // Runs load (a call that loads or checks models or user words); false,

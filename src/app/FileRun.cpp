@@ -12,6 +12,46 @@ namespace tarnel::app {
 namespace {
 
 const char* const kHashLine = "####################################";
+// How much of a GBK input is read before the first line is analysed, to
+// warn at once when it is UTF-8 instead.
+const size_t kEncodingLookAheadBytes = 64 * 1024;
+
+// In GBK mode, UTF-8 text shows in every line that holds bytes above 127.
+bool LooksLikeUtf8(const FileRunReport& report) {
+    return report.utf8Lines > 0 && report.utf8Lines == report.highByteLines;
+}
+
+void WarnUtf8ReadAsGbk() {
+    std::cerr << "Warning: the input looks like UTF-8, but it was read as GBK; use -e utf8 to analyse UTF-8 text."
+              << std::endl;
+}
+
+// Counts what a GBK line shows of its encoding.
+void NoteGbkLine(const std::string& line, FileRunReport& report) {
+    if (!detail::HasHighByte(line)) return;
+    ++report.highByteLines;
+    if (detail::IsUtf8(line)) ++report.utf8Lines;
+}
+
+// The first lines of a GBK input: the warning before any output when they
+// look like UTF-8. A line of GBK text ends the look, since the warning
+// then no longer applies.
+class Utf8LookAhead : public LineLookAhead {
+public:
+    bool Take(const std::string& line) override {
+        NoteGbkLine(line, _seen);
+        return _seen.utf8Lines == _seen.highByteLines;
+    }
+    void Done() override {
+        warned = LooksLikeUtf8(_seen);
+        if (warned) WarnUtf8ReadAsGbk();
+    }
+
+    bool warned = false;
+
+private:
+    FileRunReport _seen;
+};
 
 // The messages and progress of each task.
 LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
@@ -63,7 +103,7 @@ public:
             if (!detail::IsUtf8(line)) ++report.invalidLines;
         } else if (!_english) {
             // English is read byte by byte: only Chinese gains from -e utf8.
-            NoteGbkLine(line);
+            NoteGbkLine(line, report);
         }
         out = _analyzer.Line(_task, line, _granularity);
     }
@@ -71,12 +111,6 @@ public:
     FileRunReport report;
 
 private:
-    void NoteGbkLine(const std::string& line) {
-        if (!detail::HasHighByte(line)) return;
-        ++report.highByteLines;
-        if (detail::IsUtf8(line)) ++report.utf8Lines;
-    }
-
     tarnel::Analyzer _analyzer;
     tarnel::Task _task;
     bool _utf8;
@@ -88,7 +122,13 @@ private:
 
 bool RunFile(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRunSettings& settings,
              FileRunReport& report) {
-    const LineLoopSettings loop = LoopSettingsOf(settings);
+    LineLoopSettings loop = LoopSettingsOf(settings);
+    Utf8LookAhead lookAhead;
+    const bool gbkChinese = settings.encoding == tarnel::Encoding::Gbk && tarnel::IsChinese(settings.task);
+    if (gbkChinese) {
+        loop.lookAhead = &lookAhead;
+        loop.lookAheadBytes = kEncodingLookAheadBytes;
+    }
     std::vector<std::unique_ptr<AnalyzerTask>> workers;
     std::vector<LineTask*> tasks;
     const int threads = settings.threads < 1 ? 1 : settings.threads;
@@ -102,6 +142,8 @@ bool RunFile(const std::shared_ptr<const tarnel::ModelSet>& models, const FileRu
         report.utf8Lines += worker->report.utf8Lines;
         report.highByteLines += worker->report.highByteLines;
     }
+    // The whole input decides where its first bytes did not.
+    if (gbkChinese && !lookAhead.warned && LooksLikeUtf8(report)) WarnUtf8ReadAsGbk();
     return done;
 }
 

@@ -32,7 +32,8 @@ struct FileRunSettings {
     tarnel::Rules rules = tarnel::Rules::None;
 };
 
-// What a run found in its input, for the warnings after it.
+// What a run found in its input, for the warnings after it (RunFile gives
+// that of UTF-8 read as GBK itself).
 struct FileRunReport {
     // Lines holding bytes that are not UTF-8 (in UTF-8 mode).
     unsigned long invalidLines = 0;
@@ -42,7 +43,9 @@ struct FileRunReport {
 };
 
 // Runs one task over a file with the task's own messages and progress, as
-// the command line does, one tarnel::Analyzer per worker. False, after a
+// the command line does, one tarnel::Analyzer per worker. A GBK input that
+// looks like UTF-8 gets its warning before the first output line when its
+// first 64 KB show it, else after the run when the whole input does. False, after a
 // message, when the input cannot be opened or read or the output cannot be
 // written. Throws LoadFailure, as Analyzer::SetUserDictionary does, before
 // the input is opened.

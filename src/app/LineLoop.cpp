@@ -1,5 +1,6 @@
 #include "app/LineLoop.h"
 
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -25,12 +26,31 @@ public:
         _in = &_file;
         return static_cast<bool>(_file);
     }
-    bool Next(std::string& line) { return static_cast<bool>(std::getline(*_in, line)); }
+    bool Next(std::string& line) {
+        if (_held.empty()) return static_cast<bool>(std::getline(*_in, line));
+        line.swap(_held.front());
+        _held.pop_front();
+        return true;
+    }
     const std::istream& Stream() const { return *_in; }
+
+    // Reads lines until bytes bytes (line ends counted) or the end have
+    // been read, or look declines more; Next gives them again.
+    void LookAhead(LineLookAhead& look, size_t bytes) {
+        size_t read = 0;
+        std::string line;
+        while (read < bytes && std::getline(*_in, line)) {
+            read += line.size() + 1;
+            _held.push_back(line);
+            if (!look.Take(_held.back())) break;
+        }
+        look.Done();
+    }
 
 private:
     std::ifstream _file;
     std::istream* _in = nullptr;
+    std::deque<std::string> _held;
 };
 
 // True when in stopped at the end of its file. A read error (a directory
@@ -178,6 +198,7 @@ bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>&
     }
     LineWriter out;
     if (!out.Open(settings.outPath)) return false;
+    if (settings.lookAhead != nullptr) in.LookAhead(*settings.lookAhead, settings.lookAheadBytes);
     const Progress progress(settings.progress, settings.style);
     progress.Start();
     ResultWriter writer(settings, out);

@@ -18,6 +18,17 @@ public:
     virtual void Run(std::string& line, std::string& out) = 0;
 };
 
+// What a loop shows of its input before the first line is analysed: the
+// lines of its first bytes, as they were read, until Take returns false.
+class LineLookAhead {
+public:
+    virtual ~LineLookAhead() = default;
+    // False when the lines so far have told enough.
+    virtual bool Take(const std::string& line) = 0;
+    // After the last line taken, before the first output line.
+    virtual void Done() = 0;
+};
+
 struct LineLoopSettings {
     // "-" reads standard input and writes standard output.
     std::string inPath;
@@ -32,6 +43,10 @@ struct LineLoopSettings {
     // Lines and bytes of one batch when several tasks share the work.
     size_t batchLines = 256;
     size_t batchBytes = 1 << 20;
+    // Sees the lines that hold the input's first lookAheadBytes bytes
+    // (fewer when it says so); nullptr for none.
+    LineLookAhead* lookAhead = nullptr;
+    size_t lookAheadBytes = 0;
 };
 
 // The one line loop of every task: reads the input line by line, trims each

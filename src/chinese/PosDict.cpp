@@ -29,12 +29,9 @@ void PosScore::SetUserLexicon(const Lexicon* words) {
     _words.Clear();
 }
 
-void PosScore::AddLexiconTag(const Lexicon& lexicon, const std::vector<int>& modelTags, const std::string& word,
-                             std::vector<int>& tags) const {
+int PosScore::LexiconTagId(const Lexicon& lexicon, const std::vector<int>& modelTags, const std::string& word) {
     const Lexicon::Entry entry = lexicon.Find(word);
-    if (entry.word && entry.tag >= 0 && modelTags[static_cast<size_t>(entry.tag)] >= 0) {
-        tags.push_back(modelTags[static_cast<size_t>(entry.tag)]);
-    }
+    return entry.word && entry.tag >= 0 ? modelTags[static_cast<size_t>(entry.tag)] : -1;
 }
 
 bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
@@ -43,6 +40,9 @@ bool PosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags) {
     return info.listed;
 }
 
+// A user's likely word keeps its tag among the candidates of a Dict word,
+// and is the only candidate of any other: the tags of its characters are
+// guesses that the user's word list settles.
 bool PosScore::FindPossiblePos(const std::string& word, std::vector<int>& tags) {
     tags.clear();
     const int userTag = _userWords ? UserTag(word) : -1;
@@ -50,9 +50,15 @@ bool PosScore::FindPossiblePos(const std::string& word, std::vector<int>& tags) 
         tags.push_back(userTag);
         return true;
     }
+    const int likelyTag = _userLexicon ? LexiconTagId(*_userLexicon, _userLexiconTags, word) : -1;
     const std::vector<int>* listed = _model.Tags().WordRows().Find(word);
     if (listed != nullptr) {
         tags = *listed;
+        if (likelyTag >= 0 && std::find(tags.begin(), tags.end(), likelyTag) == tags.end()) tags.push_back(likelyTag);
+        return true;
+    }
+    if (likelyTag >= 0) {
+        tags.push_back(likelyTag);
         return true;
     }
     SplitWord(word, _pieces);
@@ -61,8 +67,8 @@ bool PosScore::FindPossiblePos(const std::string& word, std::vector<int>& tags) 
         if (row != nullptr) tags.insert(tags.end(), row->begin(), row->end());
     }
     if (_model.OpenLexicon() != nullptr) {
-        AddLexiconTag(*_model.OpenLexicon(), _model.LexiconTags(), word, tags);
-        if (_userLexicon != nullptr) AddLexiconTag(*_userLexicon, _userLexiconTags, word, tags);
+        const int lexiconTag = LexiconTagId(*_model.OpenLexicon(), _model.LexiconTags(), word);
+        if (lexiconTag >= 0) tags.push_back(lexiconTag);
     }
     std::sort(tags.begin(), tags.end());
     tags.erase(std::unique(tags.begin(), tags.end()), tags.end());

@@ -70,8 +70,8 @@ public:
     // candidate; other words keep theirs. nullptr for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
     // A user's likely words: with a model of lexicon templates their tags
-    // are lexicon tags (winning over the lexicon's), and an unknown word's
-    // candidates; nullptr for none. Not owned.
+    // are lexicon tags (winning over the lexicon's), a candidate of a Dict
+    // word and the candidate of any other; nullptr for none. Not owned.
     void SetUserLexicon(const Lexicon* words);
 
 private:
@@ -95,9 +95,9 @@ private:
         return prevTag == -1 ? _model.Tags().StartFeature() : _model.Tags().PrevTagFeature(prevTag);
     }
     int UserTag(const std::string& word) const;
-    // The tag of word in lexicon as a model tag id into tags, when it has one the model knows.
-    void AddLexiconTag(const Lexicon& lexicon, const std::vector<int>& modelTags, const std::string& word,
-                       std::vector<int>& tags) const;
+    // The tag of word in lexicon as a model tag id (modelTags maps the
+    // lexicon's tags to them); -1 when it has none the model knows.
+    static int LexiconTagId(const Lexicon& lexicon, const std::vector<int>& modelTags, const std::string& word);
 
     const PosModel& _model;
     const Lexicon* _userLexicon = nullptr;

@@ -50,6 +50,8 @@ public:
     // Marks the lexicon's words in the sentence whose characters MeScores
     // then scores; nothing without lexicon templates.
     void NoteSentence(const std::vector<std::string>& chars);
+    // The marks of the last NoteSentence; meaningful with an open lexicon.
+    const LexiconMarks& Marks() const { return _marks; }
 
     // The ME log10 probabilities of characters first .. last - 1 of a
     // sentence in their windows of previous, current and next character

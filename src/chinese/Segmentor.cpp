@@ -61,6 +61,10 @@ void Segmentor::SetRules(bool web, const std::vector<std::string>* standIns) {
     _standIns = standIns;
 }
 
+void Segmentor::SetAbbreviations(const AbbreviationSet* abbreviations) { _abbreviations = abbreviations; }
+
+void Segmentor::SetLikelyWords(const Lexicon* words) { _likely = words != nullptr && !words->Empty() ? words : nullptr; }
+
 std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) {
     if (IsParenthesis(ch)) return ch;
     int code = charType->GetCharType(ch);
@@ -73,9 +77,9 @@ std::string Segmentor::TokenOf(const CharType* charType, const std::string& ch) 
 void Segmentor::NoteSentence(const std::vector<std::string>& chars) {
     _charInfo.resize(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) _charInfo[i] = &InfoOf(chars[i]);
-    _fixed = false;
-    if (_userWords || _rules) MarkFixedWords(chars);
+    MarkFixedWords(chars);
     if (_segScore) _segScore->NoteSentence(chars);
+    if (_likely) _likelyWords.MarkSentence(chars, *_likely, _segScore->Marks());
 }
 
 // The ME scores of a block are worked out together, as the block is built.
@@ -107,11 +111,13 @@ void Segmentor::ReleaseHugeScratch() {
     Release(_pathTags);
     Release(_ruleFound);
     Release(_ruleMatches);
+    Release(_stops);
+    _likelyWords.Release();
 }
 
-// An occurrence of a user word or a whole rule span takes B, M..., E (S for
-// one character); the characters next to it must end or start a word of
-// their own. Inside the other rule spans no word ends.
+// An occurrence of a user word, a whole rule span or a Latin full stop takes
+// B, M..., E (S for one character); the characters next to it must end or
+// start a word of their own. Inside the other rule spans no word ends.
 void Segmentor::MarkFixedWords(const std::vector<std::string>& chars) {
     _userMatches.clear();
     _ruleMatches.clear();
@@ -120,10 +126,12 @@ void Segmentor::MarkFixedWords(const std::vector<std::string>& chars) {
         _textRules.Find(chars, _standIns, _ruleFound);
         KeepRulesOutsideUserWords();
     }
-    _fixed = !_userMatches.empty() || !_ruleMatches.empty();
+    FindStops(chars);
+    _fixed = !_userMatches.empty() || !_ruleMatches.empty() || !_stops.empty();
     if (!_fixed) return;
     _userMasks.assign(chars.size(), 0);
     for (const UserWordTrie::Match& match : _userMatches) MarkWhole(match.begin, match.length);
+    for (size_t stop : _stops) MarkWhole(stop, 1);
     for (const TextRules::Match& match : _ruleMatches) {
         if (match.whole) {
             MarkWhole(match.begin, match.length);
@@ -135,6 +143,23 @@ void Segmentor::MarkFixedWords(const std::vector<std::string>& chars) {
     for (const TextRules::Match& match : _ruleMatches) {
         if (match.whole) MarkNeighbours(match.begin, match.length, chars.size());
     }
+    for (size_t stop : _stops) MarkNeighbours(stop, 1, chars.size());
+}
+
+void Segmentor::FindStops(const std::vector<std::string>& chars) {
+    FindLatinStops(chars, _abbreviations, _stops);
+    if (_stops.empty() || (_userMatches.empty() && _ruleMatches.empty())) return;
+    size_t u = 0;
+    size_t r = 0;
+    size_t kept = 0;
+    for (size_t stop : _stops) {
+        while (u < _userMatches.size() && _userMatches[u].begin + _userMatches[u].length <= stop) ++u;
+        while (r < _ruleMatches.size() && _ruleMatches[r].begin + _ruleMatches[r].length <= stop) ++r;
+        const bool inUserWord = u < _userMatches.size() && _userMatches[u].begin <= stop;
+        const bool inRule = r < _ruleMatches.size() && _ruleMatches[r].begin <= stop;
+        if (!inUserWord && !inRule) _stops[kept++] = stop;
+    }
+    _stops.resize(kept);
 }
 
 void Segmentor::KeepRulesOutsideUserWords() {
@@ -227,8 +252,12 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars,
     const int allowed = AllowedTags(i, chars.size());
     const int tags[4] = {_tagB, _tagE, _tagM, _tagS};
     const int masks[4] = {kB, kE, kM, kS};
+    const bool pulled = _likely != nullptr && _likelyWords.Any();
     for (int t = 0; t < 4; ++t) {
-        if (allowed & masks[t]) node.alts.push_back(SegAlt{info.words[t], tags[t], t, MeScore(i, tags[t])});
+        if (!(allowed & masks[t])) continue;
+        double score = MeScore(i, tags[t]);
+        if (pulled) score += _likelyWords.At(i, static_cast<size_t>(t));
+        node.alts.push_back(SegAlt{info.words[t], tags[t], t, score});
     }
 }
 

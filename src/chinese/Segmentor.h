@@ -6,6 +6,8 @@
 
 #include "chinese/CharType.h"
 #include "chinese/FastSegScore.h"
+#include "chinese/LatinStops.h"
+#include "chinese/LikelyWords.h"
 #include "chinese/SegRecords.h"
 #include "chinese/SegScore.h"
 #include "chinese/TextRules.h"
@@ -48,6 +50,14 @@ public:
     // Whether the spans of TextRules come out whole (user words win where
     // they overlap); standIns as TextRules::Find takes them. Not owned.
     void SetRules(bool web, const std::vector<std::string>* standIns);
+    // The words whose final full stop stays with them; any other full stop
+    // after a Latin word is a word of its own (FindLatinStops). nullptr (the
+    // default) for none. Not owned.
+    void SetAbbreviations(const AbbreviationSet* abbreviations);
+    // A user's likely words, which pull towards keeping themselves whole as
+    // LikelyWords weighs them; nullptr for none. Only for a model with an
+    // open lexicon, whose marks they read. Not owned.
+    void SetLikelyWords(const Lexicon* words);
 
     // A span of the rules that the last SegmentSpans kept whole: bytes
     // [begin, end) of its line and the POS tag of its word.
@@ -90,6 +100,8 @@ private:
     void MarkFixedWords(const std::vector<std::string>& chars);
     // The rule spans that no user word overlaps, into _ruleMatches.
     void KeepRulesOutsideUserWords();
+    // The Latin full stops of chars outside the user words and the rule spans, into _stops.
+    void FindStops(const std::vector<std::string>& chars);
     void MarkWhole(size_t begin, size_t length);
     void MarkUnbroken(size_t begin, size_t length);
     void MarkNeighbours(size_t begin, size_t length, size_t count);
@@ -184,6 +196,9 @@ private:
     bool _rules = false;
     const std::vector<std::string>* _standIns = nullptr;
     TextRules _textRules;
+    const AbbreviationSet* _abbreviations = nullptr;
+    const Lexicon* _likely = nullptr;
+    LikelyWords _likelyWords;
 
     // Scratch reused from sentence to sentence.
     std::vector<std::string> _chars;
@@ -197,6 +212,7 @@ private:
     std::vector<TextRules::Match> _ruleFound;
     std::vector<TextRules::Match> _ruleMatches;
     std::vector<RuleWord> _ruleWords;
+    std::vector<size_t> _stops;
     // Whether the sentence has a user word or a rule span, and so _userMasks.
     bool _fixed = false;
     std::vector<int> _userMasks;

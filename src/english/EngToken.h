@@ -31,6 +31,8 @@ public:
     void TokenSpans(const std::string& input, std::vector<Span>& tokens) const;
     // The apostrophe and fixed-word splits of the word text[begin, end), appended.
     void SplitContractions(const std::string& text, size_t begin, size_t end, std::vector<Span>& pieces) const;
+    // The abbreviation list, each entry without its final period.
+    const std::set<std::string, std::less<>>& Abbreviations() const { return _abbreviations; }
 
 private:
     void AddSeparator(const std::string& entry);

@@ -52,7 +52,9 @@ public:
         : analyzer(models),
           encoding(encoding),
           script(encoding == Encoding::Utf8 ? Script::Auto : Script::Hans),
-          hant(models.hant.get()) {}
+          hant(models.hant.get()) {
+        analyzer.SetPosSplitsWideSpaces(encoding == Encoding::Utf8);
+    }
 
     void AttachRules() {
         analyzer.SetRules(rules == Rules::Web, encoding == Encoding::Utf8 ? &codec.StandIns() : nullptr);

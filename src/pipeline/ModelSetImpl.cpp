@@ -34,6 +34,13 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
     LoadHant();
     if (parts.searchLexicon) LoadSubWords();
     progress << "Initialization is finished." << std::endl;
+    LoadAbbreviations();
+}
+
+// The segmentation keeps the full stop of an English abbreviation: it reads
+// the tokenizer's lists when the set has them (a set without them keeps none).
+void ModelSet::Impl::LoadAbbreviations() {
+    if (std::ifstream(ModelPath(directory, ModelFile::EngLists))) LoadTokenizer();
 }
 
 // A set that holds the linear-chain model segments with it alone.
@@ -72,13 +79,17 @@ void ModelSet::Impl::LoadLexicon() {
     lexicon = std::move(words);
 }
 
-void ModelSet::Impl::LoadEnglish(std::ostream& progress) {
-    parts.tokenizer = true;
+void ModelSet::Impl::LoadTokenizer() {
     try {
         engToken.reset(new tarnel::detail::EngToken(ModelPath(directory, ModelFile::EngLists)));
     } catch (const FormatError& fault) {
         throw fault.WithNote("Tokenizer Initialize Failed!\n");
     }
+}
+
+void ModelSet::Impl::LoadEnglish(std::ostream& progress) {
+    parts.tokenizer = true;
+    if (!engToken) LoadTokenizer();
     if (parts.englishPos) {
         engPosModel.reset(new tarnel::detail::EngPosModel(ModelPath(directory, ModelFile::EngPosModel),
                                                           ModelPath(directory, ModelFile::EngDict), progress));

@@ -36,6 +36,8 @@ public:
     std::unique_ptr<const tarnel::detail::SegModel> segModel;
     std::unique_ptr<const tarnel::detail::FastSegModel> fastSegModel;
     std::unique_ptr<const tarnel::detail::PosModel> posModel;
+    // Also in a set of the Chinese parts alone when its directory has the
+    // tokenizer's lists: their abbreviations serve the segmentation.
     std::unique_ptr<const tarnel::detail::EngToken> engToken;
     std::unique_ptr<const tarnel::detail::EngPosModel> engPosModel;
     // Traditional to simplified; nullptr when the set has no table (it is optional).
@@ -47,6 +49,8 @@ private:
     void LoadChinese(std::ostream& progress);
     void LoadSegmentation(std::ostream& progress);
     void LoadEnglish(std::ostream& progress);
+    void LoadAbbreviations();
+    void LoadTokenizer();
     void LoadHant();
     void LoadLexicon();
     void LoadSubWords();

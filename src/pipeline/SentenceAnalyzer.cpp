@@ -8,15 +8,17 @@ SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
     if (models.segModel) {
         _segScore.reset(new SegScore(*models.segModel));
         _segmentor.reset(new Segmentor(*_segScore, kSegLmWeight));
+        if (models.engToken) _segmentor->SetAbbreviations(&models.engToken->Abbreviations());
     } else if (models.fastSegModel) {
         _fastSegScore.reset(new FastSegScore(*models.fastSegModel));
         _segmentor.reset(new Segmentor(*_fastSegScore));
+        if (models.engToken) _segmentor->SetAbbreviations(&models.engToken->Abbreviations());
     }
     if (models.posModel) {
         _posScore.reset(new PosScore(*models.posModel));
         _posTagger.reset(new PosTagger(*_posScore, kPosOrder));
     }
-    _engToken = models.engToken.get();
+    if (models.parts.tokenizer) _engToken = models.engToken.get();
     if (models.engPosModel) {
         _engPosScore.reset(new EngPosScore(*models.engPosModel));
         _engPosTagger.reset(new EngPosTagger(_engToken, *_engPosScore, kPosOrder));
@@ -48,7 +50,11 @@ void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::
             SegmentAndTag(text, spans);
             break;
         case tarnel::Task::Pos:
-            SplitSpans(text, spans);
+            if (_posSplitsWideSpaces) {
+                SplitSpansAndWideSpaces(text, spans);
+            } else {
+                SplitSpans(text, spans);
+            }
             _posTagger->TagSpans(text, spans);
             break;
         case tarnel::Task::Tok:
@@ -103,6 +109,10 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
 
 void SentenceAnalyzer::SetUserLexicon(const Lexicon* words) {
     if (_segScore) _segScore->SetUserLexicon(words);
+    // Only models trained with the lexicon features read likely words: the
+    // ME model with a pull towards keeping them whole, the linear-chain
+    // model through its lexicon marks.
+    if (_segScore) _segmentor->SetLikelyWords(_segScore->Model().OpenLexicon() != nullptr ? words : nullptr);
     if (_fastSegScore) _fastSegScore->SetUserLexicon(words);
     if (_posScore) _posScore->SetUserLexicon(words);
 }

@@ -57,6 +57,10 @@ public:
     // Whether seg and segpos keep the spans of TextRules whole (segpos with
     // their tags); standIns as TextRules::Find takes them. Not owned.
     void SetRules(bool web, const std::vector<std::string>* standIns);
+    // Whether pos splits its words at the ideographic space as seg does:
+    // for UTF-8 lines, whose GBK form the engine reads; GBK lines split at
+    // white space alone.
+    void SetPosSplitsWideSpaces(bool splits) { _posSplitsWideSpaces = splits; }
 
 private:
     void SegmentAndTag(const std::string& text, std::vector<Span>& spans);
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<EngPosTagger> _engPosTagger;
     std::unique_ptr<SubWords> _subWords;
     std::vector<Span> _spans;
+    bool _posSplitsWideSpaces = false;
     // The POS tag ids of the rules' tag names, found once.
     std::vector<std::pair<const char*, int>> _ruleTagIds;
 };

@@ -12,6 +12,18 @@ void SplitSpans(const std::string& text, std::vector<Span>& spans) {
         IsWordSeparator);
 }
 
+void SplitSpansAndWideSpaces(const std::string& text, std::vector<Span>& spans) {
+    spans.clear();
+    ForEachToken(
+        text, text.size(),
+        [&](size_t start, size_t length) {
+            ForEachPieceBetweenWideSpaces(text, start, start + length, false, [&](size_t begin, size_t count) {
+                spans.push_back(Span{begin, begin + count, Span::kNoTag});
+            });
+        },
+        IsWordSeparator);
+}
+
 void AppendWords(const std::string& text, const std::vector<Span>& spans, std::string& out) {
     for (const Span& span : spans) {
         out.append(text, span.begin, span.end - span.begin);

@@ -22,6 +22,9 @@ struct Span {
 // The white-space-separated pieces of text before its first zero byte (the
 // split that stream extraction of a C string gives).
 void SplitSpans(const std::string& text, std::vector<Span>& spans);
+// SplitSpans with every piece split further at the ideographic space of the
+// GBK text (A1 A1 as a whole character).
+void SplitSpansAndWideSpaces(const std::string& text, std::vector<Span>& spans);
 
 // The output formats of lines, appended to out: "word " per span; the spans
 // joined by single spaces (empty ones between others show as a double

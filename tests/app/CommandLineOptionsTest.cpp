@@ -173,16 +173,45 @@ TEST_F(CommandLineOptions, Utf8RoundTrip) {
     }
 }
 
-// In GBK mode a UTF-8 text is analysed as GBK, with a hint.
+// In GBK mode a UTF-8 text is analysed as GBK, with a hint: before the
+// progress and the first output line when the input's first 64 KB show it,
+// else after the run when the whole input does; once, and the exit status
+// stays 0.
 TEST_F(CommandLineOptions, Utf8TextReadAsGbkGetsAWarning) {
     const std::string hint =
         "Warning: the input looks like UTF-8, but it was read as GBK; use -e utf8 to analyse UTF-8 text.\n";
-    WriteFile(_dir + "/utf8.txt", kWo + kZhongguo + "\n" + kRenmin + "\n");
-    const ProcessResult utf8 = Run({"-i", "utf8.txt", "-o", "out.txt"});
-    EXPECT_EQ(utf8.status, 0);
-    EXPECT_NE(utf8.err.find(hint), std::string::npos) << utf8.err;
-    const ProcessResult gbk = Run({"-i", "zh.txt", "-o", "out.txt"});
-    EXPECT_EQ(gbk.err.find("Warning"), std::string::npos) << gbk.err;
+    const std::string ascii = std::string(100, 'a') + "\n";
+    const std::string utf8 = kWo + kZhongguo + "\n" + kRenmin + "\n";
+    std::string asciiHead;
+    std::string utf8Head;
+    while (asciiHead.size() < 64 * 1024) asciiHead += ascii;
+    while (utf8Head.size() < 64 * 1024) utf8Head += utf8;
+    const struct {
+        const char* name;
+        std::string input;
+        size_t warnings;
+        bool early;
+    } cases[] = {
+        {"utf8", utf8, 1, true},
+        {"utf8 head then gbk", utf8Head + kChinese, 1, true},
+        {"utf8 and gbk in the head", utf8 + kChinese, 0, false},
+        {"ascii head then utf8", asciiHead + utf8, 1, false},
+        {"gbk", kChinese, 0, false},
+        {"gbk then utf8", kChinese + utf8, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(_dir + "/in.txt", c.input);
+        const ProcessResult result = Run({"-i", "in.txt", "-o", "-"});
+        EXPECT_EQ(result.status, 0);
+        size_t count = 0;
+        for (size_t at = result.err.find(hint); at != std::string::npos; at = result.err.find(hint, at + 1)) ++count;
+        EXPECT_EQ(count, c.warnings) << result.err;
+        if (c.warnings == 0) continue;
+        EXPECT_EQ(result.err.find(hint) < result.err.find("Processing:"), c.early) << result.err;
+    }
+    const ProcessResult english = Run({"-i", "in.txt", "-o", "out.txt", "-t", "tok"});
+    EXPECT_EQ(english.err.find("Warning"), std::string::npos) << english.err;
 }
 
 }  // namespace

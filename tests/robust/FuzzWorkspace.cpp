@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "pipeline/ImplAccess.h"
 #include "robust/TinyModels.h"
@@ -24,12 +24,6 @@ void Require(bool loaded, const char* what, const std::string& messages) {
     std::abort();
 }
 
-template <class Load>
-void RequireLoad(const char* what, Load load) {
-    const std::string fault = LoadFault(load);
-    Require(fault.empty(), what, fault);
-}
-
 }  // namespace
 
 FuzzWorkspace& FuzzWorkspace::Get() {
@@ -41,7 +35,9 @@ FuzzWorkspace::FuzzWorkspace() : _dir("tarnel-fuzz") {
     Require(!_dir.Path().empty(), "scratch directory for the", "");
     const char* realModels = std::getenv("TARNEL_FUZZ_DATA");
     if (realModels != nullptr) {
-        Require(symlink(realModels, _dir.File("data").c_str()) == 0, "linked", realModels);
+        // A relative target would be read from inside the scratch directory.
+        const std::string target = std::filesystem::absolute(realModels).string();
+        Require(symlink(target.c_str(), _dir.File("data").c_str()) == 0, "linked", target);
     } else {
         TinyModels::WriteAll(_dir.File("data"), TinyModels::Form::Binary);
     }
@@ -56,46 +52,41 @@ std::string FuzzWorkspace::WriteInput(const std::string& name, const std::string
     return path;
 }
 
-SentenceAnalyzer& FuzzWorkspace::Chinese() {
-    if (!_chinese) {
+const tarnel::ModelSet::Impl& FuzzWorkspace::ChineseModels() {
+    if (!_chineseModels) {
         const std::optional<tarnel::LoadError> error = LoadFailureOf(
             [&] { _chineseModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::Chinese(true)); });
         Require(!error, "Chinese", error.value_or(tarnel::LoadError()).reason);
-        _chinese.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_chineseModels)));
     }
+    return tarnel::detail::ImplAccess::Of(*_chineseModels);
+}
+
+const tarnel::ModelSet::Impl& FuzzWorkspace::EnglishModels() {
+    if (!_englishModels) {
+        const std::optional<tarnel::LoadError> error = LoadFailureOf(
+            [&] { _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true)); });
+        Require(!error, "English", error.value_or(tarnel::LoadError()).reason);
+    }
+    return tarnel::detail::ImplAccess::Of(*_englishModels);
+}
+
+SentenceAnalyzer& FuzzWorkspace::Chinese() {
+    if (!_chinese) _chinese.reset(new SentenceAnalyzer(ChineseModels()));
     return *_chinese;
 }
 
 SentenceAnalyzer& FuzzWorkspace::English() {
-    if (!_english) {
-        const std::optional<tarnel::LoadError> error = LoadFailureOf(
-            [&] { _englishModels = tarnel::ModelSet::Load(DataPath(""), tarnel::ModelParts::English(true)); });
-        Require(!error, "English", error.value_or(tarnel::LoadError()).reason);
-        _english.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_englishModels)));
-    }
+    if (!_english) _english.reset(new SentenceAnalyzer(EnglishModels()));
     return *_english;
 }
 
-const EngToken& FuzzWorkspace::Tokenizer() {
-    if (!_tokenizer) RequireLoad("tokenizer", [&] { _tokenizer.reset(new EngToken(DataPath("abbtitle"))); });
-    return *_tokenizer;
-}
+const EngToken& FuzzWorkspace::Tokenizer() { return *EnglishModels().engToken; }
 
-CharType& FuzzWorkspace::CharClasses() {
-    if (!_charClasses) {
-        _charClasses.reset(new CharType());
-        RequireLoad("character class", [&] { _charClasses->LoadBinaryFile(DataPath("binarySource")); });
-    }
-    return *_charClasses;
-}
+const CharType& FuzzWorkspace::CharClasses() { return *ChineseModels().charType; }
 
 PosTagger& FuzzWorkspace::ChineseTagger() {
     if (!_posTagger) {
-        std::ostringstream progress;
-        RequireLoad("Chinese POS", [&] {
-            _posModel.reset(new PosModel(DataPath("binaryPosModel"), DataPath("Dict"), CharClasses(), progress));
-        });
-        _posScore.reset(new PosScore(*_posModel));
+        _posScore.reset(new PosScore(*ChineseModels().posModel));
         _posTagger.reset(new PosTagger(*_posScore, 2));
     }
     return *_posTagger;
@@ -111,12 +102,7 @@ const std::vector<std::string>& FuzzWorkspace::ChineseTags() {
 
 const std::vector<std::string>& FuzzWorkspace::EnglishTags() {
     if (_englishTags.empty()) {
-        std::unique_ptr<const EngPosModel> model;
-        std::ostringstream progress;
-        RequireLoad("English POS", [&] {
-            model.reset(new EngPosModel(DataPath("binaryEngPosModel"), DataPath("EngDict"), progress));
-        });
-        const TagModel& tags = model->Tags();
+        const TagModel& tags = EnglishModels().engPosModel->Tags();
         for (int tag = 0; tag < tags.GetPosSize(); ++tag) _englishTags.push_back(tags.GetPos(tag));
     }
     return _englishTags;

@@ -10,8 +10,8 @@
 #include "chinese/CharType.h"
 #include "chinese/PosScore.h"
 #include "chinese/PosTagger.h"
-#include "english/EngPosScore.h"
 #include "english/EngToken.h"
+#include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
 #include "support/TempDir.h"
 #include "tarnel/ModelSet.h"
@@ -20,8 +20,8 @@ namespace tarnel::detail {
 
 // The process-wide scene of the hostile-input entries: a temp directory
 // holding data/ with the tiny models (or a link to the directory named by
-// TARNEL_FUZZ_DATA, to fuzz real models), and the analysers loaded from it
-// once, on first use.
+// TARNEL_FUZZ_DATA, to fuzz real models), and the model sets loaded from it
+// once, on first use, with the scorers and analysers over them.
 class FuzzWorkspace {
 public:
     static FuzzWorkspace& Get();
@@ -37,7 +37,7 @@ public:
     SentenceAnalyzer& Chinese();
     SentenceAnalyzer& English();
     const EngToken& Tokenizer();
-    CharType& CharClasses();
+    const CharType& CharClasses();
     PosTagger& ChineseTagger();
     // The tag names of the two POS models in data/.
     const std::vector<std::string>& ChineseTags();
@@ -45,15 +45,14 @@ public:
 
 private:
     FuzzWorkspace();
+    const tarnel::ModelSet::Impl& ChineseModels();
+    const tarnel::ModelSet::Impl& EnglishModels();
 
     TempDir _dir;
     std::shared_ptr<const tarnel::ModelSet> _chineseModels;
     std::shared_ptr<const tarnel::ModelSet> _englishModels;
     std::unique_ptr<SentenceAnalyzer> _chinese;
     std::unique_ptr<SentenceAnalyzer> _english;
-    std::unique_ptr<const EngToken> _tokenizer;
-    std::unique_ptr<CharType> _charClasses;
-    std::unique_ptr<const PosModel> _posModel;
     std::unique_ptr<PosScore> _posScore;
     std::unique_ptr<PosTagger> _posTagger;
     std::vector<std::string> _chineseTags;

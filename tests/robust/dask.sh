@@ -54,4 +54,30 @@ for task in seg segpos pos tok tokpos; do
   done
   [ "$failed" -ne 0 ] || echo "$task: ok, $(tail -1 "$work/err.$task")"
 done
+
+# The faults: a GBK file beside a good one, then a missing folder.
+mkdir "$work/mixed"
+cp "$work/zh/partaa.txt" "$work/mixed/good.txt"
+printf '\xd6\xd0\xce\xc4\n' >"$work/mixed/gbk.txt"
+check_fault() {
+  local name=$1 expected=$2
+  shift 2
+  local status=0
+  "$python" "$root/examples/dask_corpus.py" "$@" --task seg --workers 2 2>"$work/err.$name" || status=$?
+  if [ "$status" -ne 1 ] || ! grep -qxF -- "$expected" "$work/err.$name" || grep -q Traceback "$work/err.$name"; then
+    echo "$name: FAILED, status $status, expected the line: $expected"
+    cat "$work/err.$name"
+    failed=1
+  else
+    echo "$name: ok"
+  fi
+}
+check_fault "not UTF-8" "dask_corpus.py: $work/mixed/gbk.txt is not UTF-8 (byte 0xd6 at offset 0); left out" \
+  "$work/mixed" "$work/out.mixed"
+"$tarnel" -e utf8 -t seg -i "$work/mixed/good.txt" -o "$work/one.mixed" >/dev/null 2>&1
+if ! cmp -s "$work/one.mixed" "$work/out.mixed/good.txt" || [ -e "$work/out.mixed/gbk.txt" ]; then
+  echo "not UTF-8: FAILED, the good file was not written as the command line writes it, or the bad one was"
+  failed=1
+fi
+check_fault "missing folder" "dask_corpus.py: no input directory $work/none" "$work/none" "$work/out.none"
 exit $failed

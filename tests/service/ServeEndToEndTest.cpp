@@ -112,6 +112,8 @@ struct StartFailure {
 TEST_F(ServeEndToEndTest, BadStartsFailWithAMessage) {
     const std::vector<StartFailure> cases = {
         {"unknown option", {"--model", "x"}, 2, "unknown option --model"},
+        {"unknown option alone", {"--bogus"}, 2, "unknown option --bogus"},
+        {"unknown option after a known one", {"--port", "0", "--bogus"}, 2, "unknown option --bogus"},
         {"port not a number", {"--port", "http"}, 2, "--port takes a whole number"},
         {"no threads", {"--threads", "0"}, 2, "--threads takes a whole number from 1"},
         {"option without a value", {"--data"}, 2, "--data needs a value"},

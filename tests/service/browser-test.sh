@@ -32,11 +32,18 @@ flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-backgrou
        --disable-component-update --disable-sync --disable-dev-shm-usage --user-data-dir="$work/profile"
        --virtual-time-budget=15000 --dump-dom)
 if [ "$(id -u)" -eq 0 ]; then flags+=(--no-sandbox); fi
-timeout 90 "$chromium" "${flags[@]}" "$url" >"$work/dom.html" 2>"$work/chromium.err" || {
-    echo "browser-test: chromium failed:" >&2
-    tail -20 "$work/chromium.err" >&2
-    exit 1
+# The DOM of the page at url $1 into $2.
+dump_dom() {
+    timeout 90 "$chromium" "${flags[@]}" "$1" >"$2" 2>"$work/chromium.err" || {
+        echo "browser-test: chromium failed:" >&2
+        tail -20 "$work/chromium.err" >&2
+        exit 1
+    }
 }
+dump_dom "$url" "$work/dom.html"
+# 在上海市 at the search granularity: the sub-word 上海 before 上海市.
+dump_dom "http://127.0.0.1:$serve_port/?task=seg&mode=search&text=%E5%9C%A8%E4%B8%8A%E6%B5%B7%E5%B8%82" \
+    "$work/search.html"
 
 failed=0
 expect() {
@@ -55,6 +62,12 @@ expect '<div id="result" data-state="done" lang="zh-Hans">' "the Chinese result 
 expect '<link rel="icon" href="data:image/svg+xml,' "an icon of its own (no request for /favicon.ico)"
 expect '<select id="rules" name="rules"' "the web-text rules control"
 expect '<select id="script" name="script"' "the script control"
+expect '<select id="mode" name="mode"' "the granularity control"
+if ! grep -qF -- '在 上海 上海市</textarea>' "$work/search.html"; then
+    echo "browser-test: the search granularity did not give 在 上海 上海市:" >&2
+    cat "$work/search.html" >&2
+    failed=1
+fi
 
 # Chinese in a Chinese font, not as boxes: Chromium names the fonts that drew
 # the first word box; each must be one that fontconfig lists for Chinese.
