@@ -1,0 +1,121 @@
+package org.tarnel.lucene;
+
+import java.io.IOException;
+import java.lang.ref.Reference;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.List;
+import org.apache.lucene.analysis.Tokenizer;
+import org.apache.lucene.analysis.tokenattributes.CharTermAttribute;
+import org.apache.lucene.analysis.tokenattributes.OffsetAttribute;
+import org.apache.lucene.analysis.tokenattributes.PositionIncrementAttribute;
+import org.apache.lucene.analysis.tokenattributes.TypeAttribute;
+import org.apache.lucene.util.AttributeFactory;
+
+/**
+ * Chinese words from the tarnel library: the field's text is read whole and analysed in one native
+ * call, and every token, its offsets and its POS tag (the type) come from the library. At the
+ * search granularity each word's sub-words follow it at its position (increment 0). Each tokenizer
+ * owns a native analyser of its own; Lucene uses a tokenizer on one thread at a time, so no call
+ * takes a lock.
+ */
+public final class TarnelTokenizer extends Tokenizer {
+  private final CharTermAttribute term = addAttribute(CharTermAttribute.class);
+  private final OffsetAttribute offset = addAttribute(OffsetAttribute.class);
+  private final PositionIncrementAttribute increment = addAttribute(PositionIncrementAttribute.class);
+  private final TypeAttribute type = addAttribute(TypeAttribute.class);
+
+  private final boolean dropPunctuation;
+  private final NativeHandle analyzer;
+  private final List<String> tags = new ArrayList<>();
+  private final StringBuilder text = new StringBuilder();
+  private final char[] buffer = new char[8192];
+  private int[] tokens;
+  private int next;
+  private CharOffsets offsets;
+  // Whether the last word was given, so that its sub-words share its position.
+  private boolean wordGiven;
+
+  public TarnelTokenizer(TarnelOptions options) {
+    this(DEFAULT_TOKEN_ATTRIBUTE_FACTORY, options);
+  }
+
+  public TarnelTokenizer(AttributeFactory factory, TarnelOptions options) {
+    super(factory);
+    this.dropPunctuation = options.dropPunctuation();
+    this.analyzer = options.newAnalyzer();
+  }
+
+  @Override
+  public boolean incrementToken() throws IOException {
+    clearAttributes();
+    if (tokens == null) analyze();
+    while (next < tokens.length) {
+      int start = offsets.charOffset(tokens[next]);
+      int end = offsets.charOffset(tokens[next + 1]);
+      boolean subWord = (tokens[next + 2] & TarnelNative.SUB_WORD) != 0;
+      int tag = tokens[next + 3];
+      next += TarnelNative.INTS_PER_TOKEN;
+      if (dropPunctuation && isPunctuation(start, end)) {
+        if (!subWord) wordGiven = false;
+        continue;
+      }
+      increment.setPositionIncrement(subWord && wordGiven ? 0 : 1);
+      if (!subWord) wordGiven = true;
+      term.copyBuffer(buffer(start, end), 0, end - start);
+      offset.setOffset(correctOffset(start), correctOffset(end));
+      type.setType(tagName(tag));
+      return true;
+    }
+    return false;
+  }
+
+  private void analyze() throws IOException {
+    for (int read; (read = input.read(buffer)) != -1; ) text.append(buffer, 0, read);
+    byte[] utf8 = text.toString().getBytes(StandardCharsets.UTF_8);
+    tokens = TarnelNative.analyze(analyzer.get(), utf8, utf8.length);
+    Reference.reachabilityFence(analyzer);
+    offsets = new CharOffsets(text);
+  }
+
+  private char[] buffer(int start, int end) {
+    char[] chars = end - start <= buffer.length ? buffer : new char[end - start];
+    text.getChars(start, end, chars, 0);
+    return chars;
+  }
+
+  // A token of punctuation and symbols alone.
+  private boolean isPunctuation(int start, int end) {
+    for (int i = start; i < end; ) {
+      int c = Character.codePointAt(text, i);
+      if (Character.isLetterOrDigit(c)) return false;
+      i += Character.charCount(c);
+    }
+    return true;
+  }
+
+  private String tagName(int id) {
+    while (tags.size() <= id) {
+      tags.add(TarnelNative.tagName(analyzer.get(), tags.size()));
+      Reference.reachabilityFence(analyzer);
+    }
+    return tags.get(id);
+  }
+
+  @Override
+  public void end() throws IOException {
+    super.end();
+    int last = correctOffset(text.length());
+    offset.setOffset(last, last);
+  }
+
+  @Override
+  public void reset() throws IOException {
+    super.reset();
+    text.setLength(0);
+    tokens = null;
+    next = 0;
+    offsets = null;
+    wordGiven = false;
+  }
+}
