@@ -56,9 +56,19 @@ public final class TarnelTokenizer extends Tokenizer {
       boolean subWord = (tokens[next + 2] & TarnelNative.SUB_WORD) != 0;
       int tag = tokens[next + 3];
       next += TarnelNative.INTS_PER_TOKEN;
-      if (dropPunctuation && isPunctuation(start, end)) {
-        if (!subWord) wordGiven = false;
-        continue;
+      if (dropPunctuation) {
+        // Punctuation and symbols at a token's ends are left out ("Berlin." is Berlin), and
+        // a token of them alone with them.
+        while (start < end && isPunctuation(Character.codePointAt(text, start))) {
+          start += Character.charCount(Character.codePointAt(text, start));
+        }
+        while (end > start && isPunctuation(Character.codePointBefore(text, end))) {
+          end -= Character.charCount(Character.codePointBefore(text, end));
+        }
+        if (start == end) {
+          if (!subWord) wordGiven = false;
+          continue;
+        }
       }
       increment.setPositionIncrement(subWord && wordGiven ? 0 : 1);
       if (!subWord) wordGiven = true;
@@ -84,14 +94,8 @@ public final class TarnelTokenizer extends Tokenizer {
     return chars;
   }
 
-  // A token of punctuation and symbols alone.
-  private boolean isPunctuation(int start, int end) {
-    for (int i = start; i < end; ) {
-      int c = Character.codePointAt(text, i);
-      if (Character.isLetterOrDigit(c)) return false;
-      i += Character.charCount(c);
-    }
-    return true;
+  private static boolean isPunctuation(int c) {
+    return !Character.isLetterOrDigit(c);
   }
 
   private String tagName(int id) {

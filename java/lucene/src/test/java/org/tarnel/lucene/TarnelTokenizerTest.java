@@ -17,6 +17,9 @@ public class TarnelTokenizerTest extends BaseTokenStreamTestCase {
     {"𠀀北京iPhone 12很好", new String[] {"𠀀", "北京", "iphone", "12", "很", "好"},
         new int[] {0, 2, 4, 11, 13, 14}, new int[] {2, 4, 10, 13, 14, 15},
         new String[] {"v", "ns", "nx", "m", "d", "a"}, new int[] {1, 1, 1, 1, 1, 1}},
+    // Punctuation at a token's ends is left out.
+    {"in Berlin. 《北京》", new String[] {"in", "berlin", "北京"}, new int[] {0, 3, 12}, new int[] {2, 9, 14},
+        new String[] {"nx", "nx", "ns"}, new int[] {1, 1, 1}},
     {"臺灣的大學生", new String[] {"臺灣", "的", "大學生"}, new int[] {0, 2, 3}, new int[] {2, 3, 6},
         new String[] {"ns", "u", "n"}, new int[] {1, 1, 1}},
     {"他住在北京市。\n中华人民共和国", new String[] {"他", "住", "在", "北京市", "中华人民共和国"},

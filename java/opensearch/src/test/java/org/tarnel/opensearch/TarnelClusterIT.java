@@ -7,6 +7,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Collection;
+import java.util.Comparator;
 import java.util.List;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
@@ -15,6 +16,7 @@ import org.opensearch.action.search.SearchResponse;
 import org.opensearch.common.settings.Settings;
 import org.opensearch.common.xcontent.XContentFactory;
 import org.opensearch.core.xcontent.XContentBuilder;
+import org.opensearch.index.query.Operator;
 import org.opensearch.index.query.QueryBuilder;
 import org.opensearch.index.query.QueryBuilders;
 import org.opensearch.plugins.Plugin;
@@ -76,22 +78,52 @@ public class TarnelClusterIT extends OpenSearchIntegTestCase {
   }
 
   private void createDocs() throws Exception {
+    createIndex("docs", List.of(DOCUMENTS));
+  }
+
+  // The documents get their index in documents as ids.
+  private void createIndex(String index, List<String> documents) throws Exception {
     XContentBuilder mapping = XContentFactory.jsonBuilder().startObject().startObject("properties")
         .startObject("body").field("type", "text").field("analyzer", "documents").field("search_analyzer", "queries")
         .field("index_options", "offsets").endObject().endObject().endObject();
-    OpenSearchAssertions.assertAcked(client().admin().indices().prepareCreate("docs").setSettings(analysis()).setMapping(mapping));
-    for (int i = 0; i < DOCUMENTS.length; i++) {
-      client().prepareIndex("docs").setId(Integer.toString(i)).setSource("body", DOCUMENTS[i]).get();
+    OpenSearchAssertions.assertAcked(
+        client().admin().indices().prepareCreate(index).setSettings(analysis()).setMapping(mapping));
+    for (int i = 0; i < documents.size(); i++) {
+      client().prepareIndex(index).setId(Integer.toString(i)).setSource("body", documents.get(i)).get();
     }
-    refresh("docs");
+    refresh(index);
   }
 
   private List<String> hits(QueryBuilder query) {
-    SearchResponse response = client().prepareSearch("docs").setQuery(query).setSize(20).get();
+    return hits("docs", query);
+  }
+
+  private List<String> hits(String index, QueryBuilder query) {
+    SearchResponse response = client().prepareSearch(index).setQuery(query).setSize(100).get();
     List<String> ids = new ArrayList<>();
     for (SearchHit hit : response.getHits().getHits()) ids.add(hit.getId());
-    ids.sort(null);
+    ids.sort(Comparator.comparingInt(Integer::parseInt));
     return ids;
+  }
+
+  // The hits of tests/engines/ for its comparison with SQLite and PostgreSQL,
+  // whose ids count from 1: KIND, QUERY and ids, tab-separated.
+  public void testHitsForTheEngineComparison() throws Exception {
+    Path engines = config.getFileSystem().getPath(System.getProperty("tarnel.repository"), "tests", "engines");
+    createIndex("engines", Files.readAllLines(engines.resolve("documents.txt")));
+    StringBuilder lines = new StringBuilder();
+    for (String line : Files.readAllLines(engines.resolve("queries.txt"))) {
+      if (line.isEmpty() || line.startsWith("#")) continue;
+      String[] fields = line.replaceFirst("^fold ", "").split(" ", 2);
+      QueryBuilder query = fields[0].equals("phrase")
+          ? QueryBuilders.matchPhraseQuery("body", fields[1])
+          : QueryBuilders.matchQuery("body", fields[1]).operator(Operator.AND);
+      List<String> ids = new ArrayList<>();
+      for (String id : hits("engines", query)) ids.add(Integer.toString(Integer.parseInt(id) + 1));
+      lines.append(fields[0]).append('\t').append(fields[1]).append('\t').append(String.join(",", ids)).append('\n');
+    }
+    Path out = config.getFileSystem().getPath(System.getProperty("tarnel.engineHits"));
+    Files.write(out, lines.toString().getBytes(StandardCharsets.UTF_8));
   }
 
   public void testSearchHighlightAndAnalyze() throws Exception {
@@ -109,8 +141,7 @@ public class TarnelClusterIT extends OpenSearchIntegTestCase {
     };
     for (Object[] row : cases) {
       String text = (String) row[0];
-      assertEquals("match " + text, row[1], hits(QueryBuilders.matchQuery("body", text).operator(
-          org.opensearch.index.query.Operator.AND)));
+      assertEquals("match " + text, row[1], hits(QueryBuilders.matchQuery("body", text).operator(Operator.AND)));
       assertEquals("match_phrase " + text, row[2], hits(QueryBuilders.matchPhraseQuery("body", text)));
     }
 
