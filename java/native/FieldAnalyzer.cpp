@@ -10,6 +10,12 @@ namespace tarnel::java {
 FieldAnalyzer::FieldAnalyzer(std::shared_ptr<const tarnel::ModelSet> models, tarnel::Granularity granularity)
     : _analyzer(std::move(models), tarnel::Encoding::Utf8), _granularity(granularity) {}
 
+void FieldAnalyzer::SetUserDictionary(const tarnel::UserDictionary& words) {
+    _analyzer.SetUserDictionary(words);
+    const std::vector<std::string> all = words.Words(tarnel::Encoding::Utf8);
+    _userWords = std::unordered_set<std::string>(all.begin(), all.end());
+}
+
 const std::vector<int32_t>& FieldAnalyzer::Analyze(const std::string& text) {
     _tokens.clear();
     tarnel::detail::CutIntoPieces(std::string_view(text), kMostPieceBytes, _pieces);
@@ -38,7 +44,8 @@ void FieldAnalyzer::AnalyzePiece(const std::string& piece, size_t firstCodePoint
 void FieldAnalyzer::Add(const tarnel::Token& token, size_t firstCodePoint) {
     _tokens.push_back(static_cast<int32_t>(firstCodePoint + token.charBegin));
     _tokens.push_back(static_cast<int32_t>(firstCodePoint + token.charEnd));
-    _tokens.push_back(token.subWord ? kSubWord : 0);
+    const bool userWord = !token.subWord && !_userWords.empty() && _userWords.count(token.text) > 0;
+    _tokens.push_back((token.subWord ? kSubWord : 0) | (userWord ? kUserWord : 0));
     _tokens.push_back(TagId(token.tag));
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,13 +20,18 @@ class FieldAnalyzer {
 public:
     // The ints of one token in Analyze's result.
     static const int kIntsPerToken = 4;
-    // Flags of a token: a sub-word, at the position of the word before it.
+    // Flags of a token: a sub-word, at the position of the word before it;
+    // a word of the user dictionary, as the text writes it.
     static const int32_t kSubWord = 1;
+    static const int32_t kUserWord = 2;
 
     FieldAnalyzer(std::shared_ptr<const tarnel::ModelSet> models, tarnel::Granularity granularity);
 
-    // The engine, for its settings (script, rules, user words).
+    // The engine, for its settings (script, rules, user lexicon).
     tarnel::Analyzer& Engine() { return _analyzer; }
+
+    // The user words, which come out whole and flagged kUserWord.
+    void SetUserDictionary(const tarnel::UserDictionary& words);
 
     // The tokens of text, kIntsPerToken ints each: the first code point,
     // the code point after the last (both counted from the start of text),
@@ -52,6 +58,7 @@ private:
     std::vector<int32_t> _tokens;
     std::vector<std::string> _tagNames;
     std::unordered_map<std::string, int32_t> _tagIds;
+    std::unordered_set<std::string> _userWords;
 };
 
 }  // namespace tarnel::java

@@ -118,7 +118,7 @@ JNIEXPORT jlong JNICALL Java_org_tarnel_lucene_TarnelNative_newAnalyzer(JNIEnv* 
         analyzer->Engine().SetRules(rules);
         analyzer->Engine().SetScript(script);
         if (dictionary != 0) {
-            analyzer->Engine().SetUserDictionary(*reinterpret_cast<const tarnel::UserDictionary*>(dictionary));
+            analyzer->SetUserDictionary(*reinterpret_cast<const tarnel::UserDictionary*>(dictionary));
         }
         if (lexicon != 0) analyzer->Engine().SetUserLexicon(*reinterpret_cast<const tarnel::UserLexicon*>(lexicon));
         return HandleOf(std::move(analyzer));

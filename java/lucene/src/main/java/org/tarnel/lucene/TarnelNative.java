@@ -65,7 +65,7 @@ final class TarnelNative {
 
   /**
    * The tokens of UTF-8 text[0, length): four ints each, the code points of the token's start and
-   * end, its flags ({@link #SUB_WORD}) and its tag's id for {@link #tagName}.
+   * end, its flags ({@link #SUB_WORD}, {@link #USER_WORD}) and its tag's id for {@link #tagName}.
    */
   static native int[] analyze(long analyzer, byte[] text, int length);
 
@@ -73,4 +73,5 @@ final class TarnelNative {
 
   static final int INTS_PER_TOKEN = 4;
   static final int SUB_WORD = 1;
+  static final int USER_WORD = 2;
 }

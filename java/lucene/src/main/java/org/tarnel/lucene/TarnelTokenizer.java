@@ -7,6 +7,7 @@ import java.util.ArrayList;
 import java.util.List;
 import org.apache.lucene.analysis.Tokenizer;
 import org.apache.lucene.analysis.tokenattributes.CharTermAttribute;
+import org.apache.lucene.analysis.tokenattributes.KeywordAttribute;
 import org.apache.lucene.analysis.tokenattributes.OffsetAttribute;
 import org.apache.lucene.analysis.tokenattributes.PositionIncrementAttribute;
 import org.apache.lucene.analysis.tokenattributes.TypeAttribute;
@@ -15,15 +16,17 @@ import org.apache.lucene.util.AttributeFactory;
 /**
  * Chinese words from the tarnel library: the field's text is read whole and analysed in one native
  * call, and every token, its offsets and its POS tag (the type) come from the library. At the
- * search granularity each word's sub-words follow it at its position (increment 0). Each tokenizer
- * owns a native analyser of its own; Lucene uses a tokenizer on one thread at a time, so no call
- * takes a lock.
+ * search granularity each word's sub-words follow it at its position (increment 0). A word of the
+ * user dictionary, as the text writes it, is a keyword (filters such as stemmers leave it alone).
+ * Each tokenizer owns a native analyser of its own; Lucene uses a tokenizer on one thread at a
+ * time, so no call takes a lock.
  */
 public final class TarnelTokenizer extends Tokenizer {
   private final CharTermAttribute term = addAttribute(CharTermAttribute.class);
   private final OffsetAttribute offset = addAttribute(OffsetAttribute.class);
   private final PositionIncrementAttribute increment = addAttribute(PositionIncrementAttribute.class);
   private final TypeAttribute type = addAttribute(TypeAttribute.class);
+  private final KeywordAttribute keyword = addAttribute(KeywordAttribute.class);
 
   private final boolean dropPunctuation;
   private final NativeHandle analyzer;
@@ -54,6 +57,7 @@ public final class TarnelTokenizer extends Tokenizer {
       int start = offsets.charOffset(tokens[next]);
       int end = offsets.charOffset(tokens[next + 1]);
       boolean subWord = (tokens[next + 2] & TarnelNative.SUB_WORD) != 0;
+      boolean userWord = (tokens[next + 2] & TarnelNative.USER_WORD) != 0;
       int tag = tokens[next + 3];
       next += TarnelNative.INTS_PER_TOKEN;
       if (dropPunctuation) {
@@ -75,6 +79,7 @@ public final class TarnelTokenizer extends Tokenizer {
       term.copyBuffer(buffer(start, end), 0, end - start);
       offset.setOffset(correctOffset(start), correctOffset(end));
       type.setType(tagName(tag));
+      keyword.setKeyword(userWord);
       return true;
     }
     return false;

@@ -4,10 +4,15 @@ import com.carrotsearch.randomizedtesting.annotations.ThreadLeakFilters;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.Map;
 import org.apache.lucene.analysis.Analyzer;
+import org.apache.lucene.analysis.TokenStream;
 import org.apache.lucene.analysis.Tokenizer;
 import org.apache.lucene.analysis.TokenizerFactory;
+import org.apache.lucene.analysis.tokenattributes.CharTermAttribute;
+import org.apache.lucene.analysis.tokenattributes.KeywordAttribute;
 import org.apache.lucene.tests.analysis.BaseTokenStreamTestCase;
 
 /** The factory's settings: found by SPI name, user words honoured, every fault a clear exception. */
@@ -44,7 +49,22 @@ public class TarnelSettingsTest extends BaseTokenStreamTestCase {
     try (Analyzer analyzer = analyzerOf(TokenizerFactory.forName("tarnel", settings))) {
       assertAnalyzesTo(analyzer, "我爱北京天安门 https://example.com/a",
           new String[] {"我", "爱", "北京天安门", "https://example.com/a"}, new String[] {"r", "v", "ns", "nx"});
+      assertEquals(List.of("北京天安门"), keywords(analyzer, "我爱北京天安门"));
     }
+  }
+
+  private static List<String> keywords(Analyzer analyzer, String text) throws Exception {
+    List<String> found = new ArrayList<>();
+    try (TokenStream stream = analyzer.tokenStream("body", text)) {
+      CharTermAttribute term = stream.addAttribute(CharTermAttribute.class);
+      KeywordAttribute keyword = stream.addAttribute(KeywordAttribute.class);
+      stream.reset();
+      while (stream.incrementToken()) {
+        if (keyword.isKeyword()) found.add(term.toString());
+      }
+      stream.end();
+    }
+    return found;
   }
 
   public void testLexiconIsRead() throws Exception {
