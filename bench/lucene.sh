@@ -30,6 +30,6 @@ echo "$(wc -c <"$work/zh.utf8") bytes, $(wc -l <"$work/zh.utf8") lines; fastest 
 echo "name tokens seconds tokens/s"
 java -Dtarnel.library="$build/java/libtarnel_jni.so" -cp "$root/bench/lucene/target/classes:$(cat "$work/classpath")" \
     org.tarnel.bench.TokenizerSpeed "$models" "$work/zh.utf8" "$rounds" | tee "$work/java"
-read -r tokens seconds < <("$build/tarnel-bench-field" "$models" "$work/zh.utf8" "$rounds")
+read -r tokens seconds < <("$build/java/tarnel-bench-field" "$models" "$work/zh.utf8" "$rounds")
 awk -v t="$tokens" -v s="$seconds" 'BEGIN { printf "native %d %.3f %.0f\n", t, s, t / s }'
 awk -v s="$seconds" '$1 == "tarnel" { printf "JNI and Java overhead: %.1f %%\n", ($3 / s - 1) * 100 }' "$work/java"
