@@ -4,6 +4,7 @@ import java.io.File;
 import java.net.URISyntaxException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.security.CodeSource;
 
 /**
  * The native library, loaded once per JVM: the file that the system property {@code tarnel.library}
@@ -38,12 +39,15 @@ final class TarnelNative {
     }
   }
 
+  // Null when the class came from no file.
   private static Path besideJar() {
+    CodeSource code = TarnelNative.class.getProtectionDomain().getCodeSource();
+    if (code == null || code.getLocation() == null) return null;
     try {
-      File source = new File(TarnelNative.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+      File source = new File(code.getLocation().toURI());
       File folder = source.isDirectory() ? source : source.getParentFile();
       return folder == null ? null : folder.toPath().resolve(LIBRARY_FILE);
-    } catch (URISyntaxException | SecurityException | NullPointerException unknown) {
+    } catch (URISyntaxException | IllegalArgumentException notAFile) {
       return null;
     }
   }

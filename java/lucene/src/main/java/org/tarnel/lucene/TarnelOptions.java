@@ -38,8 +38,7 @@ public final class TarnelOptions {
       throw new IllegalArgumentException("tarnel: the setting " + MODELS + " (a model directory) is required");
     }
     models = TarnelModels.of(files.apply(directory));
-    granularity = Granularity.byName(settings.getOrDefault(GRANULARITY, "word"));
-    settings.remove(GRANULARITY);
+    granularity = Granularity.byName(orDefault(settings.remove(GRANULARITY), "word"));
     rules = orDefault(settings.remove(RULES), "none");
     script = orDefault(settings.remove(SCRIPT), "auto");
     dropPunctuation = flag(orDefault(settings.remove(DROP_PUNCTUATION), "true"));

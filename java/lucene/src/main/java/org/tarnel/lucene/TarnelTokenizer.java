@@ -76,7 +76,7 @@ public final class TarnelTokenizer extends Tokenizer {
       }
       increment.setPositionIncrement(subWord && wordGiven ? 0 : 1);
       if (!subWord) wordGiven = true;
-      term.copyBuffer(buffer(start, end), 0, end - start);
+      term.setEmpty().append(text, start, end);
       offset.setOffset(correctOffset(start), correctOffset(end));
       type.setType(tagName(tag));
       keyword.setKeyword(userWord);
@@ -93,14 +93,14 @@ public final class TarnelTokenizer extends Tokenizer {
     offsets = new CharOffsets(text);
   }
 
-  private char[] buffer(int start, int end) {
-    char[] chars = end - start <= buffer.length ? buffer : new char[end - start];
-    text.getChars(start, end, chars, 0);
-    return chars;
-  }
-
+  // Neither a letter, a digit, a mark on one nor a percent sign (62% is not 62), as the SQLite
+  // tokenizer leaves them out.
   private static boolean isPunctuation(int c) {
-    return !Character.isLetterOrDigit(c);
+    if (Character.isLetterOrDigit(c) || c == '%' || c == 0xFF05 || c == 0x2030) return false;
+    int type = Character.getType(c);
+    return type != Character.NON_SPACING_MARK
+        && type != Character.COMBINING_SPACING_MARK
+        && type != Character.ENCLOSING_MARK;
   }
 
   private String tagName(int id) {

@@ -3,6 +3,7 @@ package org.tarnel.lucene;
 import com.carrotsearch.randomizedtesting.annotations.ThreadLeakFilters;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Locale;
 import java.util.Random;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
@@ -27,7 +28,7 @@ public class TarnelThreadsTest extends LuceneTestCase {
     for (int i = 0; i < DOCUMENTS; i++) documents.add(TarnelTokenizerTest.chinese(random));
     for (Granularity granularity : Granularity.values()) {
       try (Analyzer analyzer =
-          new TarnelAnalyzer(Fixtures.options(TarnelOptions.GRANULARITY, granularity.name().toLowerCase()))) {
+          new TarnelAnalyzer(Fixtures.options(TarnelOptions.GRANULARITY, granularity.name().toLowerCase(Locale.ROOT)))) {
         List<String> alone = tokensOf(analyzer, documents);
         ExecutorService pool = Executors.newFixedThreadPool(THREADS);
         try {

@@ -1,6 +1,7 @@
 package org.tarnel.lucene;
 
 import com.carrotsearch.randomizedtesting.annotations.ThreadLeakFilters;
+import java.util.Locale;
 import java.util.Random;
 import org.apache.lucene.analysis.Analyzer;
 import org.apache.lucene.tests.analysis.BaseTokenStreamTestCase;
@@ -37,7 +38,7 @@ public class TarnelTokenizerTest extends BaseTokenStreamTestCase {
   };
 
   private static Analyzer analyzer(Granularity granularity) {
-    return new TarnelAnalyzer(Fixtures.options(TarnelOptions.GRANULARITY, granularity.name().toLowerCase()));
+    return new TarnelAnalyzer(Fixtures.options(TarnelOptions.GRANULARITY, granularity.name().toLowerCase(Locale.ROOT)));
   }
 
   private static void assertTable(Analyzer analyzer, Object[][] table, boolean graphOffsetsAreCorrect)

@@ -6,6 +6,7 @@ import java.nio.file.Paths;
 import java.security.AccessController;
 import java.security.PrivilegedAction;
 import java.util.HashMap;
+import java.util.Locale;
 import java.util.Map;
 import java.util.regex.Pattern;
 import org.opensearch.common.settings.Settings;
@@ -43,7 +44,7 @@ final class PluginSettings {
   @SuppressWarnings("removal")
   static TarnelOptions options(Environment environment, Settings settings, Granularity granularity) {
     Map<String, String> options = new HashMap<>();
-    options.put(TarnelOptions.GRANULARITY, granularity.name().toLowerCase(java.util.Locale.ROOT));
+    options.put(TarnelOptions.GRANULARITY, granularity.name().toLowerCase(Locale.ROOT));
     for (String key : settings.keySet()) {
       // The component's type and what the node adds (index.version.created) are not the plugin's.
       if (key.equals("type") || key.startsWith("index.")) continue;
@@ -56,7 +57,9 @@ final class PluginSettings {
     // The library opens its files through the operating system: paths of the default file system.
     Path config = Paths.get(environment.configFile().toAbsolutePath().toString()).normalize();
     String set = options.remove(TarnelOptions.MODELS);
-    options.put(TarnelOptions.MODELS, set == null ? pluginDirectory().resolve(DEFAULT_MODELS).toString() : modelSet(config, set));
+    options.put(
+        TarnelOptions.MODELS,
+        set == null ? pluginDirectory().resolve(DEFAULT_MODELS).toString() : modelSet(config, set));
     // The library is loaded and the models read by the plugin's own code, which the policy allows.
     return AccessController.doPrivileged(
         (PrivilegedAction<TarnelOptions>)
