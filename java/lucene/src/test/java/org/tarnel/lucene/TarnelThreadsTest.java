@@ -1,6 +1,7 @@
 package org.tarnel.lucene;
 
 import com.carrotsearch.randomizedtesting.annotations.ThreadLeakFilters;
+import java.lang.management.ManagementFactory;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
@@ -16,13 +17,15 @@ import org.apache.lucene.analysis.tokenattributes.PositionIncrementAttribute;
 import org.apache.lucene.analysis.tokenattributes.TypeAttribute;
 import org.apache.lucene.tests.util.LuceneTestCase;
 
-/** Eight threads on one analyser give, document for document, the tokens of one thread. */
+/** Eight threads on one analyser give, document for document, the tokens of one thread, under -Xcheck:jni. */
 @ThreadLeakFilters(defaultFilters = true, filters = CleanerThreadFilter.class)
 public class TarnelThreadsTest extends LuceneTestCase {
   private static final int THREADS = 8;
   private static final int DOCUMENTS = 2000;
 
   public void testEightThreadsGiveTheTokensOfOne() throws Exception {
+    // The JVM checks every JNI call (the pom's argLine).
+    assertTrue(ManagementFactory.getRuntimeMXBean().getInputArguments().contains("-Xcheck:jni"));
     Random random = new Random(random().nextLong());
     List<String> documents = new ArrayList<>();
     for (int i = 0; i < DOCUMENTS; i++) documents.add(TarnelTokenizerTest.chinese(random));
