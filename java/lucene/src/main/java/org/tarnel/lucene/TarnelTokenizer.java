@@ -61,14 +61,9 @@ public final class TarnelTokenizer extends Tokenizer {
       int tag = tokens[next + 3];
       next += TarnelNative.INTS_PER_TOKEN;
       if (dropPunctuation) {
-        // Punctuation and symbols at a token's ends are left out ("Berlin." is Berlin), and
-        // a token of them alone with them.
-        while (start < end && isPunctuation(Character.codePointAt(text, start))) {
-          start += Character.charCount(Character.codePointAt(text, start));
-        }
-        while (end > start && isPunctuation(Character.codePointBefore(text, end))) {
-          end -= Character.charCount(Character.codePointBefore(text, end));
-        }
+        // "Berlin." gives Berlin; a token of punctuation alone gives nothing.
+        start = contentStart(start, end);
+        end = contentEnd(start, end);
         if (start == end) {
           if (!subWord) wordGiven = false;
           continue;
@@ -91,6 +86,22 @@ public final class TarnelTokenizer extends Tokenizer {
     tokens = TarnelNative.analyze(analyzer.get(), utf8, utf8.length);
     Reference.reachabilityFence(analyzer);
     offsets = new CharOffsets(text);
+  }
+
+  // The start of the token's text without the punctuation before it.
+  private int contentStart(int start, int end) {
+    while (start < end && isPunctuation(Character.codePointAt(text, start))) {
+      start += Character.charCount(Character.codePointAt(text, start));
+    }
+    return start;
+  }
+
+  // The end of the token's text without the punctuation after it.
+  private int contentEnd(int start, int end) {
+    while (end > start && isPunctuation(Character.codePointBefore(text, end))) {
+      end -= Character.charCount(Character.codePointBefore(text, end));
+    }
+    return end;
   }
 
   // Neither a letter, a digit, a mark on one nor a percent sign (62% is not 62), as the SQLite
