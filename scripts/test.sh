@@ -12,8 +12,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build-test}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# The search extensions' tests need SQLite and a PostgreSQL server to start.
-groups=(program tests search)
+# The search extensions' tests need SQLite and a PostgreSQL server to start,
+# the Lucene tokenizer's and the OpenSearch plugin's a JDK and Maven.
+groups=(program tests search java)
 [[ " ${CMAKE_ARGS:-} " == *" -DTARNEL_SERVICE=OFF "* ]] || groups+=(service)
 [ "${TARNEL_PYTHON_TESTS:-1}" = 0 ] || groups+=(python)
 bash "$root/scripts/packages.sh" "${groups[@]}"

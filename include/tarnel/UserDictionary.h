@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tarnel/Encoding.h"
 #include "tarnel/LoadError.h"
@@ -44,6 +45,8 @@ public:
     void Add(const std::string& word, const std::string& tag = "", Encoding encoding = Encoding::Gbk);
 
     size_t Size() const;
+    // The words, each once, in encoding, in the order they were first added.
+    std::vector<std::string> Words(Encoding encoding = Encoding::Gbk) const;
     // The file it was loaded from; "" for one built by Add alone.
     const std::string& Source() const;
 

@@ -5,6 +5,7 @@
 #include "chinese/UserWordReader.h"
 #include "pipeline/LineFault.h"
 #include "pipeline/UserDictionaryImpl.h"
+#include "util/GbkText.h"
 
 namespace tarnel {
 
@@ -56,6 +57,21 @@ void UserDictionary::Add(const std::string& word, const std::string& tag, Encodi
 }
 
 size_t UserDictionary::Size() const { return _impl->words.Size(); }
+
+std::vector<std::string> UserDictionary::Words(Encoding encoding) const {
+    std::vector<std::string> words;
+    tarnel::detail::GbkText codec;
+    for (const tarnel::detail::UserWordTrie::Entry& entry : _impl->words.Entries()) {
+        words.emplace_back();
+        // The words are kept in GBK, and none holds a stand-in: FromGbk needs no line before.
+        if (encoding == Encoding::Utf8) {
+            codec.FromGbk(entry.word, words.back());
+        } else {
+            words.back() = entry.word;
+        }
+    }
+    return words;
+}
 
 const std::string& UserDictionary::Source() const { return _impl->source; }
 

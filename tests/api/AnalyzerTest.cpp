@@ -284,6 +284,8 @@ TEST(AnalyzerPool, LendsItsUserWords) {
     }
     EXPECT_EQ(Joined(pool.Borrow()->SegmentAndTag("他研究生命起源"), true), "他研/n 究生/v 命/n 起源/n ");
     EXPECT_EQ(pool.UserWords().Size(), 2u);
+    EXPECT_EQ(pool.UserWords().Words(tarnel::Encoding::Utf8), (std::vector<std::string>{"究生", "他研"}));
+    EXPECT_EQ(pool.UserWords().Words(), (std::vector<std::string>{"\xBE\xBF\xC9\xFA", "\xCB\xFB\xD1\xD0"}));
     tarnel::UserDictionary badTag;
     badTag.Add("生命", "nosuchtag", tarnel::Encoding::Utf8);
     EXPECT_THROW(pool.SetUserDictionary(badTag), tarnel::LoadFailure);
