@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FuzzReport.h"
+#include "Fts5Api.h"
 #include "robust/FuzzWorkspace.h"
 #include "util/GbkText.h"
 
@@ -23,24 +24,13 @@ struct Tokenizers {
     Fts5Tokenizer* bare = nullptr;
 };
 
-fts5_api* Fts5Of(sqlite3* db) {
-    fts5_api* api = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT fts5(?1)", -1, &statement, nullptr) == SQLITE_OK) {
-        sqlite3_bind_pointer(statement, 1, static_cast<void*>(&api), "fts5_api_ptr", nullptr);
-        sqlite3_step(statement);
-    }
-    sqlite3_finalize(statement);
-    return api;
-}
-
 // Made once: a failure here is a broken set-up, not a finding.
 const Tokenizers& Made() {
     static Tokenizers made = [] {
         Tokenizers tokenizers;
         sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(sqlite3_tarnelsqlite_init));
         static sqlite3* db = nullptr;
-        fts5_api* api = sqlite3_open(":memory:", &db) == SQLITE_OK ? Fts5Of(db) : nullptr;
+        fts5_api* api = sqlite3_open(":memory:", &db) == SQLITE_OK ? tarnel::sqlite::Fts5Of(db) : nullptr;
         void* user = nullptr;
         const std::string models = tarnel::detail::FuzzWorkspace::Get().Path("data");
         const char* plain[] = {"models", models.c_str()};
