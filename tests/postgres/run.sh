@@ -7,22 +7,19 @@
 # Skipped (exit 77) without the server or root.
 set -euo pipefail
 module=$1; models=$2
-bin=/usr/lib/postgresql/15/bin
-if [ ! -x $bin/initdb ] || [ "$(id -u)" -ne 0 ] || ! id postgres >/dev/null 2>&1; then
+root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/postgres/cluster.sh
+. "$root/tests/postgres/cluster.sh"
+if ! cluster_usable; then
     echo "skipped: needs postgresql-15 and root (to run the server as postgres)"; exit 77
 fi
-root=$(cd "$(dirname "$0")/../.." && pwd)
-dir=$(mktemp -d /tmp/tarnel-pg-XXXXXX)
-chown postgres "$dir"; chmod 755 "$dir"
-as_pg() { runuser -u postgres -- "$@"; }
-stop() { as_pg $bin/pg_ctl -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true; rm -rf "$dir"; }
-trap stop EXIT
-as_pg $bin/initdb -D "$dir/data" -E UTF8 --locale=C.UTF-8 -A trust >/dev/null
-as_pg $bin/pg_ctl -D "$dir/data" -l "$dir/log" -w -o "-c listen_addresses='' -k $dir" start >/dev/null
+trap cluster_stop EXIT
+cluster_start
+dir=$cluster
 cp "$module" "$dir/tarnel.so"; chmod 644 "$dir/tarnel.so"
 sed "s|MODULE_PATHNAME|$dir/tarnel.so|; /^\\\\echo/d" "$root/postgres/tarnel--1.0.sql" >"$dir/install.sql"
 chmod 644 "$dir/install.sql"
-psql() { as_pg /usr/bin/psql -h "$dir" -X -q -A -t -v ON_ERROR_STOP=1 "$@" postgres; }
+psql() { cluster_psql "$@"; }
 psql -f "$dir/install.sql"
 fail=0
 check() { # name expected sql
