@@ -35,10 +35,16 @@ fi
 logs=$build/fuzz-logs
 mkdir -p "$logs"
 
-# The seeds of a target: fuzz/corpus/<target>/, or for the service's handler
-# (which the robust tests' entries do not cover) tests/service/inputs/.
+# The seeds of a target: fuzz/corpus/<target>/, which the robust tests
+# replay through their entries; for the entries those do not cover, the
+# service's handler and the search extensions', tests/service/inputs/ and
+# fuzz/extension-corpus/<target>/.
 seeds() {
-  if [ "$1" = service ]; then echo "$root/tests/service/inputs"; else echo "$root/fuzz/corpus/$1"; fi
+  case $1 in
+    service) echo "$root/tests/service/inputs" ;;
+    fts5 | pg_analysis) echo "$root/fuzz/extension-corpus/$1" ;;
+    *) echo "$root/fuzz/corpus/$1" ;;
+  esac
 }
 
 run_target() {
