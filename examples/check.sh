@@ -108,6 +108,18 @@ expect_example "example (pkg-config)" "$work/pkg-config-installed"
 expect_readme "README's C++ lines" "$work/readme-installed"
 expect_segpos "installed tarnel without data/" "$prefix/bin/tarnel"
 
+# expect_module_models NAME MODULE DIR: the SQLite module loads, with DIR
+# as the models it loads by default.
+expect_module_models() {
+    local got
+    got=$(sqlite3 :memory: ".load $2" "SELECT tarnel_models();" 2>&1) || fail "$1: sqlite3 does not load it: $got"
+    [ "$got" = "$3" ] || fail "$1: its default models are $got, not $3"
+    echo "$1: loads with $3: ok"
+}
+if [ -f "$work/build/sqlite/libtarnel_sqlite.so" ] && command -v sqlite3 >/dev/null; then
+    expect_module_models "installed SQLite module" "$prefix/$libdir/tarnel/libtarnel_sqlite" "$prefix/share/tarnel/data/"
+fi
+
 pg_share=$(pg_config --sharedir 2>/dev/null || true)
 if [ -f "$work/build/postgres/pgxs/tarnel.so" ]; then
     DESTDIR=$work/pg cmake --install "$work/build" --component postgres --prefix "$prefix" >/dev/null
@@ -179,8 +191,7 @@ if [ "${TARNEL_CHECK_DEB_INSTALL:-0}" = 1 ]; then
     expect_readme "README's C++ lines against the .deb" "$work/readme-deb"
     module=/usr/$libdir/tarnel/libtarnel_sqlite
     if [ -e "$module.so" ] && command -v sqlite3 >/dev/null; then
-        sqlite3 :memory: ".load $module" "select 1;" >/dev/null 2>&1 || fail "sqlite3 does not load $module"
-        echo "the .deb's SQLite module loads from $module: ok"
+        expect_module_models "the .deb's SQLite module from $module" "$module" /usr/share/tarnel/data/
     fi
     # shellcheck source=tests/postgres/cluster.sh
     . "$root/tests/postgres/cluster.sh"
