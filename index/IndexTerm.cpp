@@ -18,9 +18,9 @@ const UChar32 kStandIn = 0xFFFD;
 
 // Punctuation and symbols (Unicode's P and S categories), spaces, controls
 // and format characters, besides the percent signs, which belong to their
-// numbers: 62% is not 62.
+// numbers (62% is not 62), and the pictographs, which people search for (😀).
 bool IsPunctuation(UChar32 c) {
-    if (c == '%' || c == 0xFF05 || c == 0x2030) return false;
+    if (c == '%' || c == 0xFF05 || c == 0x2030 || u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC)) return false;
     return (U_GET_GC_MASK(c) & (U_GC_P_MASK | U_GC_S_MASK | U_GC_Z_MASK | U_GC_CC_MASK | U_GC_CF_MASK)) != 0;
 }
 

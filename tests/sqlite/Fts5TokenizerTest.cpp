@@ -113,6 +113,14 @@ TEST_F(Fts5Tokenizer, TermsAreLowerCasedWithoutPunctuation) {
     EXPECT_EQ(_db.Query("SELECT count(*) FROM terms WHERE term IN ('。', ',', '$', 'The')"), "0\n");
 }
 
+// Pictographs are symbols, but terms: people search for them.
+TEST(Fts5TokenizerTerms, EmojiAreTerms) {
+    Database db;
+    ASSERT_EQ(db.Query(Table("docs")), "");
+    ASSERT_EQ(db.Query("INSERT INTO docs VALUES ('今天很开心😀！'), ('今天很开心！')"), "");
+    EXPECT_EQ(db.Query("SELECT rowid FROM docs WHERE docs MATCH '\"😀\"'"), "1\n");
+}
+
 TEST(Fts5TokenizerTerms, PercentSignsStayWithTheirNumbers) {
     Database db;
     ASSERT_EQ(db.Query(Table("docs")), "");
