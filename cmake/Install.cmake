@@ -3,19 +3,18 @@
 # the shipped models under share/tarnel/.
 include(CMakePackageConfigHelpers)
 
-# An install always holds the tools. A build configured without them (as
-# scripts/demo.sh configures build-release) stops the install rather than
-# install a part.
-if(NOT TARNEL_TOOLS)
-  install(CODE "message(FATAL_ERROR \"${CMAKE_BINARY_DIR} was configured with -DTARNEL_TOOLS=OFF, so the tools \
-are not built. Configure it again with -DTARNEL_TOOLS=ON, build it, and install.\")")
-endif()
-
 install(TARGETS tarnel ${TARNEL_TOOL_EXES} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tarnel_core EXPORT tarnelTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/tarnel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The installed headers name the models of the prefix that the install goes
+# to, so that a program built against them finds these models.
+install(CODE "${TARNEL_INSTALLED_MODELS_CODE}
+  configure_file(\"${PROJECT_SOURCE_DIR}/cmake/InstalledModels.h.in\"
+    \"${PROJECT_BINARY_DIR}/installed/InstalledModels.h\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_INCLUDEDIR}/tarnel\"
+    TYPE FILE FILES \"${PROJECT_BINARY_DIR}/installed/InstalledModels.h\")")
 install(EXPORT tarnelTargets NAMESPACE tarnel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/tarnel)
 
 configure_package_config_file(cmake/tarnelConfig.cmake.in ${CMAKE_BINARY_DIR}/tarnelConfig.cmake

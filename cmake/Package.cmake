@@ -33,7 +33,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 # The synopsis is the summary above; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The tarnel program, its tools and tarnel-serve, the static library with
-its headers, CMake and pkg-config files, and the shipped models under
-/usr/share/tarnel.")
+its headers, CMake and pkg-config files, the full-text search extensions for
+SQLite and PostgreSQL 15, and the shipped models under /usr/share/tarnel.")
+
+# The Debian package also holds the PostgreSQL extension, under the server's
+# directories (the tarball, which is unpacked anywhere, does not).
+if(TARGET tarnel_postgres)
+  set(TARNEL_CPACK_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/;${CMAKE_BINARY_DIR};${PROJECT_NAME};postgres;/")
+  configure_file(cmake/CPackOptions.cmake.in ${CMAKE_BINARY_DIR}/CPackOptions.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackOptions.cmake)
+endif()
 
 include(CPack)

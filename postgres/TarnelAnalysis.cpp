@@ -10,6 +10,7 @@
 
 #include <tarnel/tarnel.h>
 
+#include "IndexTerm.h"
 #include "util/TextPieces.h"
 
 namespace {
@@ -23,6 +24,9 @@ tarnel::Analyzer& AnalyzerOf(const std::string& directory) {
     // Segmentation, POS tagging and the search lexicon.
     analyzer.reset(
         new tarnel::Analyzer(tarnel::ModelSet::Load(directory, tarnel::ModelParts::Chinese()), tarnel::Encoding::Utf8));
+    // The web rules keep a Latin word whole (café, Zürich) and a number,
+    // time or address one token.
+    analyzer->SetRules(tarnel::Rules::Web);
     return *analyzer;
 }
 
@@ -64,6 +68,26 @@ extern "C" int TarnelAnalyze(const char* directory, const char* text, int length
     } catch (const std::exception& failure) {
         // No exception crosses into the server; a LoadFailure's text is its LoadError described.
         Fail(failure.what(), error, errorSize);
+        return -1;
+    }
+}
+
+extern "C" int TarnelIndexTerm(const char* token, int length, int removeDiacritics, char** term) {
+    *term = nullptr;
+    try {
+        tarnel::index::TermOptions options;
+        options.removeDiacritics = removeDiacritics != 0;
+        std::string found;
+        size_t begin = 0;
+        size_t end = 0;
+        if (!tarnel::index::IndexTerm(std::string(token, static_cast<size_t>(length)), options, found, begin, end)) {
+            return 0;
+        }
+        *term = static_cast<char*>(std::malloc(found.size() + 1));
+        if (*term == nullptr) return -1;
+        std::memcpy(*term, found.c_str(), found.size() + 1);
+        return static_cast<int>(found.size());
+    } catch (const std::exception&) {
         return -1;
     }
 }

@@ -21,6 +21,14 @@ typedef struct TarnelToken {
 int TarnelAnalyze(const char* directory, const char* text, int length, TarnelToken** tokens, char* error,
                   int errorSize);
 
+/* The index term of a token of length bytes, as the FTS5 tokenizer keeps it:
+ * without the punctuation at its ends, case-folded and, with
+ * removeDiacritics, without the diacritics of Latin letters. Returns its
+ * length with a malloc'd, zero-ended copy in *term (free with free()), 0
+ * with *term NULL for a token of punctuation alone, or -1 when out of
+ * memory. */
+int TarnelIndexTerm(const char* token, int length, int removeDiacritics, char** term);
+
 /* The directory of the installed models. */
 const char* TarnelInstalledModels(void);
 

@@ -7,6 +7,7 @@
 
 #include "fmgr.h"
 #include "mb/pg_wchar.h"
+#include "miscadmin.h"
 #include "tsearch/ts_public.h"
 #include "utils/builtins.h"
 #include "utils/fmgrprotos.h"
@@ -42,12 +43,37 @@ static char *models_setting = NULL;
 
 void _PG_init(void);
 
+/*
+ * The models of the installation that put the extension here: the line of
+ * SHAREDIR/extension/tarnel.models, which the install writes; else those
+ * of the prefix the analyser was built for.
+ */
+static const char *
+installed_models(void)
+{
+	static char line[MAXPGPATH];
+	char		share[MAXPGPATH];
+	char		path[MAXPGPATH];
+	FILE	   *file;
+
+	get_share_path(my_exec_path, share);
+	snprintf(path, sizeof path, "%s/extension/tarnel.models", share);
+	file = fopen(path, "r");
+	if (file == NULL)
+		return TarnelInstalledModels();
+	if (fgets(line, sizeof line, file) == NULL)
+		line[0] = '\0';
+	fclose(file);
+	line[strcspn(line, "\r\n")] = '\0';
+	return line[0] != '\0' ? line : TarnelInstalledModels();
+}
+
 void
 _PG_init(void)
 {
 	DefineCustomStringVariable("tarnel.models", "Directory of the tarnel models.",
 							   "Loaded once per backend and directory.", &models_setting,
-							   TarnelInstalledModels(), PGC_USERSET, 0, NULL, NULL, NULL);
+							   installed_models(), PGC_USERSET, 0, NULL, NULL, NULL);
 	MarkGUCPrefixReserved("tarnel");
 }
 
@@ -104,7 +130,7 @@ tarnel_start(PG_FUNCTION_ARGS)
 						errmsg("the tarnel parser needs a UTF8 database")));
 	state->text = (char *) PG_GETARG_POINTER(0);
 	state->length = PG_GETARG_INT32(1);
-	state->count = TarnelAnalyze(models_setting ? models_setting : TarnelInstalledModels(), state->text,
+	state->count = TarnelAnalyze(models_setting ? models_setting : installed_models(), state->text,
 								 state->length, &tokens, error, sizeof error);
 	if (state->count < 0)
 		ereport(ERROR, (errcode(ERRCODE_CONFIG_FILE_ERROR), errmsg("tarnel: %s", error)));

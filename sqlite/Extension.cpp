@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "Fts5Api.h"
 #include "SearchTokenizer.h"
 #include "SharedModels.h"
 #include "TokenizerOptions.h"
@@ -16,18 +17,6 @@ SQLITE_EXTENSION_INIT1
 namespace {
 
 using tarnel::sqlite::SearchTokenizer;
-
-// The FTS5 interface of the connection, or nullptr without FTS5.
-fts5_api* Fts5Of(sqlite3* db) {
-    fts5_api* api = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT fts5(?1)", -1, &statement, nullptr) == SQLITE_OK) {
-        sqlite3_bind_pointer(statement, 1, static_cast<void*>(&api), "fts5_api_ptr", nullptr);
-        sqlite3_step(statement);
-    }
-    sqlite3_finalize(statement);
-    return api;
-}
 
 // FTS5 shows its own message for a constructor that fails; the reason goes
 // to the SQLite error log, which names the file.
@@ -101,7 +90,7 @@ void LoadModels(sqlite3_context* context, int count, sqlite3_value** values) {
 extern "C" __attribute__((visibility("default"))) int sqlite3_tarnelsqlite_init(sqlite3* db, char** message,
                                                                                const sqlite3_api_routines* api) {
     SQLITE_EXTENSION_INIT2(api);
-    fts5_api* fts5 = Fts5Of(db);
+    fts5_api* fts5 = tarnel::sqlite::Fts5Of(db);
     if (fts5 == nullptr || fts5->iVersion < 2) {
         *message = sqlite3_mprintf("the tarnel tokenizer needs FTS5 (version 2 or later)");
         return SQLITE_ERROR;

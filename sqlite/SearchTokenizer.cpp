@@ -8,7 +8,11 @@
 namespace tarnel::sqlite {
 
 SearchTokenizer::SearchTokenizer(std::shared_ptr<const tarnel::ModelSet> models, const TokenizerOptions& options)
-    : _analyzer(std::move(models), tarnel::Encoding::Utf8), _options(options) {}
+    : _analyzer(std::move(models), tarnel::Encoding::Utf8), _options(options) {
+    // The web rules keep a Latin word whole (café, Zürich) and a number,
+    // time or address one term.
+    _analyzer.SetRules(tarnel::Rules::Web);
+}
 
 int SearchTokenizer::Tokenize(const char* text, size_t length, bool words, const OnTerm& onTerm) {
     if (text == nullptr || length == 0) return 0;
@@ -30,7 +34,7 @@ int SearchTokenizer::TokenizePiece(const char* text, size_t begin, size_t end, t
     for (const tarnel::Token& token : _analyzer.Segment(piece, granularity)) {
         size_t first = 0;
         size_t last = 0;
-        if (IndexTerm(token.text, _term, first, last)) {
+        if (tarnel::index::IndexTerm(token.text, _options.terms, _term, first, last)) {
             const int result = onTerm(_term, begin + token.begin + first, begin + token.begin + last, groupOpen);
             if (result != 0) return result;
             groupOpen = true;

@@ -17,9 +17,11 @@ bool TokenizerOptions::Parse(const char* const* arguments, int count, std::strin
             documents = value == "search" ? tarnel::Granularity::Search : tarnel::Granularity::Word;
         } else if (name == "models" && !value.empty()) {
             models = value;
+        } else if (name == "remove_diacritics" && (value == "0" || value == "1" || value == "2")) {
+            terms.removeDiacritics = value != "0";
         } else {
             reason = "tarnel tokenizer: unknown argument " + name + (value.empty() ? "" : " " + value) +
-                     " (use mode search|word, models DIR)";
+                     " (use mode search|word, models DIR, remove_diacritics 0|1|2)";
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "tarnel/InstalledModels.h"
 #include "tarnel/LoadError.h"
 #include "tarnel/Task.h"
 
@@ -49,12 +50,18 @@ public:
 
     // The directory a program uses when none is named: "data/" below the
     // working directory when it exists, else the installed models.
-    static std::string DefaultDirectory();
-    // Where `cmake --install` put the shipped models: share/tarnel/data/
-    // beside the folder of the program (or shared object) that holds the
+    static std::string DefaultDirectory() { return DefaultDirectoryFrom(TARNEL_INSTALLED_MODELS_DIR); }
+    // Where the installed models are: share/tarnel/data/ beside the folder
+    // of the program (bin/) or module (LIBDIR/tarnel/) that holds the
     // library, so that an installed tree can be moved or unpacked anywhere;
-    // else the folder that the configured prefix names.
-    static std::string InstalledDirectory();
+    // else the models of the installation whose headers the program was
+    // built with, wherever `cmake --install` or the package put them.
+    static std::string InstalledDirectory() { return InstalledDirectoryFrom(TARNEL_INSTALLED_MODELS_DIR); }
+    // The two above with the headers' models named by the caller (the
+    // headers inline them so that the directory is that of the installation
+    // a program was built against, not of the build that made the library).
+    static std::string DefaultDirectoryFrom(const std::string& installedModels);
+    static std::string InstalledDirectoryFrom(const std::string& installedModels);
 
     ~ModelSet();
     ModelSet(const ModelSet&) = delete;

@@ -13,12 +13,13 @@
 #include "pipeline/ModelSetImpl.h"
 #include "util/FormatError.h"
 
-#ifndef TARNEL_INSTALLED_MODELS
-#define TARNEL_INSTALLED_MODELS "/usr/local/share/tarnel/data/"
-#endif
-// The installed models seen from the folder of the installed programs.
+// The installed models seen from the folder of the installed programs and
+// from that of the installed modules (the SQLite extension).
 #ifndef TARNEL_MODELS_FROM_PROGRAMS
 #define TARNEL_MODELS_FROM_PROGRAMS "../share/tarnel/data/"
+#endif
+#ifndef TARNEL_MODELS_FROM_MODULES
+#define TARNEL_MODELS_FROM_MODULES "../../../share/tarnel/data/"
 #endif
 
 namespace tarnel::detail {
@@ -84,8 +85,11 @@ std::string OwnFolder() {
 std::string ModelsBesideOwnFolder() {
     const std::string own = OwnFolder();
     if (own.empty()) return "";
-    const std::string models = Resolved(own + TARNEL_MODELS_FROM_PROGRAMS);
-    return IsDirectory(models) ? AsDirectory(models) : "";
+    for (const char* relative : {TARNEL_MODELS_FROM_PROGRAMS, TARNEL_MODELS_FROM_MODULES}) {
+        const std::string models = Resolved(own + relative);
+        if (IsDirectory(models)) return AsDirectory(models);
+    }
+    return "";
 }
 
 }  // namespace
@@ -148,14 +152,14 @@ std::shared_ptr<const ModelSet> ModelSet::Load(const std::string& directory, con
     return tarnel::detail::LoadModelSet(directory, parts, progress);
 }
 
-std::string ModelSet::DefaultDirectory() {
+std::string ModelSet::DefaultDirectoryFrom(const std::string& installedModels) {
     if (detail::IsDirectory("data")) return "data/";
-    return InstalledDirectory();
+    return InstalledDirectoryFrom(installedModels);
 }
 
-std::string ModelSet::InstalledDirectory() {
+std::string ModelSet::InstalledDirectoryFrom(const std::string& installedModels) {
     const std::string beside = detail::ModelsBesideOwnFolder();
-    return beside.empty() ? TARNEL_INSTALLED_MODELS : beside;
+    return beside.empty() ? installedModels : beside;
 }
 
 ModelSet::ModelSet(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}

@@ -200,6 +200,14 @@ TEST(ModelSet, LoadShowsItsProgressOnTheStreamGiven) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// A program outside an installed tree (this test) takes the models that its
+// headers name: those of the installation it was built against.
+TEST(ModelSet, InstalledModelsAreThoseTheHeadersName) {
+    EXPECT_EQ(tarnel::ModelSet::InstalledDirectoryFrom("/opt/elsewhere/share/tarnel/data/"),
+              "/opt/elsewhere/share/tarnel/data/");
+    EXPECT_EQ(tarnel::ModelSet::InstalledDirectory(), TARNEL_INSTALLED_MODELS_DIR);
+}
+
 TEST(ModelSet, PartsDecideWhatAnAnalyzerCanDo) {
     std::shared_ptr<const tarnel::ModelSet> english = tarnel::ModelSet::Load(kData, tarnel::ModelParts::English(false));
     EXPECT_EQ(english->Directory(), kData);

@@ -12,7 +12,14 @@ set -euo pipefail
 build=$1; models=$(realpath "$2"); opensearch=$3
 here=$(cd "$(dirname "$0")" && pwd)
 command -v sqlite3 >/dev/null || { echo "skipped: needs sqlite3"; exit 77; }
-. "$here/../postgres/cluster.sh" "$build/postgres/pgxs/tarnel.so"
+# shellcheck source=tests/postgres/cluster.sh
+. "$here/../postgres/cluster.sh"
+cluster_usable || { echo "skipped: needs postgresql-15 and root (to run the server as postgres)"; exit 77; }
+trap cluster_stop EXIT
+cluster_start
+cluster_install "$build/postgres/pgxs/tarnel.so"
+dir=$cluster
+psql() { cluster_psql "$@"; }
 
 documents=()
 while IFS= read -r line; do documents+=("$line"); done <"$here/documents.txt"

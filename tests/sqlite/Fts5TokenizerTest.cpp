@@ -114,6 +114,14 @@ TEST_F(Fts5Tokenizer, TermsAreLowerCasedWithoutPunctuation) {
     EXPECT_EQ(_db.Query("SELECT count(*) FROM terms WHERE term IN ('。', ',', '$', 'The')"), "0\n");
 }
 
+// Pictographs are symbols, but terms: people search for them.
+TEST(Fts5TokenizerTerms, EmojiAreTerms) {
+    Database db;
+    ASSERT_EQ(db.Query(Table("docs")), "");
+    ASSERT_EQ(db.Query("INSERT INTO docs VALUES ('今天很开心😀！'), ('今天很开心！')"), "");
+    EXPECT_EQ(db.Query("SELECT rowid FROM docs WHERE docs MATCH '\"😀\"'"), "1\n");
+}
+
 TEST(Fts5TokenizerTerms, PercentSignsStayWithTheirNumbers) {
     Database db;
     ASSERT_EQ(db.Query(Table("docs")), "");
@@ -142,6 +150,50 @@ TEST(Fts5TokenizerTerms, SubWordsComeOnlyFromWords) {
     }
 }
 
+// A Latin word with diacritics is one term, case-folded with Unicode's
+// simple folding; remove_diacritics, as unicode61 names it, drops the marks.
+TEST(Fts5TokenizerTerms, LatinWordsAreWholeAndCaseFolded) {
+    const char* const kText = "Café CAFÉ in Zürich, Straße İstanbul, naïve résumé。";
+    const struct {
+        const char* arguments;
+        const char* terms;
+    } tables[] = {
+        {"", "café in naïve résumé straße zürich İstanbul"},
+        {" remove_diacritics 1", "cafe in istanbul naive resume straße zurich"},
+        {" remove_diacritics 2", "cafe in istanbul naive resume straße zurich"},
+        {" remove_diacritics 0", "café in naïve résumé straße zürich İstanbul"},
+    };
+    for (const auto& table : tables) {
+        Database db;
+        ASSERT_EQ(db.Query(Table("docs", table.arguments)), "") << table.arguments;
+        ASSERT_EQ(db.Query("INSERT INTO docs VALUES (?1)", {kText}), "");
+        ASSERT_EQ(db.Query("CREATE VIRTUAL TABLE terms USING fts5vocab(docs, 'row')"), "");
+        EXPECT_EQ(db.Query("SELECT group_concat(term, ' ') FROM terms"), std::string(table.terms) + "\n")
+            << table.arguments;
+    }
+    const struct {
+        const char* arguments;
+        const char* query;
+        const char* highlight;
+    } matches[] = {
+        {"", "café", "[Café] [CAFÉ] in Zürich"},
+        {"", "CAFÉ", "[Café] [CAFÉ] in Zürich"},
+        {"", "zürich", "Café CAFÉ in [Zürich]"},
+        {"", "ZÜRICH", "Café CAFÉ in [Zürich]"},
+        {"", "cafe", ""},
+        {" remove_diacritics 1", "cafe", "[Café] [CAFÉ] in Zürich"},
+        {" remove_diacritics 1", "ZURICH", "Café CAFÉ in [Zürich]"},
+    };
+    for (const auto& match : matches) {
+        Database db;
+        ASSERT_EQ(db.Query(Table("docs", match.arguments)), "");
+        ASSERT_EQ(db.Query("INSERT INTO docs VALUES ('Café CAFÉ in Zürich')"), "");
+        const std::string rows = match.highlight[0] == '\0' ? "" : std::string(match.highlight) + "\n";
+        EXPECT_EQ(db.Query("SELECT highlight(docs, 0, '[', ']') FROM docs WHERE docs MATCH ?1", {match.query}), rows)
+            << match.arguments << " " << match.query;
+    }
+}
+
 TEST(Fts5TokenizerOptions, WordModeAndBadArguments) {
     Database db;
     ASSERT_EQ(db.Query(Table("words", " mode word")), "");
@@ -149,6 +201,7 @@ TEST(Fts5TokenizerOptions, WordModeAndBadArguments) {
     EXPECT_EQ(db.Query("SELECT count(*) FROM words WHERE words MATCH '上海'"), "0\n");
     EXPECT_EQ(db.Query("SELECT count(*) FROM words WHERE words MATCH '上海市'"), "1\n");
     EXPECT_EQ(db.Query(Table("odd", " colour red")), "error: error in tokenizer constructor");
+    EXPECT_EQ(db.Query(Table("odd", " remove_diacritics 3")), "error: error in tokenizer constructor");
 }
 
 // FTS5 gives its own message for a tokenizer that cannot be made;
@@ -219,6 +272,51 @@ TEST(Fts5TokenizerThreads, SeveralConnectionsIndexAtOnce) {
     Database db(path);
     EXPECT_EQ(db.Query("SELECT count(*) FROM docs WHERE docs MATCH '北京'"), std::to_string(kThreads * kRows) + "\n");
     EXPECT_EQ(db.Query("SELECT count(*) FROM docs WHERE docs MATCH '政府'"), std::to_string(kThreads * kRows) + "\n");
+    fs::remove_all(pattern);
+}
+
+// Eight writers on one database in WAL mode, each on its own connection:
+// every row is found afterwards by a term of its own, and the index
+// matches its rows.
+TEST(Fts5TokenizerThreads, EightWritersOnOneWalDatabase) {
+    std::string pattern = (fs::temp_directory_path() / "tarnel-fts5-wal-XXXXXX").string();
+    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+    const std::string path = pattern + "/index.db";
+    {
+        Database db(path);
+        ASSERT_EQ(db.Query("PRAGMA journal_mode=WAL"), "wal\n");
+        ASSERT_EQ(db.Query(Table("docs")), "");
+    }
+    const int kThreads = 8;
+    const int kRows = 25;
+    // The term of a row: a Latin word of its own, as letters (digits would
+    // give sub-words), after a word with a diacritic.
+    auto term = [](int thread, int row) { return std::string("w") + char('a' + thread) + char('a' + row); };
+    std::vector<std::string> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            Database db(path);
+            for (int r = 0; r < kRows && failures[t].empty(); ++r) {
+                failures[t] = db.Query("INSERT INTO docs VALUES (?1)",
+                                       {"北京市人民政府发布通知：Café " + term(t, r) + "。"});
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+    Database db(path);
+    std::string missing;
+    for (int t = 0; t < kThreads; ++t) {
+        for (int r = 0; r < kRows; ++r) {
+            if (db.Query("SELECT count(*) FROM docs WHERE docs MATCH ?1", {term(t, r)}) != "1\n") missing += " " + term(t, r);
+        }
+    }
+    EXPECT_EQ(missing, "");
+    const std::string all = std::to_string(kThreads * kRows) + "\n";
+    EXPECT_EQ(db.Query("SELECT count(*) FROM docs"), all);
+    EXPECT_EQ(db.Query("SELECT count(*) FROM docs WHERE docs MATCH '政府 AND café'"), all);
+    EXPECT_EQ(db.Query("INSERT INTO docs(docs) VALUES ('integrity-check')"), "");
     fs::remove_all(pattern);
 }
 
