@@ -46,7 +46,13 @@ bool ScriptByName(const std::string& name, Script& script);
 // gives each word preceded by the words of the model set's lexicon (those of
 // two or more characters in its POS dictionary) that lie inside it, ordered
 // by position, each with its own offsets and, when tagged, its dictionary tag.
-enum class Granularity { Word, Search };
+// Full, for seg alone and without the models' search, gives every word of
+// two or more characters of the lexicon, the set's open lexicon (Lexicon),
+// the user words and the user lexicon that occurs in the text, overlaps and
+// all, by first character and then by length, and each character that no
+// such word covers (a run of ASCII letters and digits as one); deleted
+// words (UserDictionary::Delete) are left out.
+enum class Granularity { Word, Search, Full };
 
 // A word or token of a result. begin and end are byte offsets into the
 // string the caller passed: text is input[begin, end) for every task but
@@ -117,9 +123,9 @@ public:
     // A text of many lines, split as SplitLines does and each line analysed
     // as Analyze does.
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text);
-    // The same at a granularity; Search serves Seg and SegPos alone
-    // (std::invalid_argument for another task) and reads the dictionary as
-    // Segment does.
+    // The same at a granularity; Search serves Seg and SegPos alone, Full
+    // Seg alone (std::invalid_argument for another task), and both read
+    // the dictionary as Segment does.
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text, Granularity granularity);
 
     // The command line's output line for one input line, without its
@@ -158,6 +164,9 @@ public:
 
 private:
     class State;
+    // Analyze, or the full granularity of a Seg line.
+    std::vector<Token> AnalyzeLine(Task task, const std::string& line, bool full);
+    std::vector<TextLine> AnalyzeLines(Task task, const std::string& text, bool full);
     std::shared_ptr<const ModelSet> _models;
     std::unique_ptr<State> _state;
 };

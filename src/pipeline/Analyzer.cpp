@@ -1,7 +1,9 @@
 #include "tarnel/Analyzer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "pipeline/FullWords.h"
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
@@ -61,6 +63,15 @@ public:
         return Tokens(task, line, text);
     }
 
+    std::vector<Token> FullLine(const ModelSet::Impl& models, const std::string& line) {
+        const std::string& text = EngineText(Task::Seg, line);
+        const UserDictionary::Impl& words = detail::ImplAccess::Of(userWords);
+        const tarnel::detail::FullWordLists lists{&models.SubWords(Encoding::Gbk), models.lexicon.get(),
+                                                  builtLexicon.get(), attachedWords, &words.deleted};
+        tarnel::detail::FindFullWords(text, lists, spans);
+        return OverlappingTokens(line, text);
+    }
+
     // The output is cut from the line as it came (Shown), not from its simplified form.
     std::string OutputLine(Task task, const std::string& line) {
         analyzer.Analyze(task, EngineText(task, line), spans);
@@ -82,7 +93,9 @@ public:
     // After every change of userWords or the script: an Add may have moved its words.
     void AttachUserWords() {
         const tarnel::detail::UserWordTrie& words = detail::ImplAccess::Of(userWords).words;
-        analyzer.SetUserDictionary(WithSimplifiedForms(words) ? &scriptWords : &words);
+        attachedWords = WithSimplifiedForms(words) ? &scriptWords : &words;
+        analyzer.SetUserDictionary(attachedWords);
+        analyzer.SetDeletedWords(&detail::ImplAccess::Of(userWords).deleted);
     }
 
     // English is analysed byte by byte, so UTF-8 needs no conversion there.
@@ -107,6 +120,8 @@ public:
 
     // The tokens of the spans that the engine found in text, read for line.
     std::vector<Token> Tokens(Task task, const std::string& line, const std::string& text);
+    // The same for seg spans that overlap, whose offsets do not come in order.
+    std::vector<Token> OverlappingTokens(const std::string& line, const std::string& text);
 
     tarnel::detail::SentenceAnalyzer analyzer;
     Encoding encoding;
@@ -117,6 +132,8 @@ public:
     std::shared_ptr<const tarnel::detail::Lexicon> builtLexicon;
     // userWords with the simplified forms of its traditional words, when attached.
     tarnel::detail::UserWordTrie scriptWords;
+    // The user words the analyzer reads: userWords' or scriptWords.
+    const tarnel::detail::UserWordTrie* attachedWords = nullptr;
     Script script;
     const tarnel::detail::HantTable* hant;
     tarnel::detail::GbkText codec;
@@ -177,6 +194,38 @@ std::vector<Token> Analyzer::State::Tokens(Task task, const std::string& line, c
         positions.Find(span.end, token.end, token.charEnd);
         token.text.assign(line, token.begin, token.end - token.begin);
         if (tagged) token.tag = TagText(task, span.tag);
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+// TextPositions walks forward: each offset is found once, in order.
+std::vector<Token> Analyzer::State::OverlappingTokens(const std::string& line, const std::string& text) {
+    std::vector<size_t> offsets;
+    for (const tarnel::detail::Span& span : spans) {
+        offsets.push_back(span.begin);
+        offsets.push_back(span.end);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    std::vector<size_t> bytes(offsets.size());
+    std::vector<size_t> characters(offsets.size());
+    tarnel::detail::TextPositions positions(text, line, PositionKind(Task::Seg));
+    for (size_t k = 0; k < offsets.size(); ++k) positions.Find(offsets[k], bytes[k], characters[k]);
+    const auto at = [&](size_t offset) {
+        return static_cast<size_t>(std::lower_bound(offsets.begin(), offsets.end(), offset) - offsets.begin());
+    };
+    std::vector<Token> tokens;
+    tokens.reserve(spans.size());
+    for (const tarnel::detail::Span& span : spans) {
+        const size_t first = at(span.begin);
+        const size_t last = at(span.end);
+        Token token;
+        token.begin = bytes[first];
+        token.end = bytes[last];
+        token.charBegin = characters[first];
+        token.charEnd = characters[last];
+        token.text.assign(line, token.begin, token.end - token.begin);
         tokens.push_back(std::move(token));
     }
     return tokens;
@@ -257,13 +306,18 @@ void Analyzer::SetRules(Rules rules) {
 
 Rules Analyzer::AppliedRules() const { return _state->rules; }
 
-std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
+std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) { return AnalyzeLine(task, line, false); }
+
+std::vector<Token> Analyzer::AnalyzeLine(Task task, const std::string& line, bool full) {
     State& s = *_state;
     RequireSupport(s.analyzer, *_models, task);
+    const auto analyze = [&](const std::string& text) {
+        return full ? s.FullLine(detail::ImplAccess::Of(*_models), text) : s.AnalyzeLine(task, text);
+    };
     const size_t mark = s.MarkLength(line);
-    if (mark == 0) return s.AnalyzeLine(task, line);
+    if (mark == 0) return analyze(line);
     // The mark is one character, before every token.
-    std::vector<Token> tokens = s.AnalyzeLine(task, line.substr(mark));
+    std::vector<Token> tokens = analyze(line.substr(mark));
     for (Token& token : tokens) {
         token.begin += mark;
         token.end += mark;
@@ -274,6 +328,10 @@ std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
 }
 
 std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) {
+    return AnalyzeLines(task, text, false);
+}
+
+std::vector<TextLine> Analyzer::AnalyzeLines(Task task, const std::string& text, bool full) {
     std::vector<TextLine> lines;
     size_t chars = 0;
     size_t byte = 0;
@@ -287,7 +345,7 @@ std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) 
         analysed.charBegin = chars;
         chars += detail::CharacterCount(line, _state->encoding);
         analysed.charEnd = chars;
-        analysed.tokens = Analyze(task, line);
+        analysed.tokens = AnalyzeLine(task, line, full);
         ShiftTokens(analysed, analysed.tokens);
         lines.push_back(std::move(analysed));
         byte = span.end;
