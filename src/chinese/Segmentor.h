@@ -120,9 +120,6 @@ private:
     // Whether a character always ends a word (SpanTagged): a space, the
     // ideographic space, a zero byte.
     static bool EndsWord(const std::string& ch);
-    // The best path with tags of position at limited to mask as well as the
-    // limits in _avoidMasks, into _pathTags; false when there is none.
-    bool SearchLimited(size_t at, int mask, double& score);
     // Node i of the sentence being searched, while the search is near it.
     const SegNode& Node(size_t i) const { return _ring[i & (kRingNodes - 1)]; }
     double MeScore(size_t i, int tag) const;
@@ -214,6 +211,7 @@ private:
     std::vector<UserWordTrie::Match> _deletedFound;
     // The deleted words of this sentence that no path avoids.
     std::vector<UserWordTrie::Match> _deletedKept;
+    // The score of the best complete path of the last search.
     double _bestScore = 0.0;
     bool _rules = false;
     const std::vector<std::string>* _standIns = nullptr;
