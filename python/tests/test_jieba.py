@@ -43,6 +43,8 @@ def test_full_mode_gives_every_dictionary_word_in_text_order(jieba):
     words = jieba.lcut("中华人民共和国成立了 Python3", cut_all=True)
     assert words[:3] == ["中华", "中华人民", "中华人民共和国"] and words[-1] == "Python3"
     check_words(words, "中华人民共和国成立了 Python3")
+    analyser = jieba._default()
+    assert list(analyser.pipe([TEXT] * 50, threads=3, task="cut_all")) == [jieba.lcut(TEXT, cut_all=True)] * 50
 
 
 def test_tokenize_gives_offsets_in_both_modes(jieba):
