@@ -1,9 +1,13 @@
 """Builds the _tarnel extension with CMake and puts the shipped models into the package.
 
 The build needs the whole source tree (the C++ library and the models
-beside python/): install with  pip install --no-build-isolation ./python,
-or build a wheel with  python -m pip wheel --no-build-isolation ./python
+beside python/): install with  pip install ./python  (setuptools and
+pybind11 from the package index, at the versions pyproject.toml pins), or
+offline, with Debian's python3-setuptools and python3-pybind11, with
+pip install --no-build-isolation ./python; build a wheel with
+python -m pip wheel [--no-build-isolation] ./python
 """
+import hashlib
 import os
 import shutil
 import subprocess
@@ -24,7 +28,9 @@ class CMakeBuild(build_ext):
         import pybind11
 
         out_dir = os.path.abspath(os.path.dirname(self.get_ext_fullpath(ext.name)))
-        build_dir = os.path.abspath(os.path.join(self.build_temp, "cmake"))
+        # A CMake build per interpreter: its cache keeps the Python and the pybind11 it found.
+        interpreter = hashlib.sha1(os.fsencode(sys.executable)).hexdigest()[:12]
+        build_dir = os.path.abspath(os.path.join(self.build_temp, "cmake-" + interpreter))
         configure = [
             "cmake", "-S", HERE, "-B", build_dir,
             "-DCMAKE_BUILD_TYPE=Release",

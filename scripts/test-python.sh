@@ -3,10 +3,15 @@
 # environment, imports it from an empty directory, and runs its pytest
 # tests, as a newcomer would after reading the README.
 #   bash scripts/test-python.sh [BUILD_DIR]
-# BUILD_DIR (default build-test) holds the venv and the tarnel program that
+# BUILD_DIR (default build-test) holds the venvs and the tarnel program that
 # the tests compare against (TARNEL_BIN overrides it). Uses Debian's Python
 # (/usr/bin/python3) with its pybind11, setuptools and pytest: the venv sees
-# them through --system-site-packages, and nothing is downloaded.
+# them through --system-site-packages, and nothing is downloaded. Then it
+# installs the package the README's first way too: pip install ./python in
+# a fresh venv of the python3 on PATH (TARNEL_ISOLATED_PYTHON names another;
+# "none" leaves this out), with build isolation, setuptools and pybind11
+# coming from the package index at the versions python/pyproject.toml pins,
+# and runs the jieba-shaped module there from an empty directory.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -46,3 +51,18 @@ export TARNEL_BIN=${TARNEL_BIN:-$build/tarnel}
 # is not the package imported.
 cd "$root"
 "$venv/bin/python" -m pytest -p no:cacheprovider python/tests
+
+isolated_python=${TARNEL_ISOLATED_PYTHON:-$(command -v python3 || echo none)}
+[ "$isolated_python" = none ] && exit 0
+isolated=$build/python-isolated
+rm -rf "$isolated"
+"$isolated_python" -m venv "$isolated"
+echo "Installing ./python with build isolation into $isolated ($("$isolated/bin/python" --version))"
+TARNEL_BUILD_JOBS=${TARNEL_BUILD_JOBS:-3} "$isolated/bin/python" -m pip install -q "$root/python"
+(cd "$anywhere" && "$isolated/bin/python" - <<'CHECK') ||
+import tarnel, tarnel.jieba as jieba
+assert tarnel.cut("我爱北京天安门。") == ["我", "爱", "北京", "天安门", "。"]
+assert jieba.lcut("我来到北京清华大学", cut_all=True)[:4] == ["我", "来到", "北京", "清华"]
+assert [tuple(pair) for pair in jieba.posseg.cut("我爱北京")] == [("我", "r"), ("爱", "v"), ("北京", "ns")]
+CHECK
+    { echo "the package installed with build isolation does not work outside the source tree" >&2; exit 1; }

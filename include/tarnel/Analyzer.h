@@ -52,7 +52,13 @@ bool ScriptByName(const std::string& name, Script& script);
 // none, 12% has 12. A line that the script converts gets the sub-words of
 // its simplified form, in its own characters (臺北市 gives 臺北 as 台北市
 // gives 台北).
-enum class Granularity { Word, Search };
+// Full, for seg alone and without the models' search, gives every word of
+// two or more characters of the lexicon, the set's open lexicon (Lexicon),
+// the user words and the user lexicon that occurs in the text, overlaps and
+// all, by first character and then by length, and each character that no
+// such word covers (a run of ASCII letters and digits as one); deleted
+// words (UserDictionary::Delete) are left out.
+enum class Granularity { Word, Search, Full };
 
 // A word or token of a result. begin and end are byte offsets into the
 // string the caller passed: text is input[begin, end) for every task but
@@ -126,7 +132,7 @@ public:
     // A text of many lines, split as SplitLines does and each line analysed
     // as Analyze does.
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text);
-    // The same at a granularity, as Analyze takes it.
+    // The same at a granularity, as Analyze takes it (Full serves Seg alone).
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text, Granularity granularity);
 
     // The command line's output line for one input line, without its

@@ -55,6 +55,10 @@ public:
     // Adds one word, in the pool's encoding, for later loans. Throws
     // std::invalid_argument as Analyzer::AddWord does.
     void AddWord(const std::string& word, const std::string& tag = "");
+    // Makes word, in the pool's encoding, one that later loans never give
+    // whole (see UserDictionary::Delete). Throws std::invalid_argument as
+    // UserDictionary::Add does.
+    void DeleteWord(const std::string& word);
     // The words of later loans (a copy that shares them).
     UserDictionary UserWords() const;
     // Replaces the likely words of later loans.

@@ -43,6 +43,12 @@ public:
     // std::invalid_argument for a word that is empty, holds white space or
     // a character outside the encoding.
     void Add(const std::string& word, const std::string& tag = "", Encoding encoding = Encoding::Gbk);
+    // Makes word (in encoding) one that never comes out whole, even where
+    // the models would give it: the segmentation takes the best path that
+    // splits it or joins it with a neighbour. It stops being a word of the
+    // dictionary; Add makes it one again. Throws std::invalid_argument as
+    // Add does.
+    void Delete(const std::string& word, Encoding encoding = Encoding::Gbk);
 
     size_t Size() const;
     // The words, each once, in encoding, in the order they were first added.

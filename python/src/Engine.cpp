@@ -94,6 +94,15 @@ void Engine::AddWord(py::handle word, py::handle tag) {
     }
 }
 
+void Engine::DelWord(py::handle word) {
+    const std::string utf8 = StrToUtf8(word, "del_word", "word");
+    try {
+        _pool.DeleteWord(utf8);
+    } catch (const std::invalid_argument& bad) {
+        throw py::value_error(std::string("del_word() ") + bad.what());
+    }
+}
+
 void Engine::LoadUserLexicon(const std::string& path) {
     py::gil_scoped_release release;
     _pool.SetUserLexicon(tarnel::UserLexicon::Load(path, tarnel::Encoding::Utf8));

@@ -30,6 +30,8 @@ public:
     void LoadUserDictionary(const std::string& path);
     // One more user word (tag None for none) for every later call.
     void AddWord(py::handle word, py::handle tag);
+    // A word that no later call gives whole.
+    void DelWord(py::handle word);
     // The likely words of a UTF-8 file for every later call; raises
     // ModelLoadError naming the file and line of a bad entry.
     void LoadUserLexicon(const std::string& path);

@@ -46,6 +46,7 @@ const Mode kChineseTag{tarnel::Task::SegPos, Output::Pairs};
 const Mode kChineseSpans{tarnel::Task::Seg, Output::Spans};
 const Mode kCutForSearch{tarnel::Task::Seg, Output::Words, tarnel::Granularity::Search};
 const Mode kSearchSpans{tarnel::Task::Seg, Output::Spans, tarnel::Granularity::Search};
+const Mode kCutAll{tarnel::Task::Seg, Output::Words, tarnel::Granularity::Full};
 const Mode kTokenize{tarnel::Task::Tok, Output::Words};
 const Mode kEnglishTag{tarnel::Task::TokPos, Output::Pairs};
 
@@ -138,7 +139,8 @@ void DefineChinese(py::module_& module) {
     static const Modes modes{{"cut", kCut},
                              {"tag", kChineseTag},
                              {"tokenize", kChineseSpans},
-                             {"cut_for_search", kCutForSearch}};
+                             {"cut_for_search", kCutForSearch},
+                             {"cut_all", kCutAll}};
     py::class_<ChineseEngine> chinese(module, "Chinese",
                                       "Chinese word segmentation and POS tagging over one loaded model set.\n\n"
                                       "Loading takes a fraction of a second; keep the object. Its methods may be "
@@ -155,6 +157,10 @@ void DefineChinese(py::module_& module) {
     DefineTextMethod(chinese, "cut_for_search", kCutForSearch,
                      "The words of text at the search granularity: list[str]; each word comes after the words of "
                      "the model's lexicon inside it (中华人民共和国 after 中华, 华人, 人民, 共和, 共和国).");
+    DefineTextMethod(chinese, "cut_all", kCutAll,
+                     "Every word of two or more characters of the dictionary, the lexicon, the user words and the "
+                     "user lexicon found in text, overlaps and all, by position, and each character none of them "
+                     "covers: list[str] (jieba's full mode).");
     chinese.def(
         "tokenize",
         [](ChineseEngine& self, py::object text, const std::string& mode) {
@@ -176,6 +182,11 @@ void DefineChinese(py::module_& module) {
         "Adds a user word: later calls (and later pipe() iterators) give it whole, tagged tag when not None. "
         "Raises ValueError for an empty word, one with white space or a character GBK lacks, or a tag the POS "
         "model lacks.");
+    chinese.def(
+        "del_word", [](ChineseEngine& self, py::object word) { self.DelWord(word); }, py::arg("word"),
+        "Makes word one that later calls never give whole, even where the models would: they take the best "
+        "segmentation that splits it or joins it with a neighbour. add_word() makes it a word again. Raises "
+        "ValueError for an empty word or one with white space or a character GBK lacks.");
     chinese.def(
         "add_lexicon_word",
         [](ChineseEngine& self, py::object word, long long frequency, py::object tag) {

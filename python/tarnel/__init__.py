@@ -107,17 +107,22 @@ class English(_tarnel.English):
         super().__init__(_model_dir(model_dir), rules)
 
 
-_default_chinese = None
-_default_lock = threading.Lock()
+class _Lazy:
+    """Chinese() with the shipped models, made on the first call (once, whichever thread comes first)."""
+
+    def __init__(self):
+        self._analyser = None
+        self._lock = threading.Lock()
+
+    def __call__(self):
+        if self._analyser is None:
+            with self._lock:
+                if self._analyser is None:
+                    self._analyser = Chinese()
+        return self._analyser
 
 
-def _chinese():
-    global _default_chinese
-    if _default_chinese is None:
-        with _default_lock:
-            if _default_chinese is None:
-                _default_chinese = Chinese()
-    return _default_chinese
+_chinese = _Lazy()
 
 
 def cut(text):

@@ -55,11 +55,16 @@ class Chinese:
         """POS tags of words already segmented (each a non-empty str without white space)."""
     def cut_for_search(self, text: str) -> List[str]:
         """The words of text, each after the words of the model's lexicon inside it."""
+    def cut_all(self, text: str) -> List[str]:
+        """Every word of two or more characters of the dictionary, the lexicon and the user's words found in
+        text, overlaps and all, by position, and each character none of them covers (jieba's full mode)."""
     def tokenize(self, text: str, mode: Literal["default", "search"] = "default") -> List[Tuple[str, int, int]]:
         """The words of text as (word, start, end); text[start:end] == word. mode='search' adds the words
         of the lexicon inside each word before it."""
     def add_word(self, word: str, tag: Optional[str] = None) -> None:
         """Adds a user word for later calls and pipe() iterators; ValueError for a bad word or unknown tag."""
+    def del_word(self, word: str) -> None:
+        """Makes word one that later calls never give whole, even where the models would; ValueError for a bad word."""
     def add_lexicon_word(self, word: str, frequency: int = 1, tag: str = "") -> None:
         """Adds a likely word for later calls and pipe() iterators (read by models with lexicon features);
         ValueError for a bad word or tag or a negative frequency."""
@@ -74,6 +79,9 @@ class Chinese:
     @overload
     def pipe(self, texts: Iterable[str], *, threads: int = 1,
              task: Literal["cut_for_search"]) -> Iterator[List[str]]: ...
+    @overload
+    def pipe(self, texts: Iterable[str], *, threads: int = 1,
+             task: Literal["cut_all"]) -> Iterator[List[str]]: ...
 
 class English:
     """English tokenization and POS tagging (Penn Treebank tags) over one loaded model set."""

@@ -19,6 +19,7 @@ TEXT_CALLS = {
     "Chinese.tokenize": lambda zh, en, text: zh.tokenize(text),
     "Chinese.cut_for_search": lambda zh, en, text: zh.cut_for_search(text),
     "Chinese.tokenize(search)": lambda zh, en, text: zh.tokenize(text, mode="search"),
+    "Chinese.cut_all": lambda zh, en, text: zh.cut_all(text),
     "English.tokenize": lambda zh, en, text: en.tokenize(text),
     "English.tag": lambda zh, en, text: en.tag(text),
     "tarnel.cut": lambda zh, en, text: tarnel.cut(text),

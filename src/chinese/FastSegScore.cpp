@@ -9,11 +9,12 @@ namespace tarnel::detail {
 
 FastSegScore::FastSegScore(const FastSegModel& model) : _model(model) {}
 
-bool FastSegScore::BestTags(const std::vector<std::string>& chars, const uint8_t* allowed, std::vector<int>& tags) {
+bool FastSegScore::BestTags(const std::vector<std::string>& chars, const uint8_t* allowed, std::vector<int>& tags,
+                            int32_t& score) {
     AllEmissions(chars);
     return BestTagPath(
         _scores.data(), chars.size(), [this](int from, int to) { return _model.Transition(from, to); },
-        [this](int tag) { return _model.End(tag); }, allowed, _back, tags);
+        [this](int tag) { return _model.End(tag); }, allowed, _back, tags, score);
 }
 
 void FastSegScore::Emissions(const std::vector<std::string>& chars, std::vector<int32_t>& scores) {

@@ -27,8 +27,9 @@ public:
 
     // The best tags (FastSegFeatures::Tag) of chars (the engine's
     // characters), each character i within the tags of allowed[i] (nullptr:
-    // any); false when allowed leaves no path.
-    bool BestTags(const std::vector<std::string>& chars, const uint8_t* allowed, std::vector<int>& tags);
+    // any), and their score; false when allowed leaves no path.
+    bool BestTags(const std::vector<std::string>& chars, const uint8_t* allowed, std::vector<int>& tags,
+                  int32_t& score);
     // Their scores: scores[i * 4 + t].
     void Emissions(const std::vector<std::string>& chars, std::vector<int32_t>& scores);
 

@@ -14,14 +14,15 @@ namespace tarnel::detail {
 // tag has two tags before it; a path starts with B or S and ends with E or
 // S. allowed[i] (nullptr: all) is a mask of the tags character i may take
 // (bit t). Ties go to the lower previous tag, then the lower last tag.
-// False when no path is allowed. The trainer (double) and the runtime
+// False when no path is allowed; else the path's score goes into top. The trainer (double) and the runtime
 // (int32) search with this one function.
 template <class Score, class Transition, class End>
 bool BestTagPath(const Score* emissions, size_t n, const Transition& transition, const End& end,
-                 const uint8_t* allowed, std::vector<uint8_t>& back, std::vector<int>& tags) {
+                 const uint8_t* allowed, std::vector<uint8_t>& back, std::vector<int>& tags, Score& top) {
     // The two tags that may come before each tag.
     static const int kBefore[4][2] = {{2, 3}, {0, 1}, {0, 1}, {2, 3}};
     tags.clear();
+    top = Score();
     if (n == 0) return true;
     back.resize(n * 4);
     // The transitions are read once: the search takes them for every character.
@@ -59,7 +60,6 @@ bool BestTagPath(const Score* emissions, size_t n, const Transition& transition,
         }
     }
     int last = -1;
-    Score top = Score();
     for (int t = 2; t < 4; ++t) {
         if (!alive[t]) continue;
         const Score score = best[t] + end(t);

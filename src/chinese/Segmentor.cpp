@@ -1,5 +1,7 @@
 #include "chinese/Segmentor.h"
 
+#include <algorithm>
+
 #include "chinese/ChineseText.h"
 
 namespace tarnel::detail {
@@ -54,6 +56,10 @@ Segmentor::Segmentor(FastSegScore& fastScore)
 
 void Segmentor::SetUserDictionary(const UserWordTrie* words) {
     _userWords = words != nullptr && !words->Empty() ? words : nullptr;
+}
+
+void Segmentor::SetDeletedWords(const UserWordTrie* words) {
+    _deletedWords = words != nullptr && !words->Empty() ? words : nullptr;
 }
 
 void Segmentor::SetRules(bool web, const std::vector<std::string>* standIns) {
@@ -225,7 +231,7 @@ const Segmentor::CharInfo& Segmentor::InfoOf(const std::string& ch) {
     return *info;
 }
 
-int Segmentor::AllowedTags(size_t i, size_t n) const {
+int Segmentor::AllowedTags(size_t i, size_t n) {
     const CharInfo& info = *_charInfo[i];
     int allowed = kAll;
     if (info.parenthesis) {
@@ -244,7 +250,12 @@ int Segmentor::AllowedTags(size_t i, size_t n) const {
             allowed = kM;
         }
     }
-    return _fixed ? RestrictTags(allowed, _userMasks[i]) : allowed;
+    if (_fixed) allowed = RestrictTags(allowed, _userMasks[i]);
+    if (_avoiding) {
+        if ((allowed & _avoidMasks[i]) == 0) _noPath = true;
+        allowed &= _avoidMasks[i];
+    }
+    return allowed;
 }
 
 void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node) {
@@ -259,6 +270,117 @@ void Segmentor::AddAlternatives(size_t i, const std::vector<std::string>& chars,
         if (pulled) score += _likelyWords.At(i, static_cast<size_t>(t));
         node.alts.push_back(SegAlt{info.words[t], tags[t], t, score});
     }
+}
+
+// The paths that do not give a word whole are those where a word crosses
+// its first or its last character's outer edge, or one ends inside it:
+// each a limit on the tags of one character. Every round narrows a limit
+// or keeps a word that no path avoids (inside a number, or under a user
+// word), so the rounds end.
+void Segmentor::AvoidDeletedWords() {
+    _avoidMasks.assign(_chars.size(), kAll);
+    _deletedKept.clear();
+    for (size_t round = 0; FindDeletedWords(); ++round) {
+        if (round >= kChosenRounds && LimitEvery()) continue;
+        if (!LimitBest(_deletedFound.front())) _deletedKept.push_back(_deletedFound.front());
+    }
+    if (_chars.size() > kKeptChars) {
+        Release(_avoidMasks);
+        Release(_avoidSpans);
+        Release(_charStarts);
+        Release(_deletedFound);
+        Release(_deletedKept);
+    }
+}
+
+bool Segmentor::LimitBest(const UserWordTrie::Match& word) {
+    const size_t last = word.begin + word.length - 1;
+    // No word goes on across a character that ends every word.
+    std::vector<Limit> limits;
+    if (word.begin > 0 && !EndsWord(_chars[word.begin - 1])) limits.push_back(Limit{word.begin, kM | kE});
+    if (last + 1 < _chars.size() && !EndsWord(_chars[last + 1])) limits.push_back(Limit{last, kB | kM});
+    for (size_t k = word.begin; k < last; ++k) limits.push_back(Limit{k, kE | kS});
+    std::vector<int> bestTags = _pathTags;
+    const Limit* chosen = nullptr;
+    double bestScore = 0.0;
+    for (const Limit& limit : limits) {
+        double score = 0.0;
+        if (!SearchLimited(&limit, &limit + 1, score)) continue;
+        if (!chosen || score > bestScore) {
+            chosen = &limit;
+            bestScore = score;
+            bestTags = _pathTags;
+        }
+    }
+    _pathTags = bestTags;
+    if (!chosen) return false;
+    _avoidMasks[chosen->at] &= chosen->mask;
+    return true;
+}
+
+// Past a few rounds of choosing, one search a round splits every deleted
+// word of the path after its first character, so that a long line full of
+// them costs a few searches, not one per word.
+bool Segmentor::LimitEvery() {
+    std::vector<Limit> limits;
+    for (const UserWordTrie::Match& word : _deletedFound) {
+        if (word.length > 1) limits.push_back(Limit{word.begin, kE | kS});
+    }
+    const std::vector<int> kept = _pathTags;
+    double score = 0.0;
+    if (!SearchLimited(limits.data(), limits.data() + limits.size(), score)) {
+        _pathTags = kept;
+        return false;
+    }
+    for (const Limit& limit : limits) _avoidMasks[limit.at] &= limit.mask;
+    return true;
+}
+
+bool Segmentor::FindDeletedWords() {
+    _deletedFound.clear();
+    _charStarts.clear();
+    std::string text;
+    for (const std::string& ch : _chars) {
+        _charStarts.push_back(text.size());
+        text += ch;
+    }
+    _charStarts.push_back(text.size());
+    _avoidSpans.clear();
+    SpanTagged(0, _pathTags, _avoidSpans);
+    for (const Span& span : _avoidSpans) {
+        if (_deletedWords->Find(text.substr(span.begin, span.end - span.begin)) == nullptr) continue;
+        const auto first = std::lower_bound(_charStarts.begin(), _charStarts.end(), span.begin);
+        const auto last = std::lower_bound(_charStarts.begin(), _charStarts.end(), span.end);
+        // A word cut inside a character by a separator byte is left as it is.
+        if (*first != span.begin || last == _charStarts.end() || *last != span.end) continue;
+        const UserWordTrie::Match word{static_cast<size_t>(first - _charStarts.begin()),
+                                       static_cast<size_t>(last - first)};
+        const auto same = [&](const UserWordTrie::Match& kept) {
+            return kept.begin == word.begin && kept.length == word.length;
+        };
+        if (std::none_of(_deletedKept.begin(), _deletedKept.end(), same)) _deletedFound.push_back(word);
+    }
+    return !_deletedFound.empty();
+}
+
+bool Segmentor::SearchLimited(const Limit* first, const Limit* last, double& score) {
+    const std::vector<int> kept = _avoidMasks;
+    bool narrower = false;
+    for (const Limit* limit = first; limit != last; ++limit) {
+        int& mask = _avoidMasks[limit->at];
+        narrower = narrower || (mask & limit->mask) != mask;
+        mask &= limit->mask;
+    }
+    bool found = false;
+    if (narrower) {
+        _avoiding = true;
+        _noPath = false;
+        found = BestTags(_chars) && !_noPath;
+        _avoiding = false;
+    }
+    _avoidMasks = kept;
+    score = _bestScore;
+    return found;
 }
 
 // .at reports a tag outside the model, as the lookup of a tag's score always has.
@@ -279,7 +401,9 @@ bool Segmentor::BestFastTags(const std::vector<std::string>& chars) {
                                                ((allowed & kE) ? 1 << FastSegFeatures::kE : 0) |
                                                ((allowed & kS) ? 1 << FastSegFeatures::kS : 0));
     }
-    const bool found = _fastScore->BestTags(chars, _fastAllowed.data(), _pathTags);
+    int32_t score = 0;
+    const bool found = _fastScore->BestTags(chars, _fastAllowed.data(), _pathTags, score);
+    _bestScore = score;
     ReleaseHugeSearch();
     return found;
 }

@@ -47,6 +47,9 @@ public:
     // Words that come out whole wherever they occur; nullptr (or an empty
     // dictionary) for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
+    // Words that never come out whole, even where the models would give
+    // them; nullptr (or an empty dictionary) for none. Not owned.
+    void SetDeletedWords(const UserWordTrie* words);
     // Whether the spans of TextRules come out whole (user words win where
     // they overlap); standIns as TextRules::Find takes them. Not owned.
     void SetRules(bool web, const std::vector<std::string>* standIns);
@@ -107,10 +110,37 @@ private:
     void MarkNeighbours(size_t begin, size_t length, size_t count);
     // _ruleMatches as bytes of a line whose chars start at begin.
     void NoteRuleWords(size_t begin);
-    // The tags (TagMask) that character i of n may take.
-    int AllowedTags(size_t i, size_t n) const;
+    // The tags (TagMask) that character i of n may take; sets _noPath when
+    // the limits of a deleted word leave it none.
+    int AllowedTags(size_t i, size_t n);
     void AddAlternatives(size_t i, const std::vector<std::string>& chars, SegNode& node);
     bool BestFastTags(const std::vector<std::string>& chars);
+    // Searches again, under more and more tag limits, while the best path
+    // holds a deleted word: the best of the paths that split it or join it
+    // with a neighbour, until none holds one or no such path is left (a
+    // user word over it wins).
+    void AvoidDeletedWords();
+    // A limit: the tags that character at keeps, as a mask of B, E, M and S.
+    struct Limit {
+        size_t at;
+        int mask;
+    };
+    // Rounds of AvoidDeletedWords that choose the best limit for one word.
+    static const size_t kChosenRounds = 8;
+    // Narrows the limits to the best path without word, into _pathTags;
+    // false, the path unchanged, when there is none.
+    bool LimitBest(const UserWordTrie::Match& word);
+    // Narrows the limits to split every word of _deletedFound; false when no path is left.
+    bool LimitEvery();
+    // The words of _pathTags, as SpanTagged cuts them, that are deleted
+    // words, into _deletedFound; false for none.
+    bool FindDeletedWords();
+    // The best path under limits [first, last) as well as _avoidMasks, into
+    // _pathTags, and its score; false when there is none or they narrow nothing.
+    bool SearchLimited(const Limit* first, const Limit* last, double& score);
+    // Whether a character always ends a word (SpanTagged): a space, the
+    // ideographic space, a zero byte.
+    static bool EndsWord(const std::string& ch);
     // Node i of the sentence being searched, while the search is near it.
     const SegNode& Node(size_t i) const { return _ring[i & (kRingNodes - 1)]; }
     double MeScore(size_t i, int tag) const;
@@ -193,6 +223,19 @@ private:
     FastSegScore* _fastScore = nullptr;
     std::vector<uint8_t> _fastAllowed;
     const UserWordTrie* _userWords = nullptr;
+    const UserWordTrie* _deletedWords = nullptr;
+    // While AvoidDeletedWords searches: the tags still allowed at each
+    // character, and whether a limit left a character none (no path then).
+    bool _avoiding = false;
+    bool _noPath = false;
+    std::vector<int> _avoidMasks;
+    std::vector<Span> _avoidSpans;
+    std::vector<size_t> _charStarts;
+    std::vector<UserWordTrie::Match> _deletedFound;
+    // The deleted words of this sentence that no path avoids.
+    std::vector<UserWordTrie::Match> _deletedKept;
+    // The score of the best complete path of the last search.
+    double _bestScore = 0.0;
     bool _rules = false;
     const std::vector<std::string>* _standIns = nullptr;
     TextRules _textRules;

@@ -44,6 +44,7 @@ int Segmentor::SearchBigram() {
             bestScore = score;
         }
     }
+    _bestScore = bestScore;
     return best;
 }
 

@@ -15,6 +15,14 @@ bool IsLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 
 }  // namespace
 
+bool Segmentor::EndsWord(const std::string& ch) {
+    if (IsFullWidthSpace(ch)) return true;
+    for (char c : ch) {
+        if (IsWordSeparator(c)) return true;
+    }
+    return false;
+}
+
 void Segmentor::SpanTagged(size_t begin, const std::vector<int>& tags, std::vector<Span>& words) {
     size_t pos = begin;
     size_t start = pos;
@@ -55,6 +63,7 @@ void Segmentor::SegmentSpans(const std::string& line, std::vector<Span>& words) 
     SplitCharacters(line, begin, end, _chars);
     if (_chars.empty()) return;
     if (BestTags(_chars)) {
+        if (_deletedWords) AvoidDeletedWords();
         SpanTagged(begin, _pathTags, words);
         NoteRuleWords(begin);
     }

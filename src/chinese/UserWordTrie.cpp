@@ -112,15 +112,47 @@ void UserWordTrie::FindMatches(const std::vector<std::string>& chars, std::vecto
     }
 }
 
-const UserWordTrie::Entry* UserWordTrie::Find(const std::string& word) const {
+void UserWordTrie::LengthsFrom(const std::vector<std::string>& chars, size_t begin,
+                               std::vector<size_t>& lengths) const {
+    lengths.clear();
+    int node = 0;
+    for (size_t k = begin; k < chars.size(); ++k) {
+        const int slot = CharacterSlot(chars[k]);
+        if (slot < 0) break;
+        node = Child(node, slot);
+        if (node == kNone) break;
+        if (_nodeEntry[static_cast<size_t>(node)] != kNone) lengths.push_back(k + 1 - begin);
+    }
+}
+
+// The node where word ends, or kNone.
+int UserWordTrie::NodeOf(const std::string& word) const {
     int node = 0;
     for (size_t pos = 0; pos < word.size() && node != kNone;) {
         const size_t width = CharacterWidth(word, pos, word.size());
         node = Child(node, SlotAt(word, pos, width));
         pos += width;
     }
-    if (word.empty() || node == kNone || _nodeEntry[static_cast<size_t>(node)] == kNone) return nullptr;
+    return word.empty() ? kNone : node;
+}
+
+const UserWordTrie::Entry* UserWordTrie::Find(const std::string& word) const {
+    const int node = NodeOf(word);
+    if (node == kNone || _nodeEntry[static_cast<size_t>(node)] == kNone) return nullptr;
     return &_entries[static_cast<size_t>(_nodeEntry[static_cast<size_t>(node)])];
+}
+
+// Removals are rare (a user taking a word back), so the entries after it
+// are renumbered in one pass over the nodes.
+void UserWordTrie::Remove(const std::string& word) {
+    const int node = NodeOf(word);
+    if (node == kNone || _nodeEntry[static_cast<size_t>(node)] == kNone) return;
+    const int removed = _nodeEntry[static_cast<size_t>(node)];
+    _nodeEntry[static_cast<size_t>(node)] = kNone;
+    _entries.erase(_entries.begin() + removed);
+    for (int& entry : _nodeEntry) {
+        if (entry > removed) --entry;
+    }
 }
 
 }  // namespace tarnel::detail

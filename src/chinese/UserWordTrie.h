@@ -38,8 +38,13 @@ public:
     // without overlaps: from each position the longest word that starts
     // there, the search going on after it.
     void FindMatches(const std::vector<std::string>& chars, std::vector<Match>& matches) const;
+    // The lengths in characters of the words that start at chars[begin],
+    // shortest first, into lengths.
+    void LengthsFrom(const std::vector<std::string>& chars, size_t begin, std::vector<size_t>& lengths) const;
     // The entry of exactly word, or nullptr.
     const Entry* Find(const std::string& word) const;
+    // Takes word out; the other entries keep their order.
+    void Remove(const std::string& word);
 
     bool Empty() const { return _entries.empty(); }
     size_t Size() const { return _entries.size(); }
@@ -62,6 +67,7 @@ private:
     size_t EdgePlace(uint64_t key) const;
     void GrowEdges();
     int TagIndex(const std::string& tag);
+    int NodeOf(const std::string& word) const;
     static uint64_t EdgeKey(int node, int slot);
 
     // Node 0 is the root; its children sit in a table by character slot,

@@ -1,7 +1,9 @@
 #include "tarnel/Analyzer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "pipeline/FullWords.h"
 #include "pipeline/ImplAccess.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
@@ -34,10 +36,13 @@ void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const Mode
     if (search && task != Task::Seg && task != Task::SegPos) {
         throw std::invalid_argument("the search granularity serves only seg and segpos");
     }
+    if (granularity == Granularity::Full && task != Task::Seg) {
+        throw std::invalid_argument("the full granularity serves only seg");
+    }
     if (!analyzer.Supports(task)) {
         throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + TaskName(task));
     }
-    if (search && !analyzer.HasSubWords()) {
+    if (granularity != Granularity::Word && !analyzer.HasSubWords()) {
         LoadError error;
         error.reason = "the model set of " + models.Directory() + " was loaded without its search lexicon";
         throw LoadFailure(error);
@@ -49,7 +54,8 @@ void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const Mode
 class Analyzer::State {
 public:
     State(const ModelSet::Impl& models, Encoding encoding)
-        : analyzer(models),
+        : set(models),
+          analyzer(models),
           encoding(encoding),
           script(encoding == Encoding::Utf8 ? Script::Auto : Script::Hans),
           hant(models.hant.get()) {
@@ -71,16 +77,35 @@ public:
     // line, at granularity. The sub-words are found in the engine's text
     // too, so a traditional line gets those of its simplified form.
     void FindSpans(Task task, const std::string& text, Granularity granularity) {
+        if (granularity == Granularity::Full) {
+            const UserDictionary::Impl& words = detail::ImplAccess::Of(userWords);
+            const tarnel::detail::FullWordLists lists{set.subWords.get(), set.lexicon.get(), builtLexicon.get(),
+                                                      attachedWords, &words.deleted};
+            tarnel::detail::FindFullWords(text, lists, spans);
+            return;
+        }
         analyzer.Analyze(task, text, spans);
         if (granularity == Granularity::Search) {
             analyzer.AddSubWords(task, text, ConvertsToGbk(task) ? &codec.StandIns() : nullptr, spans);
+            DropDeletedSubWords(text);
         }
     }
 
+    // A deleted word never comes out whole, not even inside a longer word.
+    void DropDeletedSubWords(const std::string& text) {
+        const tarnel::detail::UserWordTrie& deleted = detail::ImplAccess::Of(userWords).deleted;
+        if (deleted.Empty()) return;
+        const auto isDeleted = [&](const tarnel::detail::Span& span) {
+            return span.subWord && deleted.Find(text.substr(span.begin, span.end - span.begin)) != nullptr;
+        };
+        spans.erase(std::remove_if(spans.begin(), spans.end(), isDeleted), spans.end());
+    }
+
+    // The full granularity's words overlap, so their offsets do not come in order.
     std::vector<Token> AnalyzeLine(Task task, const std::string& line, Granularity granularity) {
         const std::string& text = EngineText(task, line);
         FindSpans(task, text, granularity);
-        return Tokens(task, line, text);
+        return granularity == Granularity::Full ? OverlappingTokens(line, text) : Tokens(task, line, text);
     }
 
     // The output is cut from the line as it came (Shown), not from its simplified form.
@@ -104,7 +129,9 @@ public:
     // After every change of userWords or the script: an Add may have moved its words.
     void AttachUserWords() {
         const tarnel::detail::UserWordTrie& words = detail::ImplAccess::Of(userWords).words;
-        analyzer.SetUserDictionary(WithSimplifiedForms(words) ? &scriptWords : &words);
+        attachedWords = WithSimplifiedForms(words) ? &scriptWords : &words;
+        analyzer.SetUserDictionary(attachedWords);
+        analyzer.SetDeletedWords(&detail::ImplAccess::Of(userWords).deleted);
     }
 
     // English is analysed byte by byte, so UTF-8 needs no conversion there.
@@ -129,7 +156,10 @@ public:
 
     // The tokens of the spans that the engine found in text, read for line.
     std::vector<Token> Tokens(Task task, const std::string& line, const std::string& text);
+    // The same for seg spans that overlap, whose offsets do not come in order.
+    std::vector<Token> OverlappingTokens(const std::string& line, const std::string& text);
 
+    const ModelSet::Impl& set;
     tarnel::detail::SentenceAnalyzer analyzer;
     Encoding encoding;
     Rules rules = Rules::None;
@@ -139,6 +169,8 @@ public:
     std::shared_ptr<const tarnel::detail::Lexicon> builtLexicon;
     // userWords with the simplified forms of its traditional words, when attached.
     tarnel::detail::UserWordTrie scriptWords;
+    // The user words the analyzer reads: userWords' or scriptWords.
+    const tarnel::detail::UserWordTrie* attachedWords = nullptr;
     Script script;
     const tarnel::detail::HantTable* hant;
     tarnel::detail::GbkText codec;
@@ -203,6 +235,38 @@ std::vector<Token> Analyzer::State::Tokens(Task task, const std::string& line, c
         token.text.assign(line, token.begin, token.end - token.begin);
         if (tagged) token.tag = TagText(task, span.tag);
         token.subWord = span.subWord;
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+// TextPositions walks forward: each offset is found once, in order.
+std::vector<Token> Analyzer::State::OverlappingTokens(const std::string& line, const std::string& text) {
+    std::vector<size_t> offsets;
+    for (const tarnel::detail::Span& span : spans) {
+        offsets.push_back(span.begin);
+        offsets.push_back(span.end);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    std::vector<size_t> bytes(offsets.size());
+    std::vector<size_t> characters(offsets.size());
+    tarnel::detail::TextPositions positions(text, line, PositionKind(Task::Seg));
+    for (size_t k = 0; k < offsets.size(); ++k) positions.Find(offsets[k], bytes[k], characters[k]);
+    const auto at = [&](size_t offset) {
+        return static_cast<size_t>(std::lower_bound(offsets.begin(), offsets.end(), offset) - offsets.begin());
+    };
+    std::vector<Token> tokens;
+    tokens.reserve(spans.size());
+    for (const tarnel::detail::Span& span : spans) {
+        const size_t first = at(span.begin);
+        const size_t last = at(span.end);
+        Token token;
+        token.begin = bytes[first];
+        token.end = bytes[last];
+        token.charBegin = characters[first];
+        token.charEnd = characters[last];
+        token.text.assign(line, token.begin, token.end - token.begin);
         tokens.push_back(std::move(token));
     }
     return tokens;
@@ -310,8 +374,8 @@ std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) 
 }
 
 std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text, Granularity granularity) {
-    // Even a text without lines asks for what Search needs.
-    if (granularity == Granularity::Search) RequireSupport(_state->analyzer, *_models, task, granularity);
+    // Even a text without lines asks for what Search and Full need.
+    if (granularity != Granularity::Word) RequireSupport(_state->analyzer, *_models, task, granularity);
     std::vector<TextLine> lines;
     size_t chars = 0;
     size_t byte = 0;

@@ -74,6 +74,12 @@ void AnalyzerPool::AddWord(const std::string& word, const std::string& tag) {
     _userWords.Add(word, tag, _encoding);
 }
 
+void AnalyzerPool::DeleteWord(const std::string& word) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    // Shared with lent Analyzers, the words are copied before the change.
+    _userWords.Delete(word, _encoding);
+}
+
 void AnalyzerPool::SetUserLexicon(const tarnel::UserLexicon& words) {
     std::lock_guard<std::mutex> lock(_mutex);
     _userLexicon = words;

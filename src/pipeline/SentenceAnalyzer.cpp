@@ -107,6 +107,10 @@ void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
     if (_posScore) _posScore->SetUserDictionary(words);
 }
 
+void SentenceAnalyzer::SetDeletedWords(const UserWordTrie* words) {
+    if (_segmentor) _segmentor->SetDeletedWords(words);
+}
+
 void SentenceAnalyzer::SetUserLexicon(const Lexicon* words) {
     if (_segScore) _segScore->SetUserLexicon(words);
     // Only models trained with the lexicon features read likely words: the

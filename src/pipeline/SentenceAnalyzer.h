@@ -52,6 +52,8 @@ public:
     void Run(tarnel::Task task, const std::string& line, std::string& out);
     // Words that come out whole and keep their tags; nullptr for none. Not owned.
     void SetUserDictionary(const UserWordTrie* words);
+    // Words that segmentation never gives whole; nullptr for none. Not owned.
+    void SetDeletedWords(const UserWordTrie* words);
     // Likely words that segmentation marks as it marks the set's lexicon; nullptr for none. Not owned.
     void SetUserLexicon(const Lexicon* words);
     // Whether seg and segpos keep the spans of TextRules whole (segpos with

@@ -47,13 +47,38 @@ UserDictionary UserDictionary::Load(const std::string& path, Encoding encoding) 
     return dictionary;
 }
 
-void UserDictionary::Add(const std::string& word, const std::string& tag, Encoding encoding) {
-    if (_impl.use_count() > 1) _impl = std::make_shared<Impl>(*_impl);
+namespace {
+
+// A word added by a call, with its tag, in GBK; throws std::invalid_argument for a bad one.
+tarnel::detail::UserWordTrie::Entry UserWordGbk(const std::string& word, const std::string& tag, Encoding encoding,
+                                                std::string& tagGbk) {
     tarnel::detail::UserWordReader reader(encoding == Encoding::Utf8);
     tarnel::detail::UserWordFault fault;
-    if (!reader.Add(word, tag, 0, _impl->words, fault)) {
+    tarnel::detail::UserWordTrie one;
+    if (!reader.Add(word, tag, 0, one, fault)) {
         throw std::invalid_argument("the user word " + word + ": " + fault.reason);
     }
+    const tarnel::detail::UserWordTrie::Entry& entry = one.Entries().front();
+    tagGbk = entry.tag < 0 ? std::string() : one.TagNames()[static_cast<size_t>(entry.tag)];
+    return entry;
+}
+
+}  // namespace
+
+void UserDictionary::Add(const std::string& word, const std::string& tag, Encoding encoding) {
+    std::string tagGbk;
+    const std::string gbk = UserWordGbk(word, tag, encoding, tagGbk).word;
+    if (_impl.use_count() > 1) _impl = std::make_shared<Impl>(*_impl);
+    _impl->words.Add(gbk, tagGbk, 0);
+    _impl->deleted.Remove(gbk);
+}
+
+void UserDictionary::Delete(const std::string& word, Encoding encoding) {
+    std::string none;
+    const std::string gbk = UserWordGbk(word, "", encoding, none).word;
+    if (_impl.use_count() > 1) _impl = std::make_shared<Impl>(*_impl);
+    _impl->words.Remove(gbk);
+    _impl->deleted.Add(gbk, "", 0);
 }
 
 size_t UserDictionary::Size() const { return _impl->words.Size(); }

@@ -13,6 +13,8 @@ class UserDictionary::Impl {
 public:
     std::string source;
     tarnel::detail::UserWordTrie words;
+    // Words that never come out whole (Delete); none of them is in words.
+    tarnel::detail::UserWordTrie deleted;
 
     // Checks the tags against the POS model of models (a set without one
     // checks none). Throws LoadFailure naming the file and line of the first

@@ -88,14 +88,16 @@ TEST(FastTagPathTest, FindsTheBestPathOfEveryShortLine) {
             const bool exists = BruteForce(emissions, n, transitions, ends, allowed, best);
             std::vector<uint8_t> back;
             std::vector<int> tags;
+            int32_t top = 0;
             const bool found = BestTagPath(
                 emissions.data(), n, [&](int from, int to) { return transitions[from][to]; },
-                [&](int tag) { return ends[tag]; }, allowed.data(), back, tags);
+                [&](int tag) { return ends[tag]; }, allowed.data(), back, tags, top);
             ASSERT_EQ(found, exists);
             if (!found) continue;
             ASSERT_EQ(tags.size(), n);
             for (size_t i = 0; i < n; ++i) EXPECT_TRUE(allowed[i] >> tags[i] & 1) << "at " << i;
             EXPECT_EQ(PathScore(emissions, tags, transitions, ends), best);
+            EXPECT_EQ(top, best);
         }
     }
 }

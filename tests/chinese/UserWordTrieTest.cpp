@@ -74,6 +74,34 @@ TEST(UserWordTrie, FindsExactWordsAndKeepsTheLaterTag) {
     EXPECT_EQ(UserWordTrie().Find(kZhong), nullptr);
 }
 
+TEST(UserWordTrie, RemovedWordsGoAndTheOthersStay) {
+    UserWordTrie words = WordsOf({kZhong, kZhong + kGuo, kZhong + kGuo + kRen, kAi});
+    std::vector<std::string> chars;
+    tarnel::detail::SplitCharacters(kZhong + kGuo + kRen + kMin, chars);
+    std::vector<size_t> lengths;
+    words.LengthsFrom(chars, 0, lengths);
+    EXPECT_EQ(lengths, (std::vector<size_t>{1, 2, 3}));
+    words.LengthsFrom(chars, 3, lengths);
+    EXPECT_TRUE(lengths.empty());
+
+    words.Remove(kZhong + kGuo);
+    words.Remove(kRen);
+    words.Remove("");
+    ASSERT_EQ(words.Size(), 3u);
+    EXPECT_EQ(words.Find(kZhong + kGuo), nullptr);
+    ASSERT_NE(words.Find(kZhong + kGuo + kRen), nullptr);
+    EXPECT_EQ(words.Find(kZhong + kGuo + kRen)->word, kZhong + kGuo + kRen);
+    EXPECT_EQ(words.Find(kAi)->word, kAi);
+    words.LengthsFrom(chars, 0, lengths);
+    EXPECT_EQ(lengths, (std::vector<size_t>{1, 3}));
+    EXPECT_EQ(MatchesOf(words, kZhong + kGuo + kAi), "0+1 2+1 ");
+    words.Add(kZhong + kGuo, "", 0);
+    EXPECT_EQ(MatchesOf(words, kZhong + kGuo + kAi), "0+2 2+1 ");
+    for (const std::string& word : {kZhong, kZhong + kGuo, kZhong + kGuo + kRen, kAi}) words.Remove(word);
+    EXPECT_TRUE(words.Empty());
+    EXPECT_EQ(MatchesOf(words, kZhong + kGuo), "");
+}
+
 struct FileCase {
     const char* name;
     bool utf8;

@@ -609,6 +609,21 @@ std::string FuzzEntries::SegPos(const uint8_t* data, size_t size) {
     return TextOracle::CheckTagged(TextOracle::Words(segmented), tagged, FuzzWorkspace::Get().ChineseTags());
 }
 
+// The searches again that deleted words cause still give a segmentation of the line.
+std::string FuzzEntries::Deleted(const uint8_t* data, size_t size) {
+    const std::string input = Bytes(data, size);
+    std::vector<std::string> chars;
+    SplitCharacters(input, chars);
+    UserWordTrie deleted;
+    for (size_t i = 0; i + 1 < chars.size(); i += 2) deleted.Add(chars[i] + chars[i + 1], "", 0);
+    SentenceAnalyzer& chinese = FuzzWorkspace::Get().Chinese();
+    chinese.SetDeletedWords(&deleted);
+    std::string segmented;
+    chinese.Run(tarnel::Task::Seg, input, segmented);
+    chinese.SetDeletedWords(nullptr);
+    return TextOracle::CheckSegmented(input, segmented);
+}
+
 std::string FuzzEntries::Pos(const uint8_t* data, size_t size) {
     const std::string input = Bytes(data, size);
     const std::string tagged = EngineLines::Pos(FuzzWorkspace::Get().ChineseTagger(), input);
@@ -748,7 +763,7 @@ FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
     static const std::map<std::string, Entry> entries = {
         {"me_text", MeText}, {"me_binary", MeBinary}, {"fast_seg_model", FastSegModel},         {"arpa", Arpa}, {"lm_binary", LmBinary},
         {"binary_source", BinarySource}, {"char_list", CharList}, {"dict", Dict}, {"engdict", EngDict},
-        {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"pos", Pos},
+        {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"deleted", Deleted}, {"pos", Pos},
         {"tok", Tok},           {"tokpos", TokPos},         {"rules", Rules},
         {"lexicon", Lexicon},   {"user_lexicon", UserLexicon}};
     const auto found = entries.find(name);

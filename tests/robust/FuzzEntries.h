@@ -34,6 +34,8 @@ public:
 
     static std::string Seg(const uint8_t* data, size_t size);
     static std::string SegPos(const uint8_t* data, size_t size);
+    // Segmentation with every other pair of the line's characters a deleted word.
+    static std::string Deleted(const uint8_t* data, size_t size);
     static std::string Pos(const uint8_t* data, size_t size);
     static std::string Tok(const uint8_t* data, size_t size);
     // The first byte's low bit says whether the rest is already tokenized.

@@ -97,7 +97,7 @@ bool FastSegTrainer::Learn(const Sentence& sentence) {
     });
     BestTagPath(
         _emissions.data(), n, [this](int from, int to) { return _transitions[from][to].value; },
-        [this](int tag) { return _ends[tag].value; }, nullptr, _back, _found);
+        [this](int tag) { return _ends[tag].value; }, nullptr, _back, _found, _foundScore);
     _gold.assign(_tags.begin() + static_cast<long>(sentence.firstChar),
                  _tags.begin() + static_cast<long>(sentence.firstChar + n));
     const bool wrong = _found != _gold;

@@ -100,6 +100,7 @@ private:
     std::vector<double> _emissions;
     std::vector<uint8_t> _back;
     std::vector<int> _found;
+    double _foundScore = 0;
     std::vector<int> _gold;
 };
 
