@@ -628,10 +628,10 @@ std::string FuzzEntries::Rules(const uint8_t* data, size_t size) {
         next = match.begin + match.length;
     }
     SentenceAnalyzer& chinese = FuzzWorkspace::Get().Chinese();
-    chinese.SetRules(true, &codec.StandIns());
+    chinese.SetRules(tarnel::Rules::Web, &codec.StandIns());
     std::string segmented;
     chinese.Run(tarnel::Task::Seg, gbk, segmented);
-    chinese.SetRules(false, nullptr);
+    chinese.SetRules(tarnel::Rules::None, nullptr);
     return TextOracle::CheckSegmented(gbk, segmented);
 }
 
