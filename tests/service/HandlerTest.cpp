@@ -155,7 +155,7 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
         {"unknown mode", "POST", "/v1/analyze", R"({"task": "seg", "mode": "fine", "text": "a"})", 400,
          "\"mode\" must be \"word\" or \"search\""},
         {"unknown rules", "POST", "/v1/analyze", R"({"task": "seg", "rules": "html", "text": "a"})", 400,
-         "\"rules\" must be \"web\" or \"none\""},
+         "\"rules\" must be \"web\", \"ud\" or \"none\""},
         {"unknown script", "POST", "/v1/analyze", R"({"task": "seg", "script": "hk", "text": "a"})", 400,
          "\"script\" must be \"auto\", \"hans\" or \"hant\""},
         {"search mode of tok", "POST", "/v1/analyze", R"({"task": "tok", "mode": "search", "text": "a"})", 400,
