@@ -64,7 +64,8 @@ void ModelSet::Impl::LoadEnglish(std::ostream& progress) {
     }
     if (parts.englishPos) {
         engPosModel.reset(new tarnel::detail::EngPosModel(ModelPath(directory, ModelFile::EngPosModel),
-                                                          ModelPath(directory, ModelFile::EngDict), progress));
+                                                          ModelPath(directory, ModelFile::EngDict), progress,
+                                                          ModelPath(directory, ModelFile::EngLexicon)));
     }
 }
 
