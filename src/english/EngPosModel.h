@@ -17,11 +17,11 @@ namespace tarnel::detail {
 // scorers of every thread (EngPosScore) share one.
 class EngPosModel {
 public:
-    // Bit n set: template n of the extra ones, 18 to 26 and 30, or of the
-    // lexicon ones, 27 to 29, is built.
+    // Bit n set: template n of the extra ones, 18 to 26, or of those the
+    // trainer adds with a lexicon, 27 to 30, is built.
     typedef uint32_t TemplateSet;
-    static const TemplateSet kExtraTemplates = 0x1FFu << 18 | 1u << 30;
-    static const TemplateSet kLexiconTemplates = 0x7u << 27;
+    static const TemplateSet kExtraTemplates = 0x1FFu << 18;
+    static const TemplateSet kLexiconTemplates = 0xFu << 27;
 
     // Loads the model and the dictionary, its progress and warnings on
     // progress, and the lexicon at lexiconPath when the model has a lexicon

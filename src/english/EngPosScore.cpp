@@ -14,6 +14,8 @@ const size_t kMaxAffix = 4;
 const size_t kCachedWords = 32768;
 // Templates 4 to 6, the pairs every model has.
 const size_t kWindowPairs = 3;
+// Templates 27 to 29, those that look the word up in the lexicon.
+const EngPosScore::TemplateSet kLexiconLookups = 0x7u << 27;
 
 // The words of a window of three or five around its middle one; the words
 // two away are the sentence's ends in a window of three.
@@ -193,7 +195,7 @@ void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, Featu
         text += '/';
         AppendShape(w2, text);
     }
-    if (lexicon != nullptr && (extra & kLexiconTemplates) != 0) AddLexiconTexts(w1, *lexicon, extra, texts, used);
+    if (lexicon != nullptr && (extra & kLexiconLookups) != 0) AddLexiconTexts(w1, *lexicon, extra, texts, used);
     if (has(30)) NextText(texts, used, "30", 1.0) += LooksLikeAddress(w1) ? '1' : '0';
     texts.resize(used);
 }

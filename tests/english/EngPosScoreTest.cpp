@@ -65,11 +65,11 @@ TEST(EngPosScoreTexts, ExtraTemplates) {
     } cases[] = {
         {{"a", "B_0", "Mid-1990s", "c", "d"},
          all,
-         {"18/a", "19/d", "20/mid-1990s", "21/Xx-dx", "22/Mid-1", "23/1990s", "24/c/d", "25/a/B_0", "26/X_d/x", "30/0"}},
+         {"18/a", "19/d", "20/mid-1990s", "21/Xx-dx", "22/Mid-1", "23/1990s", "24/c/d", "25/a/B_0", "26/X_d/x"}},
         {{"B_0", "B_0", "the", "E_0", "E_0"},
          all,
-         {"18/B_0", "19/E_0", "20/the", "21/x", "24/E_0/E_0", "25/B_0/B_0", "26/X_d/X_d", "30/0"}},
-        {{"x", "w", "U.S.", "y", "z"}, all, {"18/x", "19/z", "20/u.s.", "21/X.X.", "24/y/z", "25/x/w", "26/x/x", "30/0"}},
+         {"18/B_0", "19/E_0", "20/the", "21/x", "24/E_0/E_0", "25/B_0/B_0", "26/X_d/X_d"}},
+        {{"x", "w", "U.S.", "y", "z"}, all, {"18/x", "19/z", "20/u.s.", "21/X.X.", "24/y/z", "25/x/w", "26/x/x"}},
         {{"x", "w", "-well-", "y", "z"}, 1u << 21 | 1u << 23, {"21/-x-", "23/well-"}},
         {{"x", "w", "well", "y", "z"}, 1u << 22, {}},
         {{"x", "w", "me@x.org", "y", "z"}, 1u << 30, {"30/1"}},
@@ -272,9 +272,9 @@ TEST_F(EngPosScoreTest, LexiconTemplatesTakeTheLowerCasedWordsEntry) {
         std::string word;
         std::vector<std::string> tail;
     } cases[] = {
-        {"Book", {"27/n+v", "28/NN", "29/n+v/C"}},
-        {"RAN", {"27/ved", "28/VBD", "29/ved/U"}},
-        {"zzz", {"27/-", "28/-", "29/-/l"}},
+        {"Book", {"27/n+v", "28/NN", "29/n+v/C", "30/0"}},
+        {"RAN", {"27/ved", "28/VBD", "29/ved/U", "30/0"}},
+        {"zzz", {"27/-", "28/-", "29/-/l", "30/0"}},
     };
     for (const auto& c : cases) {
         const std::deque<std::string> window = {"x", "w", c.word, "y", "z"};
