@@ -26,9 +26,9 @@ const char* const kHyphenPrefixes[] = {"anti", "co",   "counter", "cross", "e", 
 
 // Words that EWT splits without an apostrophe, with the length of their first part.
 const std::pair<const char*, size_t> kFusedWords[] = {
-    {"aint", 2},    {"arent", 3},  {"cannot", 3}, {"cant", 2},    {"couldnt", 5}, {"didnt", 3},   {"doesnt", 4},
+    {"aint", 2},    {"alot", 1},   {"arent", 3},  {"cannot", 3}, {"cant", 2},    {"couldnt", 5}, {"didnt", 3},   {"doesnt", 4},
     {"dont", 2},    {"gonna", 3},  {"gotta", 3},  {"hadnt", 3},   {"hasnt", 3},   {"havent", 4},  {"im", 1},
-    {"isnt", 2},    {"ive", 1},    {"shouldnt", 6}, {"thats", 4}, {"theyre", 4},  {"wanna", 3},   {"wasnt", 3},
+    {"isnt", 2},    {"ive", 1},    {"outta", 3},    {"shouldnt", 6}, {"thats", 4}, {"theyre", 4},  {"wanna", 3},   {"wasnt", 3},
     {"werent", 4},  {"whats", 4},  {"wont", 2},   {"wouldnt", 5}, {"youre", 3},
 };
 
@@ -77,9 +77,10 @@ size_t WordCharLength(const std::string& text, size_t pos, size_t end) {
 
 // The bytes of the mark at pos that joins the word before it to the word
 // after it: `.` (U.S, 1.5, file.xls), `,`, `:` and `/` between digits
-// (1,200, 5:30, 9/11), `&` and `*` between letters (AT&T), `-` between
-// letters or digits (cut later where EWT cuts), an apostrophe before a
-// letter or digit (don't, it’s, 5'2); 0 for none.
+// (1,200, 5:30, 9/11), `/` between single letters (b/c, w/o), `&` and `*`
+// between letters (AT&T), `@` (Rice@ENRON) and `-` between letters or
+// digits (cut later where EWT cuts), an apostrophe before a letter or digit
+// (don't, it’s, 5'2); 0 for none.
 size_t JoinLength(const std::string& text, size_t pos, size_t end) {
     const char before = text[pos - 1];
     const size_t apostrophe = StartsWith(text, pos, end, kRightQuote) ? 3 : (text[pos] == '\'' ? 1 : 0);
@@ -90,10 +91,16 @@ size_t JoinLength(const std::string& text, size_t pos, size_t end) {
     switch (text[pos]) {
         case '.':
         case '-':
+        case '@':
             return IsAlnum(before) && IsAlnum(after) ? 1 : 0;
+        case '/':
+            if (IsAlpha(before) && IsAlpha(after) && (pos < 2 || !IsAlpha(text[pos - 2])) &&
+                (pos + 2 >= end || !IsAlpha(text[pos + 2]))) {
+                return 1;
+            }
+            return IsDigit(before) && IsDigit(after) ? 1 : 0;
         case ',':
         case ':':
-        case '/':
             return IsDigit(before) && IsDigit(after) ? 1 : 0;
         case '&':
         case '*':
@@ -207,18 +214,21 @@ void EngUdToken::TokenSpans(const std::string& input, std::vector<Span>& tokens)
 }
 
 // The line's last period always stands alone, after an abbreviation too
-// (`etc .`), as EWT has it.
+// (`etc .`), as EWT has it. A hashtag is one word (GUM's `#argument`, not
+// `# 1`), and so is a word cut off with a hyphen (GUM's `re- rebuilt`).
 void EngUdToken::SplitPiece(const std::string& text, size_t begin, size_t end, bool last,
                             std::vector<Span>& tokens) const {
     size_t pos = begin;
     while (pos < end) {
-        if (WordCharLength(text, pos, end) == 0) {
+        const bool hashtag = text[pos] == '#' && pos + 1 < end && IsAlpha(text[pos + 1]);
+        if (WordCharLength(text, pos, end) == 0 && !hashtag) {
             const size_t n = MarkRunLength(text, pos, end);
             tokens.push_back(Span{pos, pos + n, Span::kNoTag});
             pos += n;
             continue;
         }
-        size_t wordEnd = WordEnd(text, pos, end);
+        size_t wordEnd = WordEnd(text, hashtag ? pos + 1 : pos, end);
+        if (wordEnd + 1 == end && text[wordEnd] == '-' && IsAlpha(text[wordEnd - 1])) ++wordEnd;
         const bool lonePeriod = wordEnd < end && text[wordEnd] == '.' &&
                                 (wordEnd + 1 == end || MarkRunLength(text, wordEnd, end) == 1);
         if (lonePeriod && !(last && wordEnd + 1 == end) && KeepsPeriod(text, pos, wordEnd)) ++wordEnd;
@@ -251,7 +261,7 @@ void EngUdToken::AddWord(const std::string& text, size_t begin, size_t end, std:
     size_t from = begin;
     size_t part = begin;
     for (size_t pos = begin; pos < end; ++pos) {
-        if (text[pos] != '-') continue;
+        if (text[pos] != '-' || pos + 1 == end) continue;
         if (!IsHyphenPrefix(text, part, pos)) {
             AddContraction(text, from, pos, tokens);
             tokens.push_back(Span{pos, pos + 1, Span::kNoTag});
