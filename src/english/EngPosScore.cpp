@@ -89,8 +89,7 @@ void AppendShape(const std::string& word, std::string& text) {
 }
 
 void AddLowerText(const std::string& w1, EngPosScore::FeatureTexts& texts, size_t& used) {
-    std::string& text = NextText(texts, used, "20", 1.0);
-    for (const char c : w1) text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    AppendLowered(w1, NextText(texts, used, "20", 1.0));
 }
 
 // The case of a word: l for no capital, C for a capital first, U for
@@ -99,12 +98,12 @@ char CaseClass(const std::string& word) {
     size_t capitals = 0;
     size_t letters = 0;
     for (const char c : word) {
-        if (c >= 'A' && c <= 'Z') ++capitals;
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ++letters;
+        if (IsAsciiUpper(c)) ++capitals;
+        if (IsAsciiAlpha(c)) ++letters;
     }
     if (capitals == 0) return 'l';
     if (capitals == letters && letters > 1) return 'U';
-    return capitals == 1 && word[0] >= 'A' && word[0] <= 'Z' ? 'C' : 'M';
+    return capitals == 1 && IsAsciiUpper(word[0]) ? 'C' : 'M';
 }
 
 // The word's WordNet classes (27), other corpora's tags (28), "-" for a
@@ -113,8 +112,8 @@ char CaseClass(const std::string& word) {
 // starts a line or a title, one it lacks a name.
 void AddLexiconTexts(const std::string& w1, const EngLexicon& lexicon, EngPosScore::TemplateSet extra,
                      EngPosScore::FeatureTexts& texts, size_t& used) {
-    std::string lowered(w1);
-    for (char& c : lowered) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    std::string lowered;
+    AppendLowered(w1, lowered);
     const EngLexicon::Entry* entry = lexicon.Find(lowered);
     static const std::string kNone = "-";
     const std::string& classes = entry ? entry->classes : kNone;

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
+#include "english/EngText.h"
+
 namespace tarnel::detail {
 
 namespace {
 
 const char kEmDash[] = "\xE2\x80\x94";
 const size_t kEmDashLength = 3;
-
-bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "english/EngText.h"
 #include "util/TextSplit.h"
 
 namespace tarnel::detail {
@@ -37,16 +38,12 @@ const char* const kTails[] = {"s", "m", "d", "ll", "re", "ve"};
 
 const char* const kEmoticons[] = {":-)", ":-(", ";-)", ":-D", ":-P", ":)", ":(", ";)", ":D", ":P", ":p", ":/", "<3"};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAlnum(char c) { return IsDigit(c) || IsAlpha(c); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether text[begin, end) is word, lower-cased.
 bool EqualsLower(const std::string& text, size_t begin, size_t end, std::string_view word) {
     if (end - begin != word.size()) return false;
     for (size_t k = 0; k < word.size(); ++k) {
-        if (Lower(text[begin + k]) != word[k]) return false;
+        if (AsciiLower(text[begin + k]) != word[k]) return false;
     }
     return true;
 }
@@ -64,11 +61,17 @@ size_t WideMarkLength(const std::string& text, size_t pos, size_t end) {
     return 0;
 }
 
+// The bytes of the apostrophe at pos, ' or ’; 0 for none.
+size_t ApostropheLength(const std::string& text, size_t pos, size_t end) {
+    if (text[pos] == '\'') return 1;
+    return StartsWith(text, pos, end, kRightQuote) ? 3 : 0;
+}
+
 // The bytes of the word character at pos: a letter, digit, `_` or a
 // character beyond ASCII that is no wide mark (emoji among them); 0 for none.
 size_t WordCharLength(const std::string& text, size_t pos, size_t end) {
     const unsigned char c = static_cast<unsigned char>(text[pos]);
-    if (IsAlnum(text[pos]) || c == '_') return 1;
+    if (IsAsciiAlnum(text[pos]) || c == '_') return 1;
     if (c < 0x80 || WideMarkLength(text, pos, end) != 0) return 0;
     size_t n = 1;
     while (pos + n < end && n < 4 && (static_cast<unsigned char>(text[pos + n]) & 0xC0) == 0x80) ++n;
@@ -83,28 +86,28 @@ size_t WordCharLength(const std::string& text, size_t pos, size_t end) {
 // (don't, it’s, 5'2); 0 for none.
 size_t JoinLength(const std::string& text, size_t pos, size_t end) {
     const char before = text[pos - 1];
-    const size_t apostrophe = StartsWith(text, pos, end, kRightQuote) ? 3 : (text[pos] == '\'' ? 1 : 0);
+    const size_t apostrophe = ApostropheLength(text, pos, end);
     const size_t length = apostrophe != 0 ? apostrophe : 1;
     if (pos + length >= end) return 0;
     const char after = text[pos + length];
-    if (apostrophe != 0) return IsAlnum(before) && IsAlnum(after) ? length : 0;
+    if (apostrophe != 0) return IsAsciiAlnum(before) && IsAsciiAlnum(after) ? length : 0;
     switch (text[pos]) {
         case '.':
         case '-':
         case '@':
-            return IsAlnum(before) && IsAlnum(after) ? 1 : 0;
+            return IsAsciiAlnum(before) && IsAsciiAlnum(after) ? 1 : 0;
         case '/':
-            if (IsAlpha(before) && IsAlpha(after) && (pos < 2 || !IsAlpha(text[pos - 2])) &&
-                (pos + 2 >= end || !IsAlpha(text[pos + 2]))) {
+            if (IsAsciiAlpha(before) && IsAsciiAlpha(after) && (pos < 2 || !IsAsciiAlpha(text[pos - 2])) &&
+                (pos + 2 >= end || !IsAsciiAlpha(text[pos + 2]))) {
                 return 1;
             }
-            return IsDigit(before) && IsDigit(after) ? 1 : 0;
+            return IsAsciiDigit(before) && IsAsciiDigit(after) ? 1 : 0;
         case ',':
         case ':':
-            return IsDigit(before) && IsDigit(after) ? 1 : 0;
+            return IsAsciiDigit(before) && IsAsciiDigit(after) ? 1 : 0;
         case '&':
         case '*':
-            return IsAlpha(before) && IsAlpha(after) ? 1 : 0;
+            return IsAsciiAlpha(before) && IsAsciiAlpha(after) ? 1 : 0;
         default:
             return 0;
     }
@@ -115,7 +118,7 @@ size_t JoinLength(const std::string& text, size_t pos, size_t end) {
 size_t MarkRunLength(const std::string& text, size_t pos, size_t end) {
     for (const char* emoticon : kEmoticons) {
         const size_t n = std::strlen(emoticon);
-        if (StartsWith(text, pos, end, emoticon) && (pos + n == end || !IsAlnum(text[pos + n]))) return n;
+        if (StartsWith(text, pos, end, emoticon) && (pos + n == end || !IsAsciiAlnum(text[pos + n]))) return n;
     }
     auto sentenceMark = [](char c) { return c == '.' || c == '!' || c == '?'; };
     size_t n = 1;
@@ -140,7 +143,7 @@ bool IsPhoneNumber(const std::string& text, size_t begin, size_t end) {
             ++groups;
             previous = length;
             length = 0;
-        } else if (IsDigit(text[pos])) {
+        } else if (IsAsciiDigit(text[pos])) {
             ++length;
         } else {
             return false;
@@ -159,9 +162,9 @@ bool IsHyphenPrefix(const std::string& text, size_t begin, size_t end) {
 // Single letters with periods between them (U.S, p.m) or a capital (an
 // initial): an abbreviation whose last period follows it.
 bool IsDottedLetters(const std::string& text, size_t begin, size_t end) {
-    if (end - begin == 1) return text[begin] >= 'A' && text[begin] <= 'Z';
+    if (end - begin == 1) return IsAsciiUpper(text[begin]);
     for (size_t pos = begin; pos < end; pos += 2) {
-        if (!IsAlpha(text[pos]) || (pos + 1 < end && text[pos + 1] != '.')) return false;
+        if (!IsAsciiAlpha(text[pos]) || (pos + 1 < end && text[pos + 1] != '.')) return false;
     }
     return true;
 }
@@ -170,7 +173,7 @@ bool IsDottedLetters(const std::string& text, size_t begin, size_t end) {
 void AddContraction(const std::string& text, size_t begin, size_t end, std::vector<Span>& tokens) {
     auto piece = [&](size_t from, size_t to) { tokens.push_back(Span{from, to, Span::kNoTag}); };
     for (size_t pos = begin + 1; pos < end; ++pos) {
-        const size_t apostrophe = StartsWith(text, pos, end, kRightQuote) ? 3 : (text[pos] == '\'' ? 1 : 0);
+        const size_t apostrophe = ApostropheLength(text, pos, end);
         if (apostrophe == 0) continue;
         const size_t tail = pos + apostrophe;
         for (const char* known : kTails) {
@@ -180,7 +183,7 @@ void AddContraction(const std::string& text, size_t begin, size_t end, std::vect
                 return;
             }
         }
-        if (EqualsLower(text, tail, end, "t") && pos - 1 > begin && Lower(text[pos - 1]) == 'n') {
+        if (EqualsLower(text, tail, end, "t") && pos - 1 > begin && AsciiLower(text[pos - 1]) == 'n') {
             piece(begin, pos - 1);
             piece(pos - 1, end);
             return;
@@ -220,7 +223,7 @@ void EngUdToken::SplitPiece(const std::string& text, size_t begin, size_t end, b
                             std::vector<Span>& tokens) const {
     size_t pos = begin;
     while (pos < end) {
-        const bool hashtag = text[pos] == '#' && pos + 1 < end && IsAlpha(text[pos + 1]);
+        const bool hashtag = text[pos] == '#' && pos + 1 < end && IsAsciiAlpha(text[pos + 1]);
         if (WordCharLength(text, pos, end) == 0 && !hashtag) {
             const size_t n = MarkRunLength(text, pos, end);
             tokens.push_back(Span{pos, pos + n, Span::kNoTag});
@@ -228,7 +231,7 @@ void EngUdToken::SplitPiece(const std::string& text, size_t begin, size_t end, b
             continue;
         }
         size_t wordEnd = WordEnd(text, hashtag ? pos + 1 : pos, end);
-        if (wordEnd + 1 == end && text[wordEnd] == '-' && IsAlpha(text[wordEnd - 1])) ++wordEnd;
+        if (wordEnd + 1 == end && text[wordEnd] == '-' && IsAsciiAlpha(text[wordEnd - 1])) ++wordEnd;
         const bool lonePeriod = wordEnd < end && text[wordEnd] == '.' &&
                                 (wordEnd + 1 == end || MarkRunLength(text, wordEnd, end) == 1);
         if (lonePeriod && !(last && wordEnd + 1 == end) && KeepsPeriod(text, pos, wordEnd)) ++wordEnd;
