@@ -114,6 +114,8 @@ TEST_F(HandlerTest, WebRulesByDefaultAndNoneOnRequest) {
     };
     EXPECT_EQ(tokens(R"({"task": "seg", "text": "1,234.56"})"), 1u);
     EXPECT_EQ(tokens(R"({"task": "seg", "rules": "none", "text": "1,234.56"})"), 3u);
+    EXPECT_EQ(tokens(R"({"task": "tok", "text": "I'm gonna"})"), 3u);
+    EXPECT_EQ(tokens(R"({"task": "tok", "rules": "ud", "text": "I'm gonna"})"), 4u);
 }
 
 TEST_F(HandlerTest, TraditionalLinesInTheirOwnCharactersByDefault) {
