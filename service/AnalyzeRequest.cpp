@@ -78,13 +78,13 @@ bool ReadMode(const nlohmann::json& object, tarnel::Task task, tarnel::Granulari
     return true;
 }
 
-// "web" (the default, as with tarnel -e utf8) or "none".
+// "web" (the default, as with tarnel -e utf8), "ud" or "none".
 bool ReadRules(const nlohmann::json& object, tarnel::Rules& rules, AnalyzeRequest::Problem& problem) {
     const auto field = object.find("rules");
     rules = tarnel::Rules::Web;
     if (field == object.end()) return true;
     if (!field->is_string() || !tarnel::RulesByName(field->get_ref<const std::string&>(), rules)) {
-        return Fail(kBadRequest, "field \"rules\" must be \"web\" or \"none\"", problem);
+        return Fail(kBadRequest, "field \"rules\" must be \"web\", \"ud\" or \"none\"", problem);
     }
     return true;
 }

@@ -29,6 +29,9 @@
 # (the file Lexicon, made by tools/lexicon.py from the word lists of
 # LEXICON_SOURCES, by default jieba's dict.txt of the Debian package
 # python3-jieba) and the lexicon templates of both Chinese models.
+# ENG_LEXICON=1 trains the English model with its lexicon templates too, on
+# the file EngLexicon that tools/eng-lexicon.py makes from WordNet (Debian
+# package wordnet-base) and MASC (CORPORA_DIR/en/masc/masc.pos.txt).
 # Environment: BUILD_DIR (default build-train), THREADS (default: nproc).
 set -euo pipefail
 
@@ -166,8 +169,14 @@ step "Chinese POS model and dictionary"
 
 if [ "$set_name" = pd ]; then
     step "English POS model and dictionary"
+    eng_lexicon=()
+    if [ "${ENG_LEXICON:-0}" = 1 ]; then
+        python3 "$root/tools/eng-lexicon.py" "$out/EngLexicon" "$corpora/en/masc/masc.pos.txt"
+        eng_lexicon=(--lexicon "$out/EngLexicon")
+    fi
     # shellcheck disable=SC2086
-    "$train" eng-me --out "$work/eng.txt" --threads "$threads" ${ENG_OPTIONS:---l2 1 --iters 300 --cutoff 2} $en_pos
+    "$train" eng-me --out "$work/eng.txt" --threads "$threads" ${ENG_OPTIONS:---l2 1 --iters 300 --cutoff 2} \
+        "${eng_lexicon[@]}" $en_pos
     "$convert" me "$work/eng.txt" "$out/binaryEngPosModel" >/dev/null
     # shellcheck disable=SC2086
     "$train" engdict --out "$out/EngDict" ${ENGDICT_OPTIONS:---min-count 2} $en_pos

@@ -23,9 +23,14 @@ class UserLexicon;
 // Chinese character; t for dates and times, m for numbers, w for emoji;
 // a number joined with a following unit such as 亿 is tagged by the model),
 // and drops a UTF-8 byte-order mark that opens a line. User words win
-// where they overlap a rule's span. None analyses every character as the
-// models alone do.
-enum class Rules { None, Web };
+// where they overlap a rule's span. In tok and tokpos, Web keeps URLs and
+// e-mail addresses whole (tagged ADD) and makes an em dash between English
+// words a token of its own. Ud is Web for the Chinese tasks; in tok and
+// tokpos it cuts the tokens as Universal Dependencies' English Web Treebank
+// cuts its syntactic words (a multi-word token such as "don't" gives "do"
+// and "n't", each a span of the line), addresses and emoji whole. None
+// analyses every character as the models alone do.
+enum class Rules { None, Web, Ud };
 
 // The script of the Chinese text. Hant converts every line to simplified
 // for the analysis, one character for one, and gives the words in the
@@ -36,7 +41,7 @@ enum class Rules { None, Web };
 // file Hant); a set without one analyses every line as it is.
 enum class Script { Auto, Hans, Hant };
 
-// "web" or "none"; false for another name.
+// "web", "ud" or "none"; false for another name.
 bool RulesByName(const std::string& name, Rules& rules);
 // "auto", "hans" or "hant"; false for another name.
 bool ScriptByName(const std::string& name, Script& script);

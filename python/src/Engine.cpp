@@ -123,7 +123,7 @@ std::string Engine::Directory() const { return _pool.Models()->Directory(); }
 void Engine::SetRules(const std::string& name, const char* function) {
     tarnel::Rules rules;
     if (!tarnel::RulesByName(name, rules)) {
-        throw py::value_error(std::string(function) + "() rules must be \"web\" or \"none\", got " + name);
+        throw py::value_error(std::string(function) + "() rules must be \"web\", \"ud\" or \"none\", got " + name);
     }
     _pool.SetRules(rules);
 }

@@ -100,7 +100,8 @@ class English(_tarnel.English):
     """English tokenization and POS tagging (Penn Treebank tags) over one loaded model set.
 
     English() loads the shipped models; English(model_dir=...) another folder.
-    rules="web" (the default) or "none", as for Chinese.
+    rules="web" (the default) or "none", as for Chinese; rules="ud" gives the
+    tokens as UD's English Web Treebank cuts its words (`do n't`, `gon na`).
     """
 
     def __init__(self, model_dir=None, rules="web"):

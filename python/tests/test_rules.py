@@ -33,3 +33,16 @@ def test_traditional_lines_in_their_own_characters_by_default(zh):
 def test_unknown_script_raises_value_error():
     with pytest.raises(ValueError, match="script"):
         tarnel.Chinese(script="traditional")
+
+
+def test_english_web_rules_keep_a_url_whole_in_tokenize_as_in_tag(en):
+    line = "see https://x.org/y now—or"
+    assert en.tokenize(line) == ["see", "https://x.org/y", "now", "—", "or"]
+    assert [word for word, _ in en.tag(line)] == en.tokenize(line)
+
+
+def test_english_ud_rules_cut_as_the_treebank():
+    ud = tarnel.English(rules="ud")
+    line = "I don't wanna e-mail a well-known U.S. firm."
+    assert ud.tokenize(line) == ["I", "do", "n't", "wan", "na", "e-mail", "a", "well", "-", "known", "U.S.", "firm", "."]
+    assert [word for word, _ in ud.tag(line)] == ud.tokenize(line)

@@ -166,7 +166,7 @@ bool ParseGranularity(const std::string& name, tarnel::Task task, tarnel::Granul
     return true;
 }
 
-// "web" or "none"; without a value web with UTF-8 and none with GBK, so
+// "web", "ud" or "none"; without a value web with UTF-8 and none with GBK, so
 // that GBK runs keep every byte of the models' analysis.
 bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rules& rules) {
     if (name.empty()) {
@@ -174,7 +174,7 @@ bool ParseRules(const std::string& name, tarnel::Encoding encoding, tarnel::Rule
         return true;
     }
     if (!tarnel::RulesByName(name, rules)) {
-        std::cerr << "Unknown rules: " << name << " (use web or none)" << std::endl;
+        std::cerr << "Unknown rules: " << name << " (use web, ud or none)" << std::endl;
         return false;
     }
     return true;

@@ -8,7 +8,8 @@
 
 namespace tarnel::detail {
 
-EngPosModel::EngPosModel(const std::string& modelPath, const std::string& dictPath, std::ostream& progress) {
+EngPosModel::EngPosModel(const std::string& modelPath, const std::string& dictPath, std::ostream& progress,
+                         const std::string& lexiconPath) {
     progress << "English Postagger Initializing ... " << std::flush;
     _tags.Model().LoadModel(modelPath);
     if (_tags.Model().GetTagSize() < 1) {
@@ -16,8 +17,14 @@ EngPosModel::EngPosModel(const std::string& modelPath, const std::string& dictPa
     }
     _tags.CachePrevTagFeatures(EngPosScore::PrevTagFeature("B_0"), EngPosScore::PrevTagFeature(""),
                                EngPosScore::PrevTagFeature);
-    for (int number = 18; number <= 26; ++number) {
+    for (int number = 18; number <= 30; ++number) {
         if (_tags.Model().KnowsTemplate(number)) _extra |= TemplateSet(1) << number;
+    }
+    if ((_extra & kLexiconTemplates) != 0) {
+        if (lexiconPath.empty()) {
+            throw FormatError(modelPath, -1, 0, "\nThe model " + modelPath + " needs the lexicon file EngLexicon beside it.\n");
+        }
+        _lexicon.reset(new EngLexicon(lexiconPath));
     }
     LoadDict(dictPath, progress);
     progress << "done" << std::endl;

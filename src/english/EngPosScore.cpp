@@ -1,5 +1,7 @@
 #include "english/EngPosScore.h"
 
+#include <cstring>
+
 #include "english/EngText.h"
 
 namespace tarnel::detail {
@@ -12,6 +14,8 @@ const size_t kMaxAffix = 4;
 const size_t kCachedWords = 32768;
 // Templates 4 to 6, the pairs every model has.
 const size_t kWindowPairs = 3;
+// Templates 27 to 29, those that look the word up in the lexicon.
+const EngPosScore::TemplateSet kLexiconLookups = 0x7u << 27;
 
 // The words of a window of three or five around its middle one; the words
 // two away are the sentence's ends in a window of three.
@@ -85,8 +89,50 @@ void AppendShape(const std::string& word, std::string& text) {
 }
 
 void AddLowerText(const std::string& w1, EngPosScore::FeatureTexts& texts, size_t& used) {
-    std::string& text = NextText(texts, used, "20", 1.0);
-    for (const char c : w1) text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    AppendLowered(w1, NextText(texts, used, "20", 1.0));
+}
+
+// The case of a word: l for no capital, C for a capital first, U for
+// capitals only, M for another mix.
+char CaseClass(const std::string& word) {
+    size_t capitals = 0;
+    size_t letters = 0;
+    for (const char c : word) {
+        if (IsAsciiUpper(c)) ++capitals;
+        if (IsAsciiAlpha(c)) ++letters;
+    }
+    if (capitals == 0) return 'l';
+    if (capitals == letters && letters > 1) return 'U';
+    return capitals == 1 && IsAsciiUpper(word[0]) ? 'C' : 'M';
+}
+
+// The word's WordNet classes (27), other corpora's tags (28), "-" for a
+// word the lexicon lacks, and the classes with the word's case (29): a
+// capitalised word the lexicon knows as a noun is often a common noun that
+// starts a line or a title, one it lacks a name.
+void AddLexiconTexts(const std::string& w1, const EngLexicon& lexicon, EngPosScore::TemplateSet extra,
+                     EngPosScore::FeatureTexts& texts, size_t& used) {
+    std::string lowered;
+    AppendLowered(w1, lowered);
+    const EngLexicon::Entry* entry = lexicon.Find(lowered);
+    static const std::string kNone = "-";
+    const std::string& classes = entry ? entry->classes : kNone;
+    if ((extra >> 27 & 1) != 0) NextText(texts, used, "27", 1.0) += classes;
+    if ((extra >> 28 & 1) != 0) NextText(texts, used, "28", 1.0) += entry ? entry->tags : kNone;
+    if ((extra >> 29 & 1) != 0) NextText(texts, used, "29", 1.0).append(classes).append(1, '/') += CaseClass(w1);
+}
+
+// Whether the word looks like a web or e-mail address: it holds @ or ://,
+// starts with www. or ends with a common top-level domain.
+bool LooksLikeAddress(const std::string& word) {
+    static const char* const kEnds[] = {".com", ".org", ".net", ".edu", ".gov"};
+    if (word.find('@') != std::string::npos || word.find("://") != std::string::npos) return true;
+    if (word.compare(0, 4, "www.") == 0) return true;
+    for (const char* end : kEnds) {
+        const size_t n = std::strlen(end);
+        if (word.size() > n && word.compare(word.size() - n, n, end) == 0) return true;
+    }
+    return false;
 }
 
 void AddFlagText(const std::string& w1, const char* number, const char* bytes, EngPosScore::FeatureTexts& texts,
@@ -110,7 +156,8 @@ bool EngPosScore::GetPossiblePos(const std::string& word, std::vector<int>& tags
     return info.listed;
 }
 
-void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts, TemplateSet extra) {
+void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts, TemplateSet extra,
+                                    const EngLexicon* lexicon) {
     const WindowWords words = WordsOf(window);
     const std::string& w0 = words.w0;
     const std::string& w1 = words.w1;
@@ -147,6 +194,8 @@ void EngPosScore::BuildFeatureTexts(const std::deque<std::string>& window, Featu
         text += '/';
         AppendShape(w2, text);
     }
+    if (lexicon != nullptr && (extra & kLexiconLookups) != 0) AddLexiconTexts(w1, *lexicon, extra, texts, used);
+    if (has(30)) NextText(texts, used, "30", 1.0) += LooksLikeAddress(w1) ? '1' : '0';
     texts.resize(used);
 }
 
@@ -173,7 +222,7 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
     const WordFeatures& second = CachedWord(words.w1);
 
     features.clear();
-    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size());
+    features.reserve(5 + _pairs.Size() + second.own.size() + second.ownExtra.size() + second.ownTail.size());
     auto add = [&features](const Feature& f) {
         if (f.first != -1) features.push_back(f);
     };
@@ -186,6 +235,7 @@ void EngPosScore::GenerateFeatures(const std::deque<std::string>& window,
     add(f19);
     features.insert(features.end(), second.ownExtra.begin(), second.ownExtra.end());
     for (size_t p = kWindowPairs; p < _pairs.Size(); ++p) add(_pairs.Feature(p));
+    features.insert(features.end(), second.ownTail.begin(), second.ownTail.end());
     _model.Tags().Model().PrefetchWeights(features.data(), features.size());
 }
 
@@ -203,12 +253,13 @@ void EngPosScore::BuildPairTexts(const std::string& w0, const std::string& w1, c
 }
 
 // The templates of the word alone come out of BuildFeatureTexts for a
-// window of that word only, so the texts are the very same.
+// window of that word only, so the texts are the very same; the lexicon
+// templates and 30, after the pairs, make the tail run.
 void EngPosScore::FillWordFeatures(const std::string& word, WordFeatures& info) {
-    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 18, 19, 7, 17, 20, 23, 0, -1, 0, -1};
+    static const WordFeatures::Numbers kNumbers = {1, 2, 3, 18, 19, 7, 17, 20, 23, 27, 30, 0, -1};
     _alone.resize(5);
     for (std::string& copy : _alone) copy = word;
-    BuildFeatureTexts(_alone, _texts, _model.Extra());
+    BuildFeatureTexts(_alone, _texts, _model.Extra(), _model.Lexicon());
     _model.Tags().Model().GetFeatureIds(_texts, _ids, _hashes);
     info.Assign(kNumbers, _texts, _ids);
     info.head.clear();

@@ -24,6 +24,7 @@ public:
     typedef std::vector<std::pair<std::string, double>> FeatureTexts;
     typedef EngPosModel::TemplateSet TemplateSet;
     static const TemplateSet kExtraTemplates = EngPosModel::kExtraTemplates;
+    static const TemplateSet kLexiconTemplates = EngPosModel::kLexiconTemplates;
 
     // model must outlive the scorer.
     explicit EngPosScore(const EngPosModel& model);
@@ -48,9 +49,10 @@ public:
 
     // The static feature texts of the window's middle word with their
     // values, in template order; reuses the strings already in texts. The
-    // window holds three or five words; the words two away need five.
+    // window holds three or five words; the words two away need five. The
+    // lexicon templates need lexicon.
     static void BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts,
-                                  TemplateSet extra = 0);
+                                  TemplateSet extra = 0, const EngLexicon* lexicon = nullptr);
     // "0/" + the previous tag's name (empty before the first token).
     static std::string PrevTagFeature(const std::string& prevTagName);
 

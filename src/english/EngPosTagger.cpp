@@ -5,8 +5,9 @@
 namespace tarnel::detail {
 
 EngPosTagger::EngPosTagger(const EngToken* tokenizer, EngPosScore& scorer, int order)
-    : _search(&scorer, order), _engPosScore(&scorer), _engToken(tokenizer) {
+    : _search(&scorer, order), _engPosScore(&scorer), _tokenizer(tokenizer) {
     _search.SetPosSize(scorer.GetPosSize());
+    _addressTag = FindAddressTag();
 }
 
 void EngPosTagger::Viterbi(const std::vector<std::string>& words, std::vector<int>& tags) {
@@ -17,14 +18,8 @@ void EngPosTagger::TagSpans(const std::string& input, bool alreadyTokenized, std
     if (alreadyTokenized) {
         SplitSpans(input, words);
     } else {
-        _engToken->TokenSpans(input, words);
         // The tokenizer's empty pieces are no words.
-        size_t kept = 0;
-        for (const Span& span : words) {
-            if (span.begin != span.end) words[kept++] = span;
-        }
-        words.resize(kept);
-        if (_web) JoinAddresses(input, words);
+        _tokenizer.TokenSpans(input, _addressTag, false, words);
     }
     if (words.empty()) return;
     _words.resize(words.size());
@@ -40,13 +35,11 @@ void EngPosTagger::TagSpans(const std::string& input, bool alreadyTokenized, std
 }
 
 // A model without the tag ADD leaves the addresses to the search.
-void EngPosTagger::JoinAddresses(const std::string& input, std::vector<Span>& words) {
-    int add = Span::kNoTag;
+int EngPosTagger::FindAddressTag() const {
     for (int tag = 0; tag < _engPosScore->GetPosSize(); ++tag) {
-        if (_engPosScore->GetPos(tag) == "ADD") add = tag;
+        if (_engPosScore->GetPos(tag) == "ADD") return tag;
     }
-    _addresses.Find(input, add);
-    if (!_addresses.Empty()) _addresses.Join(words);
+    return Span::kNoTag;
 }
 
 }  // namespace tarnel::detail

@@ -6,7 +6,7 @@
 
 #include "english/EngPosScore.h"
 #include "english/EngToken.h"
-#include "english/EngWebAddresses.h"
+#include "english/EngTokenizer.h"
 #include "model/TagSearch.h"
 #include "util/Span.h"
 
@@ -26,23 +26,24 @@ public:
     // The tagged words of input as spans of it: its tokens, or with
     // alreadyTokenized its white-space-separated pieces.
     void TagSpans(const std::string& input, bool alreadyTokenized, std::vector<Span>& words);
-    // Whether the tokens of TagSpans keep URLs and e-mail addresses whole, tagged ADD.
-    void SetRules(bool web) { _web = web; }
+    // The rules of TagSpans's tokens; URLs and e-mail addresses that they
+    // keep whole are tagged ADD.
+    void SetRules(EngRules rules) { _tokenizer.SetRules(rules); }
     // The name of a tag TagSpans set.
     const std::string& TagName(int tag) const { return _engPosScore->GetPos(tag); }
 
 private:
-    void JoinAddresses(const std::string& input, std::vector<Span>& words);
+    // The id of the tag ADD, Span::kNoTag for a model without it.
+    int FindAddressTag() const;
 
     TagSearch<EngPosScore> _search;
     EngPosScore* _engPosScore;
-    const EngToken* _engToken;
+    EngTokenizer _tokenizer;
     // Per-sentence buffers, kept to reuse their storage.
     std::vector<std::string> _words;
     std::vector<int> _tags;
-    bool _web = false;
-    EngWebAddresses _addresses;
     std::vector<int> _fixed;
+    int _addressTag;
 };
 
 }  // namespace tarnel::detail

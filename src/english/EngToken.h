@@ -33,6 +33,8 @@ public:
     void SplitContractions(const std::string& text, size_t begin, size_t end, std::vector<Span>& pieces) const;
     // The abbreviation list, each entry without its final period.
     const std::set<std::string, std::less<>>& Abbreviations() const { return _abbreviations; }
+    // Whether word, without its period, is on the abbreviation list.
+    bool IsAbbreviation(std::string_view word) const { return _abbreviations.count(word) != 0; }
 
 private:
     void AddSeparator(const std::string& entry);

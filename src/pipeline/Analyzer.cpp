@@ -63,13 +63,13 @@ public:
     }
 
     void AttachRules() {
-        analyzer.SetRules(rules == Rules::Web, encoding == Encoding::Utf8 ? &codec.StandIns() : nullptr);
+        analyzer.SetRules(rules, encoding == Encoding::Utf8 ? &codec.StandIns() : nullptr);
     }
 
     // The bytes of the byte-order mark that opens line under the web rules: 0 or 3.
     size_t MarkLength(const std::string& line) const {
         static const char kByteOrderMark[] = "\xEF\xBB\xBF";
-        const bool mark = rules == Rules::Web && encoding == Encoding::Utf8 && line.compare(0, 3, kByteOrderMark) == 0;
+        const bool mark = rules != Rules::None && encoding == Encoding::Utf8 && line.compare(0, 3, kByteOrderMark) == 0;
         return mark ? 3 : 0;
     }
 
@@ -314,8 +314,8 @@ void Analyzer::SetUserLexicon(const tarnel::UserLexicon& words) {
 const tarnel::UserLexicon& Analyzer::UserLexicon() const { return _state->userLexicon; }
 
 bool RulesByName(const std::string& name, Rules& rules) {
-    if (name != "web" && name != "none") return false;
-    rules = name == "web" ? Rules::Web : Rules::None;
+    if (name != "web" && name != "ud" && name != "none") return false;
+    rules = name == "web" ? Rules::Web : name == "ud" ? Rules::Ud : Rules::None;
     return true;
 }
 

@@ -14,6 +14,7 @@ const ManifestEntry kManifest[] = {
     {ModelFile::SegModel, "binarySegModel"},  {ModelFile::PosModel, "binaryPosModel"},
     {ModelFile::PosDict, "Dict"},             {ModelFile::EngLists, "abbtitle"},
     {ModelFile::EngPosModel, "binaryEngPosModel"}, {ModelFile::EngDict, "EngDict"},
+    {ModelFile::EngLexicon, "EngLexicon"},
     {ModelFile::Hant, "Hant"},                {ModelFile::Lexicon, "Lexicon"},
     {ModelFile::FastSegModel, "fastSegModel"},
 };

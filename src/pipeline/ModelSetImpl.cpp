@@ -92,7 +92,8 @@ void ModelSet::Impl::LoadEnglish(std::ostream& progress) {
     if (!engToken) LoadTokenizer();
     if (parts.englishPos) {
         engPosModel.reset(new tarnel::detail::EngPosModel(ModelPath(directory, ModelFile::EngPosModel),
-                                                          ModelPath(directory, ModelFile::EngDict), progress));
+                                                          ModelPath(directory, ModelFile::EngDict), progress,
+                                                          ModelPath(directory, ModelFile::EngLexicon)));
     }
 }
 

@@ -19,6 +19,7 @@ SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
         _posTagger.reset(new PosTagger(*_posScore, kPosOrder));
     }
     if (models.parts.tokenizer) _engToken = models.engToken.get();
+    if (_engToken) _engTokenizer.reset(new EngTokenizer(_engToken));
     if (models.engPosModel) {
         _engPosScore.reset(new EngPosScore(*models.engPosModel));
         _engPosTagger.reset(new EngPosTagger(_engToken, *_engPosScore, kPosOrder));
@@ -58,7 +59,7 @@ void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::
             _posTagger->TagSpans(text, spans);
             break;
         case tarnel::Task::Tok:
-            _engToken->TokenSpans(text, spans);
+            _engTokenizer->TokenSpans(text, Span::kNoTag, true, spans);
             break;
         case tarnel::Task::TokPos:
             _engPosTagger->TagSpans(text, false, spans);
@@ -121,9 +122,13 @@ void SentenceAnalyzer::SetUserLexicon(const Lexicon* words) {
     if (_posScore) _posScore->SetUserLexicon(words);
 }
 
-void SentenceAnalyzer::SetRules(bool web, const std::vector<std::string>* standIns) {
-    if (_segmentor) _segmentor->SetRules(web, standIns);
-    if (_engPosTagger) _engPosTagger->SetRules(web);
+void SentenceAnalyzer::SetRules(tarnel::Rules rules, const std::vector<std::string>* standIns) {
+    if (_segmentor) _segmentor->SetRules(rules != tarnel::Rules::None, standIns);
+    const EngRules english = rules == tarnel::Rules::Ud    ? EngRules::Ud
+                             : rules == tarnel::Rules::Web ? EngRules::Web
+                                                           : EngRules::None;
+    if (_engTokenizer) _engTokenizer->SetRules(english);
+    if (_engPosTagger) _engPosTagger->SetRules(english);
 }
 
 void SentenceAnalyzer::SegmentAndTag(const std::string& text, std::vector<Span>& spans) {

@@ -13,6 +13,7 @@
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
 #include "english/EngToken.h"
+#include "english/EngTokenizer.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SubWords.h"
 #include "tarnel/Analyzer.h"
@@ -56,9 +57,11 @@ public:
     void SetDeletedWords(const UserWordTrie* words);
     // Likely words that segmentation marks as it marks the set's lexicon; nullptr for none. Not owned.
     void SetUserLexicon(const Lexicon* words);
-    // Whether seg and segpos keep the spans of TextRules whole (segpos with
-    // their tags); standIns as TextRules::Find takes them. Not owned.
-    void SetRules(bool web, const std::vector<std::string>* standIns);
+    // The rules of the tasks: under Web and Ud seg and segpos keep the spans
+    // of TextRules whole (segpos with their tags), and tok and tokpos take
+    // EngTokenizer's rules of the same name; standIns as TextRules::Find
+    // takes them. Not owned.
+    void SetRules(tarnel::Rules rules, const std::vector<std::string>* standIns);
     // Whether pos splits its words at the ideographic space as seg does:
     // for UTF-8 lines, whose GBK form the engine reads; GBK lines split at
     // white space alone.
@@ -78,6 +81,8 @@ private:
     std::unique_ptr<PosTagger> _posTagger;
     // The set's own: a tokenizer holds no per-thread state.
     const EngToken* _engToken = nullptr;
+    // tok's tokens, under the rules set.
+    std::unique_ptr<EngTokenizer> _engTokenizer;
     std::unique_ptr<EngPosScore> _engPosScore;
     std::unique_ptr<EngPosTagger> _engPosTagger;
     std::unique_ptr<SubWords> _subWords;

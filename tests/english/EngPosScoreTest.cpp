@@ -72,6 +72,8 @@ TEST(EngPosScoreTexts, ExtraTemplates) {
         {{"x", "w", "U.S.", "y", "z"}, all, {"18/x", "19/z", "20/u.s.", "21/X.X.", "24/y/z", "25/x/w", "26/x/x"}},
         {{"x", "w", "-well-", "y", "z"}, 1u << 21 | 1u << 23, {"21/-x-", "23/well-"}},
         {{"x", "w", "well", "y", "z"}, 1u << 22, {}},
+        {{"x", "w", "me@x.org", "y", "z"}, 1u << 30, {"30/1"}},
+        {{"x", "w", "x.com", "y", "z"}, 1u << 30, {"30/1"}},
         {{"x", "w", "Mid-1990s", "y", "z"}, 0, {}},
     };
     EngPosScore::FeatureTexts texts;
@@ -259,6 +261,53 @@ TEST_F(EngPosScoreTest, RejectsBrokenFiles) {
     EXPECT_EQ("\nOpen " + missing + " error.\n",
               tarnel::detail::LoadFault([&] { EngPosModel fresh(dir.Data() + "model", missing, progress); }));
     EXPECT_EQ("English Postagger Initializing ... ", progress.str());
+}
+
+// The lexicon templates: a word's WordNet classes, its corpus tags and the
+// classes with its case, looked up lower-cased, "-" for a word the lexicon lacks.
+TEST_F(EngPosScoreTest, LexiconTemplatesTakeTheLowerCasedWordsEntry) {
+    dir.WriteData("lexicon", "2\nbook n+v NN\nran ved VBD\n");
+    const tarnel::detail::EngLexicon lexicon(dir.Data() + "lexicon");
+    const struct {
+        std::string word;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {"Book", {"27/n+v", "28/NN", "29/n+v/C", "30/0"}},
+        {"RAN", {"27/ved", "28/VBD", "29/ved/U", "30/0"}},
+        {"zzz", {"27/-", "28/-", "29/-/l", "30/0"}},
+    };
+    for (const auto& c : cases) {
+        const std::deque<std::string> window = {"x", "w", c.word, "y", "z"};
+        EngPosScore::FeatureTexts fixed;
+        EngPosScore::BuildFeatureTexts(window, fixed);
+        EngPosScore::FeatureTexts texts;
+        EngPosScore::BuildFeatureTexts(window, texts, EngPosScore::kLexiconTemplates, &lexicon);
+        EXPECT_EQ(c.tail, TextsOf(texts, fixed.size())) << c.word;
+    }
+}
+
+// A model with a lexicon template scores the word's lexicon feature; it
+// fails to load without the lexicon, and a lexicon line that is not three
+// fields fails too.
+TEST_F(EngPosScoreTest, ModelWithLexiconTemplatesNeedsTheLexicon) {
+    dir.WriteData("model", EngTest::ModelText({"A", "B"}, {{"2/w", {{A, 1.0}}}, {"27/n", {{B, 1.0}}}}));
+    dir.WriteData("dict", "0\n");
+    dir.WriteData("lexicon", "1\nw n -\n");
+    std::ostringstream progress;
+    const EngPosModel withLexicon(dir.Data() + "model", dir.Data() + "dict", progress, dir.Data() + "lexicon");
+    EngPosScore scorer(withLexicon);
+    std::deque<std::string> window = {"B_0", "B_0", "w", "E_0", "E_0"};
+    std::vector<std::pair<int, double>> found;
+    scorer.GenerateFeatures(window, found);
+    EXPECT_EQ(2u, found.size());
+    EXPECT_NE(std::string::npos,
+              tarnel::detail::LoadFault([&] { EngPosModel fresh(dir.Data() + "model", dir.Data() + "dict", progress); })
+                  .find("needs the lexicon file EngLexicon"));
+    dir.WriteData("lexicon", "1\nw n\n");
+    EXPECT_NE(std::string::npos, tarnel::detail::LoadFault([&] {
+                                     EngPosModel fresh(dir.Data() + "model", dir.Data() + "dict", progress,
+                                                       dir.Data() + "lexicon");
+                                 }).find("a line holds other than a word, its classes and its tags"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "chinese/TextRules.h"
 #include "english/EngPosScore.h"
 #include "english/EngPosTagger.h"
+#include "english/EngTokenizer.h"
 #include "model/Common.h"
 #include "model/Lexicon.h"
 #include "model/MeEval.h"
@@ -635,6 +636,48 @@ std::string FuzzEntries::Tok(const uint8_t* data, size_t size) {
     return TokenizeAll(FuzzWorkspace::Get().Tokenizer(), {Bytes(data, size)});
 }
 
+namespace {
+
+// Spans in order, none empty, that hold every byte of text but white space
+// and zero bytes, and none of those.
+std::string CheckCover(const std::string& text, const std::vector<Span>& spans) {
+    size_t next = 0;
+    for (const Span& span : spans) {
+        if (span.begin < next || span.begin >= span.end || span.end > text.size()) {
+            return "a token empty, out of order or past the line";
+        }
+        for (size_t pos = next; pos < span.end; ++pos) {
+            if (IsWordSeparator(text[pos]) != (pos < span.begin)) return "a byte left out or a separator inside a token";
+        }
+        next = span.end;
+    }
+    for (size_t pos = next; pos < text.size(); ++pos) {
+        if (!IsWordSeparator(text[pos])) return "a byte after the last token left out";
+    }
+    return "";
+}
+
+}  // namespace
+
+// The UD rules' tokens cover the line, and tokpos tags those tokens.
+std::string FuzzEntries::TokUd(const uint8_t* data, size_t size) {
+    const std::string input = Bytes(data, size);
+    EngTokenizer tokenizer(&FuzzWorkspace::Get().Tokenizer());
+    tokenizer.SetRules(EngRules::Ud);
+    std::vector<Span> spans;
+    tokenizer.TokenSpans(input, Span::kNoTag, false, spans);
+    std::string problem = CheckCover(input, spans);
+    if (!problem.empty()) return problem;
+    SentenceAnalyzer& english = FuzzWorkspace::Get().English();
+    english.SetRules(tarnel::Rules::Ud, nullptr);
+    std::string tokens;
+    english.Run(tarnel::Task::Tok, input, tokens);
+    std::string tagged;
+    english.Run(tarnel::Task::TokPos, input, tagged);
+    english.SetRules(tarnel::Rules::None, nullptr);
+    return TextOracle::CheckTagged(TextOracle::Words(tokens), tagged, FuzzWorkspace::Get().EnglishTags());
+}
+
 std::string FuzzEntries::TokPos(const uint8_t* data, size_t size) {
     const bool tokenized = size > 0 && (data[0] & 1) != 0;
     const std::string input = size > 0 ? Bytes(data + 1, size - 1) : "";
@@ -670,10 +713,10 @@ std::string FuzzEntries::Rules(const uint8_t* data, size_t size) {
         next = match.begin + match.length;
     }
     SentenceAnalyzer& chinese = FuzzWorkspace::Get().Chinese();
-    chinese.SetRules(true, &codec.StandIns());
+    chinese.SetRules(tarnel::Rules::Web, &codec.StandIns());
     std::string segmented;
     chinese.Run(tarnel::Task::Seg, gbk, segmented);
-    chinese.SetRules(false, nullptr);
+    chinese.SetRules(tarnel::Rules::None, nullptr);
     return TextOracle::CheckSegmented(gbk, segmented);
 }
 
@@ -764,7 +807,7 @@ FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
         {"me_text", MeText}, {"me_binary", MeBinary}, {"fast_seg_model", FastSegModel},         {"arpa", Arpa}, {"lm_binary", LmBinary},
         {"binary_source", BinarySource}, {"char_list", CharList}, {"dict", Dict}, {"engdict", EngDict},
         {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"deleted", Deleted}, {"pos", Pos},
-        {"tok", Tok},           {"tokpos", TokPos},         {"rules", Rules},
+        {"tok", Tok},           {"tokpos", TokPos},         {"tok_ud", TokUd}, {"rules", Rules},
         {"lexicon", Lexicon},   {"user_lexicon", UserLexicon}};
     const auto found = entries.find(name);
     return found == entries.end() ? nullptr : found->second;

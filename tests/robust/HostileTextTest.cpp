@@ -71,9 +71,12 @@ protected:
     HostileTextTest() : _dir("tarnel-robust") { TinyModels::WriteAll(_dir.File("data"), TinyModels::Form::Binary); }
 
     // Runs one task over input and returns its output lines; the run must succeed.
-    std::vector<std::string> Run(const std::string& task, const std::string& input) {
+    // rules: the value of -r, "" for none given.
+    std::vector<std::string> Run(const std::string& task, const std::string& input, const std::string& rules = "") {
         TinyModels::WriteFile(_dir.File("in.txt"), input);
-        const ProcessResult run = RunTarnel(_dir.Path(), {"-i", "in.txt", "-o", "out.txt", "-t", task});
+        std::vector<std::string> args = {"-i", "in.txt", "-o", "out.txt", "-t", task};
+        if (!rules.empty()) args.insert(args.end(), {"-r", rules});
+        const ProcessResult run = RunTarnel(_dir.Path(), args);
         EXPECT_EQ(0, run.status) << task << ":\n" << run.err;
         EXPECT_NE(std::string::npos, run.out.find("It takes ")) << task;
         const std::string output = ReadWhole(_dir.File("out.txt"));
@@ -106,22 +109,24 @@ TEST_F(HostileTextTest, ChineseTasksKeepEveryLineAndItsText) {
 }
 
 TEST_F(HostileTextTest, EnglishTasksKeepEveryLineAndItsText) {
-    for (const HostileInput& input : HostileInputs()) {
-        SCOPED_TRACE(input.name);
-        const std::vector<std::string> lines = Lines(input.bytes);
-        const std::vector<std::string> tok = Run("tok", input.bytes);
-        const std::vector<std::string> tokpos = Run("tokpos", input.bytes);
-        ASSERT_EQ(lines.size(), tok.size());
-        size_t tagged = 0;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ("", TextOracle::CheckTokenized(lines[i], tok[i])) << "line " << i;
-            if (tok[i].empty()) continue;
-            ASSERT_LT(tagged, tokpos.size()) << "the tagger lost line " << i;
-            EXPECT_EQ("", TextOracle::CheckTagged(TextOracle::Words(tok[i]), tokpos[tagged++],
-                                                  TinyModels::EnglishTags()))
-                << "line " << i;
+    for (const char* rules : {"", "web", "ud"}) {
+        for (const HostileInput& input : HostileInputs()) {
+            SCOPED_TRACE(std::string(input.name) + ", rules " + rules);
+            const std::vector<std::string> lines = Lines(input.bytes);
+            const std::vector<std::string> tok = Run("tok", input.bytes, rules);
+            const std::vector<std::string> tokpos = Run("tokpos", input.bytes, rules);
+            ASSERT_EQ(lines.size(), tok.size());
+            size_t tagged = 0;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_EQ("", TextOracle::CheckTokenized(lines[i], tok[i])) << "line " << i;
+                if (tok[i].empty()) continue;
+                ASSERT_LT(tagged, tokpos.size()) << "the tagger lost line " << i;
+                EXPECT_EQ("", TextOracle::CheckTagged(TextOracle::Words(tok[i]), tokpos[tagged++],
+                                                      TinyModels::EnglishTags()))
+                    << "line " << i;
+            }
+            EXPECT_EQ(tagged, tokpos.size());
         }
-        EXPECT_EQ(tagged, tokpos.size());
     }
 }
 

@@ -114,6 +114,8 @@ TEST_F(HandlerTest, WebRulesByDefaultAndNoneOnRequest) {
     };
     EXPECT_EQ(tokens(R"({"task": "seg", "text": "1,234.56"})"), 1u);
     EXPECT_EQ(tokens(R"({"task": "seg", "rules": "none", "text": "1,234.56"})"), 3u);
+    EXPECT_EQ(tokens(R"({"task": "tok", "text": "I'm gonna"})"), 3u);
+    EXPECT_EQ(tokens(R"({"task": "tok", "rules": "ud", "text": "I'm gonna"})"), 4u);
 }
 
 TEST_F(HandlerTest, TraditionalLinesInTheirOwnCharactersByDefault) {
@@ -155,7 +157,7 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
         {"unknown mode", "POST", "/v1/analyze", R"({"task": "seg", "mode": "fine", "text": "a"})", 400,
          "\"mode\" must be \"word\" or \"search\""},
         {"unknown rules", "POST", "/v1/analyze", R"({"task": "seg", "rules": "html", "text": "a"})", 400,
-         "\"rules\" must be \"web\" or \"none\""},
+         "\"rules\" must be \"web\", \"ud\" or \"none\""},
         {"unknown script", "POST", "/v1/analyze", R"({"task": "seg", "script": "hk", "text": "a"})", 400,
          "\"script\" must be \"auto\", \"hans\" or \"hant\""},
         {"search mode of tok", "POST", "/v1/analyze", R"({"task": "tok", "mode": "search", "text": "a"})", 400,

@@ -9,7 +9,7 @@ void EngEvents::AddSentence(const std::vector<std::string>& words, const std::ve
                             EventSet& events) {
     for (size_t i = 0; i < words.size(); ++i) {
         FillWordWindow(words, i, _window);
-        EngPosScore::BuildFeatureTexts(_window, _features, _extra);
+        EngPosScore::BuildFeatureTexts(_window, _features, _extra, _lexicon);
         _features.emplace_back(EngPosScore::PrevTagFeature(i == 0 ? std::string() : tags[i - 1]), 1.0);
         events.Add(_features, tags[i]);
     }

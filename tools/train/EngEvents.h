@@ -14,11 +14,13 @@ namespace tarnel::detail {
 // static features of its window and the feature of the gold previous tag.
 class EngEvents {
 public:
-    explicit EngEvents(EngPosScore::TemplateSet extra) : _extra(extra) {}
+    // lexicon (nullptr for none) must outlive the events.
+    EngEvents(EngPosScore::TemplateSet extra, const EngLexicon* lexicon) : _extra(extra), _lexicon(lexicon) {}
     void AddSentence(const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events);
 
 private:
     EngPosScore::TemplateSet _extra;
+    const EngLexicon* _lexicon;
     std::deque<std::string> _window;
     EventSet::FeatureTexts _features;
 };

@@ -46,7 +46,8 @@ const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0, 400, SegSc
                        SegScore::kLexiconTemplates};
 const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200, PosScore::kExtraTemplates,
                        PosScore::kLexiconTemplates};
-const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates, 0};
+const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates,
+                       EngPosScore::kLexiconTemplates};
 
 std::vector<std::string> OptionNames(const MeJob& job) {
     std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads", "templates", "e"};
@@ -54,10 +55,8 @@ std::vector<std::string> OptionNames(const MeJob& job) {
         names.push_back("lists");
         names.push_back("binary-lists");
     }
-    if (job.lexiconTemplates != 0) {
-        names.push_back("lexicon");
-        names.push_back("lexicon-dropout");
-    }
+    if (job.lexiconTemplates != 0) names.push_back("lexicon");
+    if (job.lexiconTemplates != 0 && job.chinese) names.push_back("lexicon-dropout");
     return names;
 }
 
@@ -101,8 +100,23 @@ bool ReadTemplates(const Arguments& args, const MeJob& job, uint32_t& templates)
     return true;
 }
 
+// The lexicon of --lexicon: the English one for the English model, else
+// the Chinese one; false, with the fault on stderr, when it cannot be read.
+bool LoadJobLexicon(const Arguments& args, const MeJob& job, Lexicon& lexicon,
+                    std::unique_ptr<EngLexicon>& engLexicon) {
+    if (job.kind != ModelKind::Eng) return LoadLexicon(args, lexicon);
+    if (!args.Has("lexicon")) return true;
+    try {
+        engLexicon.reset(new EngLexicon(args.GetString("lexicon", "")));
+    } catch (const FormatError& fault) {
+        std::cerr << fault.what();
+        return false;
+    }
+    return true;
+}
+
 EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t templates, const Lexicon* lexicon,
-                         size_t& rejected) {
+                         const EngLexicon* engLexicon, size_t& rejected) {
     if (job.kind == ModelKind::Seg) {
         auto seg = std::make_shared<SegEvents>(charType, templates, lexicon);
         return [seg, &rejected](const std::vector<std::string>& words, const std::vector<std::string>&,
@@ -114,16 +128,17 @@ EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t template
             pos->AddSentence(words, tags, events);
         };
     }
-    auto eng = std::make_shared<EngEvents>(templates);
+    auto eng = std::make_shared<EngEvents>(templates, engLexicon);
     return [eng](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
         eng->AddSentence(words, tags, events);
     };
 }
 
 bool CollectEvents(const std::vector<std::string>& paths, const MeJob& job, CorpusEncoding encoding,
-                   CharType* charType, uint32_t templates, const Lexicon* lexicon, EventSet& events) {
+                   CharType* charType, uint32_t templates, const Lexicon* lexicon, const EngLexicon* engLexicon,
+                   EventSet& events) {
     size_t rejected = 0;
-    const EventBuilder build = MakeBuilder(job, charType, templates, lexicon, rejected);
+    const EventBuilder build = MakeBuilder(job, charType, templates, lexicon, engLexicon, rejected);
     const bool read = CorpusReader::ReadAll(
         paths, {job.tagged, job.chinese, encoding},
         [&](const std::vector<std::string>& words, const std::vector<std::string>& tags) { build(words, tags, events); });
@@ -162,12 +177,14 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
     if (!args.GetFraction("lexicon-dropout", 0.0, dropout)) {
         return kCommandUsage;
     }
-    if (!LoadLexicon(args, lexicon)) {
+    std::unique_ptr<EngLexicon> engLexicon;
+    if (!LoadJobLexicon(args, job, lexicon, engLexicon)) {
         return kCommandFailed;
     }
     if (dropout > 0.0) lexicon = WithoutShare(lexicon, dropout);
     EventSet events;
-    if (!CollectEvents(args.Positional(), job, encoding, &charType, templates, args.Has("lexicon") ? &lexicon : nullptr,
+    const Lexicon* chineseLexicon = args.Has("lexicon") && job.chinese ? &lexicon : nullptr;
+    if (!CollectEvents(args.Positional(), job, encoding, &charType, templates, chineseLexicon, engLexicon.get(),
                        events)) {
         return kCommandFailed;
     }

@@ -303,5 +303,35 @@ TEST(RoundTripTest, EnglishPosFeaturesAreTheTaggersOwn) {
     }
 }
 
+// With --lexicon the model has the lexicon templates the tagger builds,
+// and the tagger that loads the lexicon with it gives back the tags.
+TEST(RoundTripTest, EnglishLexiconTemplatesAreTheTaggersOwn) {
+    TempDir dir;
+    const std::string lexiconPath = dir.File("EngLexicon");
+    WriteFile(lexiconPath, "3\ndog n+v NN\nruns ns+vs NNS+VBZ\nthe - DT\n");
+    const std::string model = Train(RunEngMe, dir, EngSentences(), {"--lexicon", lexiconPath});
+    const EngLexicon lexicon(lexiconPath);
+    const uint32_t templates = EngPosScore::kExtraTemplates | EngPosScore::kLexiconTemplates;
+    const std::set<std::string> expected = TaggerFeatureTexts(
+        EngSentences(),
+        [&](const std::deque<std::string>& window, std::vector<std::pair<std::string, double>>& texts) {
+            EngPosScore::BuildFeatureTexts(window, texts, templates, &lexicon);
+        },
+        [](bool, const std::string& prevTag) { return EngPosScore::PrevTagFeature(prevTag); });
+    EXPECT_EQ(AsSet(ModelFeatureNames(model)), expected);
+    EXPECT_EQ(expected.count("27/ns+vs"), 1u);
+
+    const std::string dict = dir.File("EngDict");
+    std::string messages;
+    ASSERT_EQ(RunQuietly(RunEngDict, {"--out", dict, dir.File("corpus")}, messages), 0) << messages;
+    std::ostringstream progress;
+    const EngPosModel loaded(model, dict, progress, lexiconPath);
+    EngPosScore score(loaded);
+    EngPosTagger tagger(nullptr, score, 2);
+    for (const std::string& sentence : EngSentences()) {
+        EXPECT_EQ(EngineLines::TokPos(tagger, Untagged(sentence), true), sentence + " ");
+    }
+}
+
 }  // namespace
 }  // namespace tarnel::detail
