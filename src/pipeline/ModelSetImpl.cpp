@@ -32,6 +32,9 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
         posModel.reset(new tarnel::detail::PosModel(ModelPath(directory, ModelFile::PosModel),
                                                     ModelPath(directory, ModelFile::PosDict), *charType, progress,
                                                     lexicon));
+        if (parts.entities) {
+            entityModel.reset(new tarnel::detail::EntityModel(ModelPath(directory, ModelFile::EntityModel), progress));
+        }
     }
     LoadHant();
     if (parts.searchLexicon) LoadSubWords();
@@ -65,6 +68,10 @@ void ModelSet::Impl::LoadEnglish(std::ostream& progress) {
     if (parts.englishPos) {
         engPosModel.reset(new tarnel::detail::EngPosModel(ModelPath(directory, ModelFile::EngPosModel),
                                                           ModelPath(directory, ModelFile::EngDict), progress));
+        if (parts.entities) {
+            engEntityModel.reset(
+                new tarnel::detail::EntityModel(ModelPath(directory, ModelFile::EngEntityModel), progress));
+        }
     }
 }
 

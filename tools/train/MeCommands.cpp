@@ -10,6 +10,7 @@
 #include "EngEvents.h"
 #include "EventSet.h"
 #include "MeTrainer.h"
+#include "NerEvents.h"
 #include "PosEvents.h"
 #include "SegEvents.h"
 #include "chinese/CharType.h"
@@ -23,9 +24,9 @@ namespace {
 typedef std::function<void(const std::vector<std::string>&, const std::vector<std::string>&, EventSet&)>
     EventBuilder;
 
-enum class ModelKind { Seg, Pos, Eng };
+enum class ModelKind { Seg, Pos, Eng, Ner };
 
-// What differs between the three models.
+// What differs between the models.
 struct MeJob {
     ModelKind kind;
     const char* name;
@@ -47,6 +48,11 @@ const MeJob kSegJob = {ModelKind::Seg, "seg-me", false, true, 1, 4.0, 400, SegSc
 const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200, PosScore::kExtraTemplates,
                        PosScore::kLexiconTemplates};
 const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates, 0};
+// The entity models have no extra templates; the Chinese one takes the lexicon's tags when given one.
+const MeJob kNerJob = {ModelKind::Ner, "ner-me", true, true, 1, 1.0, 200, 0, 0};
+const MeJob kEngNerJob = {ModelKind::Ner, "eng-ner-me", true, false, 1, 1.0, 200, 0, 0};
+
+bool TakesLexicon(const MeJob& job) { return job.lexiconTemplates != 0 || (job.kind == ModelKind::Ner && job.chinese); }
 
 std::vector<std::string> OptionNames(const MeJob& job) {
     std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads", "templates", "e"};
@@ -54,7 +60,7 @@ std::vector<std::string> OptionNames(const MeJob& job) {
         names.push_back("lists");
         names.push_back("binary-lists");
     }
-    if (job.lexiconTemplates != 0) {
+    if (TakesLexicon(job)) {
         names.push_back("lexicon");
         names.push_back("lexicon-dropout");
     }
@@ -101,25 +107,6 @@ bool ReadTemplates(const Arguments& args, const MeJob& job, uint32_t& templates)
     return true;
 }
 
-// The directory form names the nine lists as directory + list name.
-bool LoadCharClasses(const Arguments& args, CharType& charType) {
-    if (args.Has("binary-lists")) {
-        try {
-            charType.LoadBinaryFile(args.GetString("binary-lists", ""));
-        } catch (const FormatError& fault) {
-            std::cerr << fault.what();
-            return false;
-        }
-        return true;
-    }
-    std::string dir = args.GetString("lists", "");
-    if (!dir.empty() && dir.back() != '/') {
-        dir += '/';
-    }
-    charType.LoadTextLists(dir, std::cerr);
-    return true;
-}
-
 // The lexicon of --lexicon, empty without it; false, with the fault on
 // stderr, when it cannot be read.
 bool LoadLexicon(const Arguments& args, Lexicon& lexicon) {
@@ -160,6 +147,12 @@ EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t template
         auto pos = std::make_shared<PosEvents>(charType, templates, lexicon);
         return [pos](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
             pos->AddSentence(words, tags, events);
+        };
+    }
+    if (job.kind == ModelKind::Ner) {
+        auto ner = std::make_shared<NerEvents>(job.chinese ? charType : nullptr, lexicon);
+        return [ner](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
+            ner->AddSentence(words, tags, events);
         };
     }
     auto eng = std::make_shared<EngEvents>(templates);
@@ -236,8 +229,29 @@ int RunMe(const std::vector<std::string>& words, const MeJob& job) {
 
 }  // namespace
 
+// The directory form names the nine lists as directory + list name.
+bool LoadCharClasses(const Arguments& args, CharType& charType) {
+    if (args.Has("binary-lists")) {
+        try {
+            charType.LoadBinaryFile(args.GetString("binary-lists", ""));
+        } catch (const FormatError& fault) {
+            std::cerr << fault.what();
+            return false;
+        }
+        return true;
+    }
+    std::string dir = args.GetString("lists", "");
+    if (!dir.empty() && dir.back() != '/') {
+        dir += '/';
+    }
+    charType.LoadTextLists(dir, std::cerr);
+    return true;
+}
+
 int RunSegMe(const std::vector<std::string>& args) { return RunMe(args, kSegJob); }
 int RunPosMe(const std::vector<std::string>& args) { return RunMe(args, kPosJob); }
 int RunEngMe(const std::vector<std::string>& args) { return RunMe(args, kEngJob); }
+int RunNerMe(const std::vector<std::string>& args) { return RunMe(args, kNerJob); }
+int RunEngNerMe(const std::vector<std::string>& args) { return RunMe(args, kEngNerJob); }
 
 }  // namespace tarnel::detail

@@ -3,6 +3,7 @@
 #include "ListsCommand.h"
 #include "LmCommand.h"
 #include "MeCommands.h"
+#include "NerCommands.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ const tarnel::detail::TrainCommand kCommands[] = {
     {"eng-me", tarnel::detail::RunEngMe},       {"dict", tarnel::detail::RunDict},
     {"engdict", tarnel::detail::RunEngDict},    {"charlists", tarnel::detail::RunCharLists},
     {"abbtitle", tarnel::detail::RunAbbtitle},  {"seg-lm", tarnel::detail::RunSegLm},
+    {"ner-me", tarnel::detail::RunNerMe},       {"eng-ner-me", tarnel::detail::RunEngNerMe},
+    {"pd-entities", tarnel::detail::RunPdEntities},
 };
 
 }  // namespace
