@@ -23,9 +23,9 @@ import threading
 from importlib import metadata
 
 from . import _tarnel
-from ._tarnel import ModelLoadError, Pipe, version
+from ._tarnel import Entity, ModelLoadError, Pipe, version
 
-__all__ = ["Chinese", "English", "ModelLoadError", "Pipe", "cut", "cut_for_search", "tag", "shipped_models",
+__all__ = ["Chinese", "English", "Entity", "ModelLoadError", "Pipe", "cut", "cut_for_search", "tag", "shipped_models",
            "version"]
 __version__ = metadata.version("tarnel")
 

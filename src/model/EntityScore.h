@@ -37,12 +37,24 @@ public:
 
     // For the search (TagSearch).
     void GenerateFeatures(const std::deque<std::string>& window, FeatureList& features);
-    bool GetPossiblePos(const std::string&, std::vector<int>&) const { return false; }
+    // The candidates of the word whose features GenerateFeatures gave last
+    // (the search asks right after): the tags whose sums without the
+    // previous tag come within kMargin of the best, so that most words
+    // keep O alone and the search over the rest stays small.
+    bool GetPossiblePos(const std::string&, std::vector<int>& tags) const {
+        tags = _candidates;
+        return true;
+    }
     int PrevTagFeatureId(const int* context, size_t) const {
         return context[0] == -1 ? _model.Tags().StartFeature() : _model.Tags().PrevTagFeature(context[0]);
     }
+    // The sums GenerateFeatures worked out for its candidates, when asked for the same list.
     void StaticSums(const FeatureList& features, std::vector<double>& sums) const {
-        _model.Tags().StaticSums(features, sums);
+        if (&features == _generated) {
+            sums = _sums;
+        } else {
+            _model.Tags().StaticSums(features, sums);
+        }
     }
     void PrevTagSums(const std::vector<double>& staticSums, int prevTagFeature, std::vector<double>& sums) const {
         _model.Tags().PrevTagSums(staticSums, prevTagFeature, sums);
@@ -55,6 +67,10 @@ private:
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<uint32_t> _hashes;
+    // The list GenerateFeatures filled last, its sums and its candidates.
+    const FeatureList* _generated = nullptr;
+    std::vector<double> _sums;
+    std::vector<int> _candidates;
 };
 
 }  // namespace tarnel::detail

@@ -44,4 +44,11 @@ void EntitiesOfTags(const std::vector<std::string>& tags, std::vector<WordEntity
     if (open) entities.push_back(current);
 }
 
+std::string EntityTypeOfUserTag(const std::string& tag) {
+    if (tag == "nr" || tag == "PER") return "PER";
+    if (tag == "ns" || tag == "LOC") return "LOC";
+    if (tag == "nt" || tag == "ORG") return "ORG";
+    return std::string();
+}
+
 }  // namespace tarnel::detail

@@ -26,6 +26,11 @@ void EntityTagsOf(size_t words, const std::vector<WordEntity>& entities, std::ve
 // where the type changes, and an I- or E- without an open entity opens one.
 void EntitiesOfTags(const std::vector<std::string>& tags, std::vector<WordEntity>& entities);
 
+// The entity type that a user word's tag makes it: nr PER, ns LOC, nt ORG,
+// and PER, LOC and ORG themselves for tag sets without those tags; "" for
+// another tag.
+std::string EntityTypeOfUserTag(const std::string& tag);
+
 }  // namespace tarnel::detail
 
 #endif

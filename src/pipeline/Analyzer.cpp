@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "pipeline/ImplAccess.h"
+#include "pipeline/ModelManifest.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
 #include "pipeline/TextCharacters.h"
@@ -29,9 +30,34 @@ void ShiftTokens(const TextLine& line, std::vector<Token>& tokens) {
 }
 
 void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const ModelSet& models, Task task) {
-    if (!analyzer.Supports(task)) {
-        throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + TaskName(task));
+    if (analyzer.Supports(task)) return;
+    std::string problem = std::string("the model set of ") + models.Directory() + " cannot run " + TaskName(task);
+    if (FindsEntities(task)) {
+        using tarnel::detail::ModelFile;
+        const ModelFile file = IsChinese(task) ? ModelFile::EntityModel : ModelFile::EngEntityModel;
+        problem += ": it was loaded without its entity model " + tarnel::detail::ModelPath(models.Directory(), file);
     }
+    throw std::logic_error(problem);
+}
+
+// The entities over the tokens that the same analysis gave, cut from line.
+std::vector<Entity> EntitiesOf(const std::vector<tarnel::detail::WordEntity>& found, const std::vector<Token>& tokens,
+                               const std::string& line) {
+    std::vector<Entity> entities;
+    for (const tarnel::detail::WordEntity& word : found) {
+        if (word.begin >= word.end || word.end > tokens.size()) continue;
+        Entity entity;
+        entity.type = word.type;
+        entity.begin = tokens[word.begin].begin;
+        entity.end = tokens[word.end - 1].end;
+        entity.charBegin = tokens[word.begin].charBegin;
+        entity.charEnd = tokens[word.end - 1].charEnd;
+        entity.firstToken = word.begin;
+        entity.endToken = word.end;
+        entity.text.assign(line, entity.begin, entity.end - entity.begin);
+        entities.push_back(std::move(entity));
+    }
+    return entities;
 }
 
 }  // namespace
@@ -271,6 +297,12 @@ std::vector<Token> Analyzer::Analyze(Task task, const std::string& line) {
         ++token.charEnd;
     }
     return tokens;
+}
+
+std::vector<Entity> Analyzer::Entities(Task task, const std::string& sentence) {
+    if (!FindsEntities(task)) throw std::invalid_argument(std::string("no entities in task ") + TaskName(task));
+    const std::vector<Token> tokens = Analyze(task, sentence);
+    return EntitiesOf(_state->analyzer.Entities(), tokens, sentence);
 }
 
 std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) {

@@ -188,11 +188,7 @@ std::string SentenceAnalyzer::UserEntityType(const std::string& word) const {
     if (_userWords == nullptr) return std::string();
     const UserWordTrie::Entry* entry = _userWords->Find(word);
     if (entry == nullptr || entry->tag < 0) return std::string();
-    const std::string& tag = _userWords->TagNames()[static_cast<size_t>(entry->tag)];
-    if (tag == "nr" || tag == "PER") return "PER";
-    if (tag == "ns" || tag == "LOC") return "LOC";
-    if (tag == "nt" || tag == "ORG") return "ORG";
-    return std::string();
+    return EntityTypeOfUserTag(_userWords->TagNames()[static_cast<size_t>(entry->tag)]);
 }
 
 }  // namespace tarnel::detail
