@@ -47,45 +47,83 @@ void Add(EntityScore::FeatureTexts& texts, size_t& used, int number, std::string
     text.append(b.data(), b.size());
 }
 
+// The templates of the words one at a time: 1 to 3 the words before, at
+// and after the middle, 4 to 8 the POS tags from two before to two after,
+// 11 the middle word with its tag, 20 on its own features.
+void AddWordTexts(const WordFields* w, EntityScore::FeatureTexts& texts, size_t& used) {
+    Add(texts, used, 1, w[1].At(0));
+    Add(texts, used, 2, w[2].At(0));
+    Add(texts, used, 3, w[3].At(0));
+    for (int k = 0; k < 5; ++k) Add(texts, used, 4 + k, w[k].At(1));
+    Add(texts, used, 11, w[2].At(0), w[2].At(1), true);
+    for (size_t f = 2; f < w[2].count; ++f) Add(texts, used, static_cast<int>(18 + f), w[2].fields[f]);
+}
+
+// The templates that join words: 9 and 10 the middle tag with its
+// neighbours', 12 and 13 the middle word with its neighbours, 40 on the own
+// features of the words before and after.
+void AddPairTexts(const WordFields* w, EntityScore::FeatureTexts& texts, size_t& used) {
+    Add(texts, used, 9, w[1].At(1), w[2].At(1), true);
+    Add(texts, used, 10, w[2].At(1), w[3].At(1), true);
+    Add(texts, used, 12, w[1].At(0), w[2].At(0), true);
+    Add(texts, used, 13, w[2].At(0), w[3].At(0), true);
+    for (size_t f = 2; f < w[2].count; ++f) Add(texts, used, static_cast<int>(38 + f), w[1].At(f), w[3].At(f), true);
+}
+
+// Words kept by a scorer's cache, as for the POS scorers.
+const size_t kCachedWords = 32768;
+
 }  // namespace
 
-// Templates 1 to 3 the words before, at and after the middle, 4 to 8 the
-// POS tags from two before to two after, 9 to 13 their pairs with the
-// middle one's and the word with its tag and its neighbours, 20 on the
-// middle word's own features, 40 on those of the words before and after.
+EntityScore::EntityScore(const EntityModel& model) : _model(model), _words(kCachedWords) {}
+
+EntityScore::~EntityScore() = default;
+
 void EntityScore::BuildFeatureTexts(const std::deque<std::string>& window, FeatureTexts& texts) {
     WordFields w[5];
     for (size_t k = 0; k < 5; ++k) w[k].Split(window.at(k));
-    const std::string_view word = w[2].At(0);
-    const std::string_view pos = w[2].At(1);
     size_t used = 0;
-    Add(texts, used, 1, w[1].At(0));
-    Add(texts, used, 2, word);
-    Add(texts, used, 3, w[3].At(0));
-    Add(texts, used, 4, w[0].At(1));
-    Add(texts, used, 5, w[1].At(1));
-    Add(texts, used, 6, pos);
-    Add(texts, used, 7, w[3].At(1));
-    Add(texts, used, 8, w[4].At(1));
-    Add(texts, used, 9, w[1].At(1), pos, true);
-    Add(texts, used, 10, pos, w[3].At(1), true);
-    Add(texts, used, 11, word, pos, true);
-    Add(texts, used, 12, w[1].At(0), word, true);
-    Add(texts, used, 13, word, w[3].At(0), true);
-    for (size_t f = 2; f < w[2].count; ++f) {
-        Add(texts, used, static_cast<int>(18 + f), w[2].fields[f]);
-        Add(texts, used, static_cast<int>(38 + f), w[1].At(f), w[3].At(f), true);
-    }
+    AddWordTexts(w, texts, used);
+    AddPairTexts(w, texts, used);
     texts.resize(used);
 }
 
+// The word's templates come out of AddWordTexts for a window of that word
+// alone, so the texts are the very same: ids[0 .. 8] those of templates 1
+// to 8 and 11, the rest its own features.
+void EntityScore::FillWordIds(const std::string& word, std::vector<int>& ids) {
+    WordFields w[5];
+    for (WordFields& copy : w) copy.Split(word);
+    size_t used = 0;
+    AddWordTexts(w, _texts, used);
+    _texts.resize(used);
+    _model.Tags().Model().GetFeatureIds(_texts, ids, _hashes);
+}
+
+// The known features of BuildFeatureTexts: those of each word from the
+// cache, the pairs looked up.
 void EntityScore::GenerateFeatures(const std::deque<std::string>& window, FeatureList& features) {
-    BuildFeatureTexts(window, _texts);
-    _model.Tags().Model().GetFeatureIds(_texts, _ids, _hashes);
     features.clear();
-    for (size_t k = 0; k < _texts.size(); ++k) {
-        if (_ids[k] != -1) features.emplace_back(_ids[k], _texts[k].second);
+    auto add = [&features](int id) {
+        if (id != -1) features.emplace_back(id, 1.0);
+    };
+    const auto fill = [this](const std::string& word, std::vector<int>& ids) { FillWordIds(word, ids); };
+    // ids[0 .. 2]: templates 1 to 3, ids[3 .. 7]: 4 to 8, each at its place in the window.
+    for (size_t k = 0; k < 5; ++k) {
+        const std::vector<int>& ids = _words.Get(window.at(k), fill);
+        if (k >= 1 && k <= 3) add(ids[k - 1]);
+        add(ids[3 + k]);
+        if (k == 2) {
+            for (size_t f = 8; f < ids.size(); ++f) add(ids[f]);
+        }
     }
+    WordFields w[5];
+    for (size_t k = 0; k < 5; ++k) w[k].Split(window[k]);
+    size_t used = 0;
+    AddPairTexts(w, _texts, used);
+    _texts.resize(used);
+    _model.Tags().Model().GetFeatureIds(_texts, _ids, _hashes);
+    for (const int id : _ids) add(id);
     // A previous tag moves a sum by far less than this (the weights of the
     // previous-tag features are a few units at most).
     static const double kMargin = 7.0;

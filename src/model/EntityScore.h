@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/EntityModel.h"
+#include "model/WordCache.h"
 
 namespace tarnel::detail {
 
@@ -22,7 +23,8 @@ public:
     typedef std::vector<std::pair<int, double>> FeatureList;
 
     // model must outlive the scorer.
-    explicit EntityScore(const EntityModel& model) : _model(model) {}
+    explicit EntityScore(const EntityModel& model);
+    ~EntityScore();
     EntityScore(const EntityScore&) = delete;
     EntityScore& operator=(const EntityScore&) = delete;
 
@@ -63,7 +65,11 @@ public:
     int GetPosSize() const { return _model.Tags().GetPosSize(); }
 
 private:
+    // The ids of a word's own templates (FillWordIds).
+    void FillWordIds(const std::string& word, std::vector<int>& ids);
+
     const EntityModel& _model;
+    WordCache<std::vector<int>> _words;
     FeatureTexts _texts;
     std::vector<int> _ids;
     std::vector<uint32_t> _hashes;

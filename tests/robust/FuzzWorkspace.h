@@ -36,6 +36,8 @@ public:
 
     SentenceAnalyzer& Chinese();
     SentenceAnalyzer& English();
+    // Both languages with the entity models.
+    SentenceAnalyzer& Entities();
     const EngToken& Tokenizer();
     CharType& CharClasses();
     PosTagger& ChineseTagger();
@@ -51,6 +53,8 @@ private:
     std::shared_ptr<const tarnel::ModelSet> _englishModels;
     std::unique_ptr<SentenceAnalyzer> _chinese;
     std::unique_ptr<SentenceAnalyzer> _english;
+    std::shared_ptr<const tarnel::ModelSet> _entityModels;
+    std::unique_ptr<SentenceAnalyzer> _entities;
     std::unique_ptr<const EngToken> _tokenizer;
     std::unique_ptr<CharType> _charClasses;
     std::unique_ptr<const PosModel> _posModel;
