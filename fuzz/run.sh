@@ -8,8 +8,8 @@
 # TARNEL_FUZZ_RUNS (stop a target after this many executions; the seconds stay a cap),
 # TARNEL_FUZZ_SKIP_BUILD=1 (run the targets already built),
 # TARNEL_FUZZ_DATA (a data directory of real models, relative or absolute, meant
-# for the sentence targets seg segpos pos tok tokpos tok_ud: the loader targets
-# reload models per input).
+# for the sentence targets seg segpos pos tok tokpos tok_ud entities: the
+# loader targets reload models per input).
 # Exits 1 when any target found a crash; its input lands in <build>/fuzz-artifacts/<target>/.
 set -euo pipefail
 
@@ -24,8 +24,8 @@ fork=${TARNEL_FUZZ_FORK:-1}
 declare -A max_len=(
   [me_text]=4096 [me_binary]=4096 [fast_seg_model]=4096 [arpa]=4096 [lm_binary]=4096 [binary_source]=4096
   [char_list]=2048 [dict]=1024 [engdict]=1024 [abbtitle]=2048 [lexicon]=4096 [user_lexicon]=1024
-  [seg]=2048 [segpos]=256 [deleted]=512 [pos]=1024 [tok]=4096 [tok_ud]=512 [tokpos]=256 [rules]=2048 [service]=1024 [fts5]=2048 [pg_analysis]=2048)
-targets=${TARNEL_FUZZ_TARGETS:-"me_text me_binary fast_seg_model arpa lm_binary binary_source char_list dict engdict abbtitle lexicon user_lexicon seg segpos deleted pos tok tokpos tok_ud rules service fts5 pg_analysis"}
+  [seg]=2048 [segpos]=256 [deleted]=512 [pos]=1024 [tok]=4096 [tok_ud]=512 [tokpos]=256 [entities]=256 [rules]=2048 [service]=1024 [fts5]=2048 [pg_analysis]=2048)
+targets=${TARNEL_FUZZ_TARGETS:-"me_text me_binary fast_seg_model arpa lm_binary binary_source char_list dict engdict abbtitle lexicon user_lexicon seg segpos deleted pos tok tokpos tok_ud entities rules service fts5 pg_analysis"}
 
 if [ -z "${TARNEL_FUZZ_SKIP_BUILD:-}" ]; then
   cmake -S "$root" -B "$build" -DTARNEL_FUZZ=ON -DTARNEL_TESTS=OFF -DTARNEL_TOOLS=OFF \

@@ -20,7 +20,7 @@ from setuptools.command.build_py import build_py
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 # Package folder name -> model folder of the source tree.
-MODEL_SETS = {"default": "data", "gsdsimp": os.path.join("models", "gsdsimp")}
+MODEL_SETS = {"default": "data", "gsdsimp": os.path.join("models", "gsdsimp"), "ewt": os.path.join("models", "ewt")}
 
 
 class CMakeBuild(build_ext):

@@ -10,7 +10,7 @@
 namespace tarnel::service {
 
 // The body of POST /v1/analyze, read and checked:
-//   {"task": "seg"|"segpos"|"pos"|"tok"|"tokpos", "text": "..."}
+//   {"task": "seg"|"segpos"|"pos"|"tok"|"tokpos"|"ner"|"tokner", "text": "..."}
 //   {"task": ..., "lines": ["...", ...]}
 // with an optional "mode": "word" (the default) or "search" (seg and segpos:
 // each word after the lexicon's words inside it).

@@ -58,6 +58,15 @@ OrderedJson TokenJson(const tarnel::Token& token, bool tagged) {
     return object;
 }
 
+OrderedJson EntityJson(const tarnel::Entity& entity) {
+    OrderedJson object;
+    object["text"] = entity.text;
+    object["type"] = entity.type;
+    object["start"] = entity.charBegin;
+    object["end"] = entity.charEnd;
+    return object;
+}
+
 std::vector<tarnel::Token> TokensOf(tarnel::Analyzer& analyzer, const AnalyzeRequest& request, const std::string& line) {
     const tarnel::Granularity granularity = request.GranularityToRun();
     if (granularity == tarnel::Granularity::Word) return analyzer.Analyze(request.TaskToRun(), line);
@@ -116,6 +125,13 @@ std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
         }
         OrderedJson sentence = OrderedJson::object();
         sentence["tokens"] = std::move(tokens);
+        if (tarnel::FindsEntities(request.TaskToRun())) {
+            OrderedJson entities = OrderedJson::array();
+            for (const tarnel::Entity& entity : analyzer->Entities(request.TaskToRun(), line)) {
+                entities.push_back(EntityJson(entity));
+            }
+            sentence["entities"] = std::move(entities);
+        }
         sentences.push_back(std::move(sentence));
     }
     OrderedJson result = OrderedJson::object();

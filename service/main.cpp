@@ -13,6 +13,13 @@ namespace {
 
 std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& dataDir) {
     const std::string directory = dataDir.empty() ? tarnel::ModelSet::DefaultDirectory() : dataDir;
+    tarnel::ModelParts parts = tarnel::ModelParts::All();
+    parts.entities = true;
+    try {
+        return tarnel::ModelSet::Load(directory, parts);
+    } catch (const tarnel::LoadFailure&) {
+        // A set without the entity models serves every other task.
+    }
     try {
         return tarnel::ModelSet::Load(directory, tarnel::ModelParts::All());
     } catch (const tarnel::LoadFailure& failure) {

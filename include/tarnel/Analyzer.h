@@ -85,6 +85,21 @@ struct Token {
     bool subWord = false;
 };
 
+// A named entity that Analyzer::Entities found: its type (PER, LOC or
+// ORG), its text, bytes and characters as a Token's, and the tokens it
+// covers: firstToken .. endToken - 1 of what Analyze gives for the same
+// task and sentence.
+struct Entity {
+    std::string text;
+    std::string type;
+    size_t begin = 0;
+    size_t end = 0;
+    size_t charBegin = 0;
+    size_t charEnd = 0;
+    size_t firstToken = 0;
+    size_t endToken = 0;
+};
+
 // One line of a text that Analyzer::AnalyzeText split (see SplitLines):
 // its bytes in the text, without the line break, the same span in
 // characters, and its tokens, whose offsets are into the whole text too.
@@ -134,6 +149,10 @@ public:
     // Segment needs.
     std::vector<Token> Analyze(Task task, const std::string& line);
     std::vector<Token> Analyze(Task task, const std::string& line, Granularity granularity);
+    // The entities of a sentence: Chinese for Ner, English for TokNer
+    // (std::invalid_argument for another task). The set must hold the
+    // entity models (ModelParts::entities).
+    std::vector<Entity> Entities(Task task, const std::string& sentence);
     // A text of many lines, split as SplitLines does and each line analysed
     // as Analyze does.
     std::vector<TextLine> AnalyzeText(Task task, const std::string& text);

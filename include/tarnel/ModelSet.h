@@ -24,6 +24,9 @@ struct ModelParts {
     bool tokenizer = false;
     bool englishPos = false;
     bool searchLexicon = false;
+    // The entity models of the languages loaded with POS (ner, tokner);
+    // a set asked for them fails to load without their files.
+    bool entities = false;
 
     // With the search lexicon.
     static ModelParts Chinese(bool withPos = true);

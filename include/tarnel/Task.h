@@ -5,20 +5,23 @@
 
 namespace tarnel {
 
-// The five tasks of the command line.
-enum class Task { Seg, SegPos, Pos, Tok, TokPos };
+// The tasks of the command line. Ner and TokNer are segpos and tokpos
+// with the named entities (people, places, organisations) found.
+enum class Task { Seg, SegPos, Pos, Tok, TokPos, Ner, TokNer };
 
-// Every task, in the order of their names: seg, segpos, pos, tok, tokpos.
-inline constexpr Task kTasks[] = {Task::Seg, Task::SegPos, Task::Pos, Task::Tok, Task::TokPos};
+// Every task, in the order of their names: seg, segpos, pos, tok, tokpos, ner, tokner.
+inline constexpr Task kTasks[] = {Task::Seg, Task::SegPos, Task::Pos, Task::Tok, Task::TokPos, Task::Ner, Task::TokNer};
 
-// "seg", "segpos", "pos", "tok" or "tokpos".
+// "seg", "segpos", "pos", "tok", "tokpos", "ner" or "tokner".
 const char* TaskName(Task task);
 // The task called name; false when no task is.
 bool TaskByName(const std::string& name, Task& task);
-// Whether the task's tokens carry a POS tag (segpos, pos, tokpos).
+// Whether the task's tokens carry a POS tag (segpos, pos, tokpos, ner, tokner).
 bool IsTagged(Task task);
-// Whether the task analyses Chinese (seg, segpos, pos).
+// Whether the task analyses Chinese (seg, segpos, pos, ner).
 bool IsChinese(Task task);
+// Whether the task finds entities (ner, tokner).
+bool FindsEntities(Task task);
 
 }  // namespace tarnel
 

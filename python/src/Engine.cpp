@@ -63,6 +63,27 @@ py::list Engine::TagWords(py::handle words) {
     return ToPython(Output::Pairs, tokens);
 }
 
+std::vector<EntitySpan> Engine::Entities(tarnel::Task task, py::handle text, const char* function) {
+    const std::string utf8 = StrToUtf8(text, function, "text");
+    if (!_entityPool) {
+        tarnel::ModelParts parts = tarnel::ModelParts::For(task);
+        _entityPool = std::make_unique<tarnel::AnalyzerPool>(Load(Directory(), parts), tarnel::Encoding::Utf8);
+    }
+    std::vector<EntitySpan> spans;
+    tarnel::AnalyzerPool::Lease analyzer = _entityPool->Borrow();
+    py::gil_scoped_release release;
+    size_t chars = 0;
+    size_t byte = 0;
+    for (const tarnel::LineSpan& line : tarnel::SplitLines(utf8)) {
+        // Code points: the bytes that do not continue a character.
+        for (; byte < line.begin; ++byte) chars += (static_cast<unsigned char>(utf8[byte]) & 0xC0) != 0x80 ? 1 : 0;
+        for (const tarnel::Entity& entity : analyzer->Entities(task, utf8.substr(line.begin, line.end - line.begin))) {
+            spans.push_back(EntitySpan{entity.text, entity.type, chars + entity.charBegin, chars + entity.charEnd});
+        }
+    }
+    return spans;
+}
+
 std::unique_ptr<Pipe> Engine::MakePipe(Mode mode, py::handle texts, long threads) {
     if (PyUnicode_Check(texts.ptr()) || PyBytes_Check(texts.ptr()) || !py::isinstance<py::iterable>(texts)) {
         throw py::type_error(std::string("pipe() texts must be an iterable of str, not ") +

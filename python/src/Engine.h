@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tarnel/AnalyzerPool.h"
 #include "Pipe.h"
@@ -15,6 +16,14 @@ namespace tarnel_python {
 
 namespace py = pybind11;
 
+// An entity of Entities: its text, type and code-point offsets.
+struct EntitySpan {
+    std::string text;
+    std::string type;
+    size_t start;
+    size_t end;
+};
+
 // One loaded model set and its analysers, behind the Python classes. Every
 // call analyses with the GIL released.
 class Engine {
@@ -23,6 +32,11 @@ public:
 
     py::list Analyze(Mode mode, py::handle text, const char* function);
     py::list TagWords(py::handle words);
+    // The entities of text for task (Ner or TokNer), with code-point
+    // offsets into text; the entity models come with a second set of the
+    // same directory, loaded on the first call (ModelLoadError names a
+    // missing file).
+    std::vector<EntitySpan> Entities(tarnel::Task task, py::handle text, const char* function);
     std::unique_ptr<Pipe> MakePipe(Mode mode, py::handle texts, long threads);
 
     // The words of a UTF-8 file for every later call; raises ModelLoadError
@@ -49,6 +63,7 @@ private:
                                                         const tarnel::ModelParts& parts);
 
     tarnel::AnalyzerPool _pool;
+    std::unique_ptr<tarnel::AnalyzerPool> _entityPool;
 };
 
 }  // namespace tarnel_python

@@ -1,6 +1,7 @@
 // The _tarnel extension module: the classes and functions that the tarnel
 // package exposes, over the public C++ API.
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
 #include <map>
 #include <string>
@@ -99,6 +100,29 @@ void DefineLoadError(py::module_& module) {
     });
 }
 
+void DefineEntity(py::module_& module) {
+    py::class_<tarnel_python::EntitySpan>(module, "Entity",
+                                          "A named entity: text, type (PER, LOC or ORG) and the code-point offsets "
+                                          "start and end, with text[start:end] == entity.text.")
+        .def_property_readonly("text", [](const tarnel_python::EntitySpan& e) { return tarnel_python::Utf8ToStr(e.text); })
+        .def_readonly("type", &tarnel_python::EntitySpan::type)
+        .def_readonly("start", &tarnel_python::EntitySpan::start)
+        .def_readonly("end", &tarnel_python::EntitySpan::end)
+        .def("__repr__", [](const tarnel_python::EntitySpan& e) {
+            return py::str("Entity({!r}, {!r}, {}, {})").format(tarnel_python::Utf8ToStr(e.text), e.type, e.start, e.end);
+        });
+}
+
+// The entities method of a language's class.
+template <typename Class>
+void DefineEntities(py::class_<Class>& cls, tarnel::Task task) {
+    cls.def(
+        "entities", [task](Class& self, py::object text) { return self.Entities(task, text, "entities"); },
+        py::arg("text"),
+        "The named entities of text: list[Entity] (people PER, places LOC, organisations ORG), from the model "
+        "set's entity models, loaded on the first call; raises ModelLoadError when the set has none.");
+}
+
 void DefinePipe(py::module_& module) {
     py::class_<tarnel_python::Pipe>(module, "Pipe",
                                     "Iterator over the results of pipe(), in the order of the texts.")
@@ -154,6 +178,7 @@ void DefineChinese(py::module_& module) {
     DefineCommon(chinese, modes, "cut");
     DefineTextMethod(chinese, "cut", kCut, "The words of text: list[str].");
     DefineTextMethod(chinese, "tag", kChineseTag, "The words of text with their POS tags: list[tuple[str, str]].");
+    DefineEntities(chinese, tarnel::Task::Ner);
     DefineTextMethod(chinese, "cut_for_search", kCutForSearch,
                      "The words of text at the search granularity: list[str]; each word comes after the words of "
                      "the model's lexicon inside it (中华人民共和国 after 中华, 华人, 人民, 共和, 共和国).");
@@ -209,6 +234,7 @@ void DefineEnglish(py::module_& module) {
     DefineCommon(english, modes, "tokenize");
     DefineTextMethod(english, "tokenize", kTokenize, "The tokens of text: list[str].");
     DefineTextMethod(english, "tag", kEnglishTag, "The tokens of text with their POS tags: list[tuple[str, str]].");
+    DefineEntities(english, tarnel::Task::TokNer);
 }
 
 }  // namespace
@@ -217,6 +243,7 @@ PYBIND11_MODULE(_tarnel, module) {
     module.doc() = "The compiled core of the tarnel package; use `import tarnel`.";
     DefineLoadError(module);
     DefinePipe(module);
+    DefineEntity(module);
     DefineChinese(module);
     DefineEnglish(module);
     module.def("default_directory", &tarnel::ModelSet::DefaultDirectory,

@@ -23,9 +23,9 @@ import threading
 from importlib import metadata
 
 from . import _tarnel
-from ._tarnel import ModelLoadError, Pipe, version
+from ._tarnel import Entity, ModelLoadError, Pipe, version
 
-__all__ = ["Chinese", "English", "ModelLoadError", "Pipe", "cut", "cut_for_search", "tag", "shipped_models",
+__all__ = ["Chinese", "English", "Entity", "ModelLoadError", "Pipe", "cut", "cut_for_search", "tag", "shipped_models",
            "version"]
 __version__ = metadata.version("tarnel")
 
@@ -34,7 +34,8 @@ _PACKAGE_MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "mode
 
 def shipped_models(name="default"):
     """The folder of a model set that came with the package: "default" (People's
-    Daily Chinese and English) or "gsdsimp" (UD Chinese GSDSimp, Chinese only).
+    Daily Chinese and English), "gsdsimp" (UD Chinese GSDSimp, Chinese only) or "ewt"
+    (UD English EWT and Universal NER, English only, openly licensed).
     Without the package's copy, "default" is where `cmake --install` put the models."""
     folder = os.path.join(_PACKAGE_MODELS, name)
     if os.path.isdir(folder):

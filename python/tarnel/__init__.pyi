@@ -25,6 +25,12 @@ class Pipe(Iterator[object]):
     def __iter__(self) -> "Pipe": ...
     def __next__(self) -> object: ...
 
+class Entity:
+    text: str
+    type: str
+    start: int
+    end: int
+
 class Chinese:
     """Chinese word segmentation and POS tagging over one loaded model set.
 
@@ -51,6 +57,8 @@ class Chinese:
         """The words of text."""
     def tag(self, text: str) -> List[Tuple[str, str]]:
         """The words of text with their POS tags."""
+    def entities(self, text: str) -> List[Entity]:
+        """The named entities of text (PER, LOC, ORG), with code-point offsets."""
     def tag_words(self, words: Iterable[str]) -> List[Tuple[str, str]]:
         """POS tags of words already segmented (each a non-empty str without white space)."""
     def cut_for_search(self, text: str) -> List[str]:
@@ -95,6 +103,8 @@ class English:
         """The tokens of text."""
     def tag(self, text: str) -> List[Tuple[str, str]]:
         """The tokens of text with their POS tags."""
+    def entities(self, text: str) -> List[Entity]:
+        """The named entities of text (PER, LOC, ORG), with code-point offsets."""
     @overload
     def pipe(self, texts: Iterable[str], *, threads: int = 1,
              task: Literal["tokenize"] = "tokenize") -> Iterator[List[str]]: ...

@@ -66,6 +66,7 @@ LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
             break;
         case tarnel::Task::SegPos:
         case tarnel::Task::Pos:
+        case tarnel::Task::Ner:
             loop.openFailure = std::string(kHashLine) + "\nOpen " + run.inPath + " error.\n" + kHashLine;
             loop.style = ProgressStyle{100, 5000, " sentences", false};
             if (run.task == tarnel::Task::Pos) loop.progress = &std::cerr;
@@ -75,6 +76,7 @@ LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
             loop.style = ProgressStyle{1000, 50000, " sentence", true};
             break;
         case tarnel::Task::TokPos:
+        case tarnel::Task::TokNer:
             loop.openFailure = "Open " + run.inPath + " error!";
             loop.style = ProgressStyle{100, 5000, " sentence", true};
             loop.keepEmptyLines = false;

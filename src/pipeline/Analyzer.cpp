@@ -5,6 +5,7 @@
 
 #include "pipeline/FullWords.h"
 #include "pipeline/ImplAccess.h"
+#include "pipeline/ModelManifest.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SentenceAnalyzer.h"
 #include "pipeline/TextCharacters.h"
@@ -31,7 +32,7 @@ void ShiftTokens(const TextLine& line, std::vector<Token>& tokens) {
 }
 
 void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const ModelSet& models, Task task,
-                    Granularity granularity) {
+                    Granularity granularity = Granularity::Word) {
     const bool search = granularity == Granularity::Search;
     if (search && task != Task::Seg && task != Task::SegPos) {
         throw std::invalid_argument("the search granularity serves only seg and segpos");
@@ -40,13 +41,39 @@ void RequireSupport(const tarnel::detail::SentenceAnalyzer& analyzer, const Mode
         throw std::invalid_argument("the full granularity serves only seg");
     }
     if (!analyzer.Supports(task)) {
-        throw std::logic_error(std::string("the model set of ") + models.Directory() + " cannot run " + TaskName(task));
+        std::string problem = std::string("the model set of ") + models.Directory() + " cannot run " + TaskName(task);
+        if (FindsEntities(task)) {
+            using tarnel::detail::ModelFile;
+            const ModelFile file = IsChinese(task) ? ModelFile::EntityModel : ModelFile::EngEntityModel;
+            problem += ": it was loaded without its entity model " + tarnel::detail::ModelPath(models.Directory(), file);
+        }
+        throw std::logic_error(problem);
     }
     if (granularity != Granularity::Word && !analyzer.HasSubWords()) {
         LoadError error;
         error.reason = "the model set of " + models.Directory() + " was loaded without its search lexicon";
         throw LoadFailure(error);
     }
+}
+
+// The entities over the tokens that the same analysis gave, cut from line.
+std::vector<Entity> EntitiesOf(const std::vector<tarnel::detail::WordEntity>& found, const std::vector<Token>& tokens,
+                               const std::string& line) {
+    std::vector<Entity> entities;
+    for (const tarnel::detail::WordEntity& word : found) {
+        if (word.begin >= word.end || word.end > tokens.size()) continue;
+        Entity entity;
+        entity.type = word.type;
+        entity.begin = tokens[word.begin].begin;
+        entity.end = tokens[word.end - 1].end;
+        entity.charBegin = tokens[word.begin].charBegin;
+        entity.charEnd = tokens[word.end - 1].charEnd;
+        entity.firstToken = word.begin;
+        entity.endToken = word.end;
+        entity.text.assign(line, entity.begin, entity.end - entity.begin);
+        entities.push_back(std::move(entity));
+    }
+    return entities;
 }
 
 }  // namespace
@@ -367,6 +394,12 @@ std::vector<Token> Analyzer::Analyze(Task task, const std::string& line, Granula
         ++token.charEnd;
     }
     return tokens;
+}
+
+std::vector<Entity> Analyzer::Entities(Task task, const std::string& sentence) {
+    if (!FindsEntities(task)) throw std::invalid_argument(std::string("no entities in task ") + TaskName(task));
+    const std::vector<Token> tokens = Analyze(task, sentence);
+    return EntitiesOf(_state->analyzer.Entities(), tokens, sentence);
 }
 
 std::vector<TextLine> Analyzer::AnalyzeText(Task task, const std::string& text) {

@@ -17,6 +17,7 @@ const ManifestEntry kManifest[] = {
     {ModelFile::EngLexicon, "EngLexicon"},
     {ModelFile::Hant, "Hant"},                {ModelFile::Lexicon, "Lexicon"},
     {ModelFile::FastSegModel, "fastSegModel"},
+    {ModelFile::EntityModel, "binaryNerModel"}, {ModelFile::EngEntityModel, "binaryEngNerModel"},
 };
 
 }  // namespace

@@ -7,7 +7,20 @@ namespace tarnel::detail {
 
 // The files of a model directory. Their names are spelled in ModelManifest.cpp only.
 enum class ModelFile {
-    CharClasses, SegLm, SegModel, PosModel, PosDict, EngLists, EngPosModel, EngDict, EngLexicon, Hant, Lexicon, FastSegModel
+    CharClasses,
+    SegLm,
+    SegModel,
+    PosModel,
+    PosDict,
+    EngLists,
+    EngPosModel,
+    EngDict,
+    EngLexicon,
+    Hant,
+    Lexicon,
+    FastSegModel,
+    EntityModel,
+    EngEntityModel
 };
 
 // directory (ending in '/') followed by the file's name.

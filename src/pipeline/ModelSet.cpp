@@ -134,9 +134,9 @@ ModelParts ModelParts::English(bool withPos) {
 }
 
 ModelParts ModelParts::For(Task task) {
-    if (!IsChinese(task)) return English(IsTagged(task));
-    ModelParts parts = Chinese(IsTagged(task));
+    ModelParts parts = IsChinese(task) ? Chinese(IsTagged(task)) : English(IsTagged(task));
     parts.searchLexicon = false;
+    parts.entities = FindsEntities(task);
     return parts;
 }
 

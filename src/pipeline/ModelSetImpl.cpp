@@ -30,6 +30,9 @@ void ModelSet::Impl::LoadChinese(std::ostream& progress) {
         posModel.reset(new tarnel::detail::PosModel(ModelPath(directory, ModelFile::PosModel),
                                                     ModelPath(directory, ModelFile::PosDict), *charType, progress,
                                                     lexicon));
+        if (parts.entities) {
+            entityModel.reset(new tarnel::detail::EntityModel(ModelPath(directory, ModelFile::EntityModel), progress));
+        }
     }
     LoadHant();
     if (parts.searchLexicon) LoadSubWords();
@@ -94,6 +97,10 @@ void ModelSet::Impl::LoadEnglish(std::ostream& progress) {
         engPosModel.reset(new tarnel::detail::EngPosModel(ModelPath(directory, ModelFile::EngPosModel),
                                                           ModelPath(directory, ModelFile::EngDict), progress,
                                                           ModelPath(directory, ModelFile::EngLexicon)));
+        if (parts.entities) {
+            engEntityModel.reset(
+                new tarnel::detail::EntityModel(ModelPath(directory, ModelFile::EngEntityModel), progress));
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "chinese/SegModel.h"
 #include "english/EngPosModel.h"
 #include "english/EngToken.h"
+#include "model/EntityModel.h"
 #include "pipeline/SubWordLexicon.h"
 #include "tarnel/ModelSet.h"
 #include "util/HantTable.h"
@@ -40,6 +41,9 @@ public:
     // tokenizer's lists: their abbreviations serve the segmentation.
     std::unique_ptr<const tarnel::detail::EngToken> engToken;
     std::unique_ptr<const tarnel::detail::EngPosModel> engPosModel;
+    // The entity models, loaded when parts.entities asks for them.
+    std::unique_ptr<const tarnel::detail::EntityModel> entityModel;
+    std::unique_ptr<const tarnel::detail::EntityModel> engEntityModel;
     // Traditional to simplified; nullptr when the set has no table (it is optional).
     std::unique_ptr<const tarnel::detail::HantTable> hant;
     // The lexicon of the search granularity; nullptr when parts leave it out.

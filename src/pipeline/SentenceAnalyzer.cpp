@@ -1,5 +1,7 @@
 #include "pipeline/SentenceAnalyzer.h"
 
+#include "chinese/ChineseEntityWord.h"
+#include "english/EnglishEntityWord.h"
 #include "pipeline/EngineSettings.h"
 
 namespace tarnel::detail {
@@ -25,6 +27,16 @@ SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
         _engPosTagger.reset(new EngPosTagger(_engToken, *_engPosScore, kPosOrder));
     }
     if (models.subWords) _subWords.reset(new SubWords(*models.subWords));
+    _charType = models.charType.get();
+    _lexicon = models.lexicon.get();
+    if (models.entityModel && _posTagger) {
+        _entityScore.reset(new EntityScore(*models.entityModel));
+        _entityTagger.reset(new EntityTagger(*_entityScore, kPosOrder));
+    }
+    if (models.engEntityModel && _engPosTagger) {
+        _engEntityScore.reset(new EntityScore(*models.engEntityModel));
+        _engEntityTagger.reset(new EntityTagger(*_engEntityScore, kPosOrder));
+    }
 }
 
 bool SentenceAnalyzer::Supports(tarnel::Task task) const {
@@ -38,6 +50,10 @@ bool SentenceAnalyzer::Supports(tarnel::Task task) const {
             return _engToken != nullptr;
         case tarnel::Task::TokPos:
             return _engPosTagger != nullptr;
+        case tarnel::Task::Ner:
+            return _entityTagger != nullptr;
+        case tarnel::Task::TokNer:
+            return _engEntityTagger != nullptr;
     }
     return false;
 }
@@ -64,6 +80,14 @@ void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::
         case tarnel::Task::TokPos:
             _engPosTagger->TagSpans(text, false, spans);
             break;
+        case tarnel::Task::Ner:
+            SegmentAndTag(text, spans);
+            FindEntities(true, text, spans);
+            break;
+        case tarnel::Task::TokNer:
+            _engPosTagger->TagSpans(text, false, spans);
+            FindEntities(false, text, spans);
+            break;
     }
 }
 
@@ -77,7 +101,8 @@ void SentenceAnalyzer::AnalyzeTokens(const std::string& text, std::vector<Span>&
 }
 
 const std::string& SentenceAnalyzer::TagName(tarnel::Task task, int tag) const {
-    return task == tarnel::Task::TokPos ? _engPosTagger->TagName(tag) : _posTagger->TagName(tag);
+    const bool english = task == tarnel::Task::TokPos || task == tarnel::Task::TokNer;
+    return english ? _engPosTagger->TagName(tag) : _posTagger->TagName(tag);
 }
 
 void SentenceAnalyzer::Format(tarnel::Task task, const std::string& text, const std::vector<Span>& spans,
@@ -94,6 +119,21 @@ void SentenceAnalyzer::Format(tarnel::Task task, const std::string& text, const 
         case tarnel::Task::TokPos:
             AppendTagged(text, spans, [&](int tag) -> const std::string& { return TagName(task, tag); }, out);
             break;
+        case tarnel::Task::Ner:
+        case tarnel::Task::TokNer:
+            AppendEntities(text, spans, task, out);
+            break;
+    }
+}
+
+void SentenceAnalyzer::AppendEntities(const std::string& text, const std::vector<Span>& spans, tarnel::Task task,
+                                      std::string& out) const {
+    size_t next = 0;
+    for (size_t k = 0; k < spans.size(); ++k) {
+        if (next < _entities.size() && _entities[next].begin == k) out += '[';
+        out.append(text, spans[k].begin, spans[k].end - spans[k].begin).append(1, '/').append(TagName(task, spans[k].tag));
+        if (next < _entities.size() && _entities[next].end == k + 1) out.append(1, ']').append(_entities[next++].type);
+        out += ' ';
     }
 }
 
@@ -104,6 +144,7 @@ void SentenceAnalyzer::Run(tarnel::Task task, const std::string& line, std::stri
 }
 
 void SentenceAnalyzer::SetUserDictionary(const UserWordTrie* words) {
+    _userWords = words;
     if (_segmentor) _segmentor->SetUserDictionary(words);
     if (_posScore) _posScore->SetUserDictionary(words);
 }
@@ -154,6 +195,29 @@ int SentenceAnalyzer::RuleTagId(const char* name) {
     }
     _ruleTagIds.emplace_back(name, _posScore->FindTag(name));
     return _ruleTagIds.back().second;
+}
+
+void SentenceAnalyzer::FindEntities(bool chinese, const std::string& text, const std::vector<Span>& spans) {
+    _entityWords.resize(spans.size());
+    _fixedTypes.assign(spans.size(), std::string());
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const std::string word = text.substr(spans[k].begin, spans[k].end - spans[k].begin);
+        if (chinese) {
+            ChineseEntityWord(*_charType, _lexicon, word, _posTagger->TagName(spans[k].tag), _entityWords[k]);
+            _fixedTypes[k] = UserEntityType(word);
+        } else {
+            EnglishEntityWord(word, _engPosTagger->TagName(spans[k].tag), _entityWords[k]);
+        }
+    }
+    EntityTagger& tagger = chinese ? *_entityTagger : *_engEntityTagger;
+    tagger.Find(_entityWords, _userWords != nullptr ? &_fixedTypes : nullptr, _entities);
+}
+
+std::string SentenceAnalyzer::UserEntityType(const std::string& word) const {
+    if (_userWords == nullptr) return std::string();
+    const UserWordTrie::Entry* entry = _userWords->Find(word);
+    if (entry == nullptr || entry->tag < 0) return std::string();
+    return EntityTypeOfUserTag(_userWords->TagNames()[static_cast<size_t>(entry->tag)]);
 }
 
 }  // namespace tarnel::detail

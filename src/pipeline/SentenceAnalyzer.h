@@ -14,6 +14,9 @@
 #include "english/EngPosTagger.h"
 #include "english/EngToken.h"
 #include "english/EngTokenizer.h"
+#include "model/EntityScore.h"
+#include "model/EntityTagger.h"
+#include "model/EntityTags.h"
 #include "pipeline/ModelSetImpl.h"
 #include "pipeline/SubWords.h"
 #include "tarnel/Analyzer.h"
@@ -44,6 +47,8 @@ public:
                      std::vector<Span>& spans);
     // tokpos's spans for a text already tokenized (tokens between white space).
     void AnalyzeTokens(const std::string& text, std::vector<Span>& spans);
+    // The entities that the last Analyze of ner or tokner found, over its spans.
+    const std::vector<WordEntity>& Entities() const { return _entities; }
     // The name of a tag that Analyze set for task.
     const std::string& TagName(tarnel::Task task, int tag) const;
     // The output line of task for the spans of text that Analyze gave, appended to out.
@@ -69,9 +74,17 @@ public:
 
 private:
     void SegmentAndTag(const std::string& text, std::vector<Span>& spans);
+    // The bracketed line of ner and tokner: "[江/nr 泽民/nr]PER ".
+    void AppendEntities(const std::string& text, const std::vector<Span>& spans, tarnel::Task task,
+                        std::string& out) const;
     // Presets the tag of each word that is a span of the rules.
     void FixRuleTags(std::vector<Span>& spans);
     int RuleTagId(const char* name);
+    // The entities of the tagged spans of text (Chinese or English).
+    void FindEntities(bool chinese, const std::string& text, const std::vector<Span>& spans);
+    // The entity type of a user word alone: its tag nr, ns or nt, or a type
+    // given as its tag; "" for none.
+    std::string UserEntityType(const std::string& word) const;
 
     // One of the two segmentation scorers, by the set's model.
     std::unique_ptr<SegScore> _segScore;
@@ -86,6 +99,17 @@ private:
     std::unique_ptr<EngPosScore> _engPosScore;
     std::unique_ptr<EngPosTagger> _engPosTagger;
     std::unique_ptr<SubWords> _subWords;
+    std::unique_ptr<EntityScore> _entityScore;
+    std::unique_ptr<EntityTagger> _entityTagger;
+    std::unique_ptr<EntityScore> _engEntityScore;
+    std::unique_ptr<EntityTagger> _engEntityTagger;
+    // What the Chinese entity words are written with (ChineseEntityWord).
+    const CharType* _charType = nullptr;
+    const Lexicon* _lexicon = nullptr;
+    const UserWordTrie* _userWords = nullptr;
+    std::vector<std::string> _entityWords;
+    std::vector<std::string> _fixedTypes;
+    std::vector<WordEntity> _entities;
     std::vector<Span> _spans;
     bool _posSplitsWideSpaces = false;
     // The POS tag ids of the rules' tag names, found once.

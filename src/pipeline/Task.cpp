@@ -14,6 +14,10 @@ const char* TaskName(Task task) {
             return "tok";
         case Task::TokPos:
             return "tokpos";
+        case Task::Ner:
+            return "ner";
+        case Task::TokNer:
+            return "tokner";
     }
     return "?";
 }
@@ -28,8 +32,12 @@ bool TaskByName(const std::string& name, Task& task) {
     return false;
 }
 
-bool IsTagged(Task task) { return task == Task::SegPos || task == Task::Pos || task == Task::TokPos; }
+bool IsTagged(Task task) { return task != Task::Seg && task != Task::Tok; }
 
-bool IsChinese(Task task) { return task == Task::Seg || task == Task::SegPos || task == Task::Pos; }
+bool IsChinese(Task task) {
+    return task == Task::Seg || task == Task::SegPos || task == Task::Pos || task == Task::Ner;
+}
+
+bool FindsEntities(Task task) { return task == Task::Ner || task == Task::TokNer; }
 
 }  // namespace tarnel

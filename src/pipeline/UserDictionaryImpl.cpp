@@ -3,17 +3,25 @@
 #include <stdexcept>
 
 #include "chinese/UserWordReader.h"
+#include "model/EntityTags.h"
 #include "pipeline/LineFault.h"
 #include "pipeline/UserDictionaryImpl.h"
 #include "util/GbkText.h"
 
 namespace tarnel {
 
+// A tag of the POS model, or with the entity model an entity type, which
+// makes the word an entity and leaves its tag to the tagger.
+bool UserDictionary::Impl::KnownTag(const ModelSet::Impl& models, const std::string& tag) {
+    if (models.posModel->FindTag(tag) >= 0) return true;
+    return models.entityModel && tarnel::detail::EntityTypeOfUserTag(tag) == tag;
+}
+
 void UserDictionary::Impl::CheckTags(const ModelSet::Impl& models) const {
     if (!models.posModel) return;
     const std::vector<std::string>& names = words.TagNames();
     std::vector<char> known(names.size());
-    for (size_t t = 0; t < names.size(); ++t) known[t] = models.posModel->FindTag(names[t]) >= 0;
+    for (size_t t = 0; t < names.size(); ++t) known[t] = KnownTag(models, names[t]);
     for (const tarnel::detail::UserWordTrie::Entry& entry : words.Entries()) {
         if (entry.tag < 0 || known[static_cast<size_t>(entry.tag)]) continue;
         const std::string& name = names[static_cast<size_t>(entry.tag)];
@@ -26,7 +34,7 @@ void UserDictionary::Impl::CheckTags(const ModelSet::Impl& models) const {
 }
 
 void UserDictionary::Impl::CheckTag(const ModelSet::Impl& models, const std::string& word, const std::string& tag) {
-    if (!tag.empty() && models.posModel && models.posModel->FindTag(tag) < 0) {
+    if (!tag.empty() && models.posModel && !KnownTag(models, tag)) {
         throw std::invalid_argument("the user word " + word + ": the POS model has no tag " + tag);
     }
 }

@@ -23,6 +23,7 @@ public:
     // Throws std::invalid_argument, naming word, for a tag other than ""
     // that the POS model of models lacks.
     static void CheckTag(const ModelSet::Impl& models, const std::string& word, const std::string& tag);
+    static bool KnownTag(const ModelSet::Impl& models, const std::string& tag);
 };
 
 }  // namespace tarnel

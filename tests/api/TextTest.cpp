@@ -28,10 +28,12 @@ TEST(Task, NamesTagsAndParts) {
         tarnel::Task task;
         bool tagged;
         bool chinese;
+        bool entities;
     } cases[] = {
-        {"seg", tarnel::Task::Seg, false, true},      {"segpos", tarnel::Task::SegPos, true, true},
-        {"pos", tarnel::Task::Pos, true, true},       {"tok", tarnel::Task::Tok, false, false},
-        {"tokpos", tarnel::Task::TokPos, true, false},
+        {"seg", tarnel::Task::Seg, false, true, false},       {"segpos", tarnel::Task::SegPos, true, true, false},
+        {"pos", tarnel::Task::Pos, true, true, false},        {"tok", tarnel::Task::Tok, false, false, false},
+        {"tokpos", tarnel::Task::TokPos, true, false, false}, {"ner", tarnel::Task::Ner, true, true, true},
+        {"tokner", tarnel::Task::TokNer, true, false, true},
     };
     ASSERT_EQ(std::size(cases), std::size(tarnel::kTasks));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -48,6 +50,8 @@ TEST(Task, NamesTagsAndParts) {
         EXPECT_EQ(parts.chinesePos, c.chinese && c.tagged) << c.name;
         EXPECT_EQ(parts.tokenizer, !c.chinese) << c.name;
         EXPECT_EQ(parts.englishPos, !c.chinese && c.tagged) << c.name;
+        EXPECT_EQ(tarnel::FindsEntities(c.task), c.entities) << c.name;
+        EXPECT_EQ(parts.entities, c.entities) << c.name;
     }
     tarnel::Task untouched = tarnel::Task::Pos;
     for (const char* name : {"", "SEG", "seg ", "tagging"}) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The package's copyright file (data/copyright) and the table of files in
-# data/README.md state the same licences: every model file of data/,
-# models/gsdsimp/ and models/fast/ (links aside) is in exactly one stanza, every file a stanza names is
+# data/README.md state the same licences: every model file of data/ and
+# models/ (links aside) is in exactly one stanza, every file a stanza names is
 # there, and each row of the table has its licence, word for word, among
 # the "data/README.md:" lines of the stanza that holds its files.
 #   bash tests/package/copyright.sh SOURCE_DIR
@@ -30,7 +30,7 @@ stanzas=$(awk '
 # The files of the stanzas, each once, and the model files, each listed.
 listed=$(awk '$1 == "file" { print $2 }' <<<"$stanzas" | sort)
 while read -r path; do fail "$path is in more than one stanza of data/copyright"; done < <(uniq -d <<<"$listed")
-shipped=$(cd "$root" && find data models/gsdsimp models/fast -type f ! -name README.md ! -name copyright | sort)
+shipped=$(cd "$root" && find data models -type f ! -name README.md ! -name copyright | sort)
 while read -r path; do fail "$path is shipped but data/copyright does not name it"; done < <(comm -23 <(echo "$shipped") <(uniq <<<"$listed"))
 while read -r path; do fail "data/copyright names $path, which is not there"; done < <(comm -13 <(echo "$shipped") <(uniq <<<"$listed"))
 

@@ -693,6 +693,30 @@ std::string FuzzEntries::TokPos(const uint8_t* data, size_t size) {
                                    FuzzWorkspace::Get().EnglishTags());
 }
 
+std::string FuzzEntries::Entities(const uint8_t* data, size_t size) {
+    const tarnel::Task task = size > 0 && (data[0] & 1) != 0 ? tarnel::Task::TokNer : tarnel::Task::Ner;
+    const std::string input = size > 0 ? Bytes(data + 1, size - 1) : "";
+    SentenceAnalyzer& analyzer = FuzzWorkspace::Get().Entities();
+    std::vector<Span> spans;
+    analyzer.Analyze(task, input, spans);
+    size_t next = 0;
+    for (const WordEntity& entity : analyzer.Entities()) {
+        if (entity.begin < next || entity.begin >= entity.end || entity.end > spans.size()) {
+            return "an entity out of order or past the words";
+        }
+        if (entity.type != "PER" && entity.type != "LOC" && entity.type != "ORG") return "an entity of type " + entity.type;
+        next = entity.end;
+    }
+    std::string line;
+    analyzer.Format(task, input, spans, line);
+    size_t closes = 0;
+    for (size_t at = line.find(']'); at != std::string::npos; at = line.find(']', at + 1)) {
+        const std::string type = line.substr(at + 1, 3);
+        closes += type == "PER" || type == "LOC" || type == "ORG" ? 1 : 0;
+    }
+    return closes >= analyzer.Entities().size() ? "" : "a line without the brackets of its entities";
+}
+
 // The rules' spans lie in order inside the line, and the segmentation they
 // constrain keeps every character of the text the engine reads.
 std::string FuzzEntries::Rules(const uint8_t* data, size_t size) {
@@ -808,6 +832,7 @@ FuzzEntries::Entry FuzzEntries::ByName(const std::string& name) {
         {"binary_source", BinarySource}, {"char_list", CharList}, {"dict", Dict}, {"engdict", EngDict},
         {"abbtitle", AbbTitle}, {"seg", Seg},                  {"segpos", SegPos}, {"deleted", Deleted}, {"pos", Pos},
         {"tok", Tok},           {"tokpos", TokPos},         {"tok_ud", TokUd}, {"rules", Rules},
+        {"entities", Entities},
         {"lexicon", Lexicon},   {"user_lexicon", UserLexicon}};
     const auto found = entries.find(name);
     return found == entries.end() ? nullptr : found->second;

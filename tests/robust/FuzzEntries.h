@@ -42,6 +42,10 @@ public:
     static std::string TokPos(const uint8_t* data, size_t size);
     // tok and tokpos under the UD rules.
     static std::string TokUd(const uint8_t* data, size_t size);
+    // The first byte's low bit says whether the rest is English (tokner) or
+    // Chinese (ner); the entities lie in order over the words and the line
+    // brackets each of them.
+    static std::string Entities(const uint8_t* data, size_t size);
     // The web rules over the bytes read as UTF-8.
     static std::string Rules(const uint8_t* data, size_t size);
 

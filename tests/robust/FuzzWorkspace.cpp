@@ -80,6 +80,18 @@ SentenceAnalyzer& FuzzWorkspace::English() {
     return *_english;
 }
 
+SentenceAnalyzer& FuzzWorkspace::Entities() {
+    if (!_entities) {
+        tarnel::ModelParts parts = tarnel::ModelParts::All();
+        parts.entities = true;
+        const std::optional<tarnel::LoadError> error =
+            LoadFailureOf([&] { _entityModels = tarnel::ModelSet::Load(DataPath(""), parts); });
+        Require(!error, "entity", error.value_or(tarnel::LoadError()).reason);
+        _entities.reset(new SentenceAnalyzer(tarnel::detail::ImplAccess::Of(*_entityModels)));
+    }
+    return *_entities;
+}
+
 const EngToken& FuzzWorkspace::Tokenizer() { return *EnglishModels().engToken; }
 
 const CharType& FuzzWorkspace::CharClasses() { return *ChineseModels().charType; }

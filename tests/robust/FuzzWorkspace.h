@@ -36,6 +36,8 @@ public:
 
     SentenceAnalyzer& Chinese();
     SentenceAnalyzer& English();
+    // Both languages with the entity models.
+    SentenceAnalyzer& Entities();
     const EngToken& Tokenizer();
     const CharType& CharClasses();
     PosTagger& ChineseTagger();
@@ -53,6 +55,8 @@ private:
     std::shared_ptr<const tarnel::ModelSet> _englishModels;
     std::unique_ptr<SentenceAnalyzer> _chinese;
     std::unique_ptr<SentenceAnalyzer> _english;
+    std::shared_ptr<const tarnel::ModelSet> _entityModels;
+    std::unique_ptr<SentenceAnalyzer> _entities;
     std::unique_ptr<PosScore> _posScore;
     std::unique_ptr<PosTagger> _posTagger;
     std::vector<std::string> _chineseTags;

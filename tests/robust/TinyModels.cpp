@@ -302,6 +302,21 @@ MeSpec EngModel() {
              {"7/M", {{kNnp, 0.3}}}}};
 }
 
+enum EntityTag { kO, kSPer, kBOrg, kEOrg, kSLoc };
+
+// Over both languages' words: the POS tag (6), the capitalisation (25) and
+// the previous tag (0).
+MeSpec EntityModel() {
+    return {{"O", "S-PER", "B-ORG", "E-ORG", "S-LOC"},
+            {{"6/ns", {{kSLoc, 2.0}}},
+             {"6/NNP", {{kSPer, 1.0}, {kBOrg, 0.8}}},
+             {"6/r", {{kSPer, 0.5}}},
+             {"25/C", {{kSPer, 0.5}}},
+             {"0/B_0", {{kO, 0.5}}},
+             {"0/B-ORG", {{kEOrg, 3.0}}},
+             {"0/O", {{kO, 1.0}}}}};
+}
+
 const char* const kAbbTitle = "7\n`\n(\n)\n\"\n!\n?\n;\n4\nMr\nDr\netc\nU.S\n";
 
 // The line "empty 1" has no tag: that word takes every tag.
@@ -311,7 +326,7 @@ const char* const kEngDict = "8\nthe 1 DT\nMr. 1 NNP\nca 1 MD\nn't 1 RB\ngo 1 VB
 
 std::vector<std::string> TinyModels::FileNames() {
     return {"binarySource", "binarySegLM", "binarySegModel", "binaryPosModel",
-            "Dict",         "abbtitle",    "binaryEngPosModel", "EngDict"};
+            "Dict",         "abbtitle",    "binaryEngPosModel", "EngDict", "binaryNerModel", "binaryEngNerModel"};
 }
 
 std::string TinyModels::FileBytes(const std::string& name, Form form) {
@@ -321,6 +336,9 @@ std::string TinyModels::FileBytes(const std::string& name, Form form) {
     if (name == "binarySegModel") return binary ? MeBinary(SegModel()) : MeText(SegModel());
     if (name == "binaryPosModel") return binary ? MeBinary(PosModel()) : MeText(PosModel());
     if (name == "Dict") return PosDict();
+    if (name == "binaryNerModel" || name == "binaryEngNerModel") {
+        return binary ? MeBinary(EntityModel()) : MeText(EntityModel());
+    }
     if (name == "abbtitle") return kAbbTitle;
     if (name == "binaryEngPosModel") return binary ? MeBinary(EngModel()) : MeText(EngModel());
     if (name == "EngDict") return kEngDict;

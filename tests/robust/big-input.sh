@@ -116,7 +116,7 @@ echo "input: $(du -m "$work/in.txt" | cut -f1) MB, $expected_lines lines ($expec
 # Runs one task and writes "seconds peak_MB lines expected status" to result.<task>.
 run_task() {
   local task=$1 expected=$expected_lines status=ok seconds peak_kb lines=0
-  if [ "$task" = tokpos ]; then expected=$expected_tagged; fi
+  if [ "$task" = tokpos ] || [ "$task" = tokner ]; then expected=$expected_tagged; fi
   if ! (cd "$work" && timeout "$limit" /usr/bin/time -f '%e %M' -o "time.$task" \
         "$TARNEL_BIN" -i in.txt -o "out.$task" -t "$task" >/dev/null 2>"err.$task"); then
     status="FAILED (exit status; see below)"

@@ -88,6 +88,27 @@ TEST_F(HandlerTest, AnalysesEveryTaskWithCodePointOffsets) {
     }
 }
 
+// ner and tokner answer with the entities of each sentence, in code points.
+TEST(HandlerEntities, EntityTasksGiveAnEntitiesArray) {
+    tarnel::ModelParts parts = tarnel::ModelParts::All();
+    parts.entities = true;
+    RequestHandler handler(tarnel::ModelSet::Load(TARNEL_SOURCE_DIR "/data", parts), {kMaxBody, kMaxLine});
+    const struct {
+        std::string body;
+        std::string entities;
+    } cases[] = {
+        {R"({"task": "ner", "text": "😀江泽民会见法国外长"})",
+         R"([{"text":"江泽民","type":"PER","start":1,"end":4},{"text":"法国","type":"LOC","start":6,"end":8}])"},
+        {R"({"task": "tokner", "lines": ["Barack Obama visited Paris."]})",
+         R"([{"text":"Barack Obama","type":"PER","start":0,"end":12},{"text":"Paris","type":"LOC","start":21,"end":26}])"},
+    };
+    for (const auto& c : cases) {
+        const HttpReply reply = handler.Handle("POST", "/v1/analyze", c.body);
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        EXPECT_EQ(nlohmann::json::parse(reply.body).at("sentences").at(0).at("entities"), nlohmann::json::parse(c.entities));
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* method;

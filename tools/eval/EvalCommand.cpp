@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "EntityScorer.h"
 #include "EvalPage.h"
 #include "SegmentationScorer.h"
 #include "TagAccuracyScorer.h"
@@ -104,6 +105,9 @@ int EvalCommand::Run(const std::vector<std::string>& args, std::ostream& out) {
     if (_task == "pos") {
         return Tagging(out);
     }
+    if (_task == "ner") {
+        return Entities(out);
+    }
     std::cerr << "Unknown task " << _task << "\n";
     PrintUsage();
     return kUsage;
@@ -154,6 +158,24 @@ int EvalCommand::Tagging(std::ostream& out) {
         PrintFigure(out, "known_accuracy", scorer.KnownTags().Recall());
         PrintFigure(out, "unknown_accuracy", scorer.UnknownTags().Recall());
         out << "unknown_words " << scorer.UnknownTags().Gold() << "\n";
+    }
+    return kOk;
+}
+
+int EvalCommand::Entities(std::ostream& out) {
+    ChooseEncoding();
+    EntityScorer scorer;
+    if (!scorer.ScoreFiles(_gold, _system, _utf8)) {
+        return kFailed;
+    }
+    PrintFigure(out, "entity_precision", scorer.All().Precision());
+    PrintFigure(out, "entity_recall", scorer.All().Recall());
+    PrintFigure(out, "entity_f1", scorer.All().F1());
+    for (const auto& type : scorer.ByType()) {
+        PrintFigure(out, type.first + "_precision", type.second.Precision());
+        PrintFigure(out, type.first + "_recall", type.second.Recall());
+        PrintFigure(out, type.first + "_f1", type.second.F1());
+        out << type.first << "_entities " << type.second.Gold() << "\n";
     }
     return kOk;
 }

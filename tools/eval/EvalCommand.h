@@ -26,6 +26,7 @@ private:
     void ChooseEncoding();
     int Segmentation(const std::string& prefix, bool tagged, bool wideSpaces, std::ostream& out);
     int Tagging(std::ostream& out);
+    int Entities(std::ostream& out);
 
     std::string _task;
     std::string _gold;

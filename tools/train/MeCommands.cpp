@@ -10,6 +10,7 @@
 #include "EngEvents.h"
 #include "EventSet.h"
 #include "MeTrainer.h"
+#include "NerEvents.h"
 #include "PosEvents.h"
 #include "SegEvents.h"
 #include "chinese/CharType.h"
@@ -23,9 +24,9 @@ namespace {
 typedef std::function<void(const std::vector<std::string>&, const std::vector<std::string>&, EventSet&)>
     EventBuilder;
 
-enum class ModelKind { Seg, Pos, Eng };
+enum class ModelKind { Seg, Pos, Eng, Ner };
 
-// What differs between the three models.
+// What differs between the models.
 struct MeJob {
     ModelKind kind;
     const char* name;
@@ -48,6 +49,11 @@ const MeJob kPosJob = {ModelKind::Pos, "pos-me", true, true, 2, 1.0, 200, PosSco
                        PosScore::kLexiconTemplates};
 const MeJob kEngJob = {ModelKind::Eng, "eng-me", true, false, 1, 1.0, 200, EngPosScore::kExtraTemplates,
                        EngPosScore::kLexiconTemplates};
+// The entity models have no extra templates; the Chinese one takes the lexicon's tags when given one.
+const MeJob kNerJob = {ModelKind::Ner, "ner-me", true, true, 1, 1.0, 200, 0, 0};
+const MeJob kEngNerJob = {ModelKind::Ner, "eng-ner-me", true, false, 1, 1.0, 200, 0, 0};
+
+bool TakesLexicon(const MeJob& job) { return job.lexiconTemplates != 0 || (job.kind == ModelKind::Ner && job.chinese); }
 
 std::vector<std::string> OptionNames(const MeJob& job) {
     std::vector<std::string> names = {"out", "cutoff", "l2", "l1", "iters", "threads", "templates", "e"};
@@ -55,8 +61,8 @@ std::vector<std::string> OptionNames(const MeJob& job) {
         names.push_back("lists");
         names.push_back("binary-lists");
     }
-    if (job.lexiconTemplates != 0) names.push_back("lexicon");
-    if (job.lexiconTemplates != 0 && job.chinese) names.push_back("lexicon-dropout");
+    if (TakesLexicon(job)) names.push_back("lexicon");
+    if (TakesLexicon(job) && job.chinese) names.push_back("lexicon-dropout");
     return names;
 }
 
@@ -126,6 +132,12 @@ EventBuilder MakeBuilder(const MeJob& job, CharType* charType, uint32_t template
         auto pos = std::make_shared<PosEvents>(charType, templates, lexicon);
         return [pos](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
             pos->AddSentence(words, tags, events);
+        };
+    }
+    if (job.kind == ModelKind::Ner) {
+        auto ner = std::make_shared<NerEvents>(job.chinese ? charType : nullptr, lexicon);
+        return [ner](const std::vector<std::string>& words, const std::vector<std::string>& tags, EventSet& events) {
+            ner->AddSentence(words, tags, events);
         };
     }
     auto eng = std::make_shared<EngEvents>(templates, engLexicon);
@@ -253,5 +265,7 @@ Lexicon WithoutShare(const Lexicon& lexicon, double share) {
 int RunSegMe(const std::vector<std::string>& args) { return RunMe(args, kSegJob); }
 int RunPosMe(const std::vector<std::string>& args) { return RunMe(args, kPosJob); }
 int RunEngMe(const std::vector<std::string>& args) { return RunMe(args, kEngJob); }
+int RunNerMe(const std::vector<std::string>& args) { return RunMe(args, kNerJob); }
+int RunEngNerMe(const std::vector<std::string>& args) { return RunMe(args, kEngNerJob); }
 
 }  // namespace tarnel::detail

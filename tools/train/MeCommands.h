@@ -11,10 +11,17 @@ namespace tarnel::detail {
 class Arguments;
 class CharType;
 
-// Train the three maximum-entropy models from annotated corpora.
+// Train the maximum-entropy models from annotated corpora: segmentation,
+// Chinese and English POS, Chinese and English entities.
 int RunSegMe(const std::vector<std::string>& args);
 int RunPosMe(const std::vector<std::string>& args);
 int RunEngMe(const std::vector<std::string>& args);
+int RunNerMe(const std::vector<std::string>& args);
+int RunEngNerMe(const std::vector<std::string>& args);
+
+// The character classes of --lists or --binary-lists; false, with the
+// fault on stderr, when the binary file cannot be read.
+bool LoadCharClasses(const Arguments& args, CharType& charType);
 
 // The character classes of --lists DIR or --binary-lists FILE; false, with
 // the fault on stderr, when the binary form cannot be read.

@@ -4,6 +4,7 @@
 #include "ListsCommand.h"
 #include "LmCommand.h"
 #include "MeCommands.h"
+#include "NerCommands.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ const tarnel::detail::TrainCommand kCommands[] = {
     {"engdict", tarnel::detail::RunEngDict},    {"charlists", tarnel::detail::RunCharLists},
     {"abbtitle", tarnel::detail::RunAbbtitle},  {"seg-lm", tarnel::detail::RunSegLm},
     {"seg-fast", tarnel::detail::RunSegFast},
+    {"ner-me", tarnel::detail::RunNerMe},       {"eng-ner-me", tarnel::detail::RunEngNerMe},
+    {"pd-entities", tarnel::detail::RunPdEntities},
 };
 
 }  // namespace
