@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "tarnel/Keywords.h"
+#include "tarnel/Sentences.h"
 #include "util/GbkText.h"
 #include "app/LineLoop.h"
 
@@ -21,6 +23,7 @@ LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
     loop.progress = &std::cout;
     switch (run.task) {
         case tarnel::Task::Seg:
+        case tarnel::Task::Keywords:
             loop.openFailure = "*****\nCannot open " + run.inPath + "\n*****";
             loop.style = ProgressStyle{100, 5000, " sentence", false};
             break;
@@ -41,6 +44,7 @@ LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
             break;
     }
     if (run.progressToStandardError) loop.progress = &std::cerr;
+    loop.unit = run.unit;
     return loop;
 }
 
@@ -51,7 +55,9 @@ public:
         : _analyzer(models, settings.encoding), _task(settings.task),
           _utf8(settings.encoding == tarnel::Encoding::Utf8),
           _english(!tarnel::IsChinese(settings.task)),
-          _granularity(settings.granularity) {
+          _granularity(settings.granularity),
+          _unit(settings.unit) {
+        _keywords.k = settings.keywordCount;
         _analyzer.SetScript(settings.script);
         if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
         if (settings.userLexicon != nullptr) _analyzer.SetUserLexicon(*settings.userLexicon);
@@ -65,12 +71,40 @@ public:
             // English is read byte by byte: only Chinese gains from -e utf8.
             NoteGbkLine(line);
         }
-        out = _granularity == tarnel::Granularity::Search ? SearchLine(line) : _analyzer.Line(_task, line);
+        if (_task == tarnel::Task::Keywords) {
+            out = KeywordLine(line);
+        } else if (_unit == InputUnit::Line) {
+            out = SentenceLine(line);
+        } else {
+            DocumentLines(line, out);
+        }
     }
 
     FileRunReport report;
 
 private:
+    std::string SentenceLine(const std::string& line) {
+        return _granularity == tarnel::Granularity::Search ? SearchLine(line) : _analyzer.Line(_task, line);
+    }
+
+    // The output lines of a document's sentences.
+    void DocumentLines(const std::string& text, std::string& out) {
+        for (const tarnel::SentenceSpan& sentence : tarnel::SplitSentences(_analyzer.Models(), text, _analyzer.TextEncoding())) {
+            if (!out.empty()) out += '\n';
+            out += SentenceLine(text.substr(sentence.begin, sentence.end - sentence.begin));
+        }
+    }
+
+    // "keyword " for each of the best keywords, best first.
+    std::string KeywordLine(const std::string& text) {
+        std::string out;
+        for (const tarnel::Keyword& keyword : tarnel::ExtractKeywords(_analyzer, text, _keywords)) {
+            out += keyword.word;
+            out += ' ';
+        }
+        return out;
+    }
+
     // The output line of seg or segpos with every word's sub-words before it.
     std::string SearchLine(const std::string& line) {
         const bool tagged = _task == tarnel::Task::SegPos;
@@ -95,6 +129,8 @@ private:
     bool _utf8;
     bool _english;
     tarnel::Granularity _granularity;
+    InputUnit _unit;
+    tarnel::KeywordRequest _keywords;
 };
 
 }  // namespace

@@ -18,6 +18,13 @@ public:
     virtual void Run(std::string& line, std::string& out) = 0;
 };
 
+// What the loop hands a task: a line, a paragraph (the lines up to a
+// blank one, joined by line breaks) or the whole input.
+enum class InputUnit { Line, Paragraph, File };
+
+// "line", "para" or "file"; false for another name.
+bool InputUnitByName(const std::string& name, InputUnit& unit);
+
 struct LineLoopSettings {
     // "-" reads standard input and writes standard output.
     std::string inPath;
@@ -27,6 +34,7 @@ struct LineLoopSettings {
     // "Processing:", the progress and the total; null for none.
     std::ostream* progress = nullptr;
     ProgressStyle style = {100, 5000, " sentence", false};
+    InputUnit unit = InputUnit::Line;
     // Whether an empty result is written as an empty line or left out.
     bool keepEmptyLines = true;
     // Lines and bytes of one batch when several tasks share the work.
@@ -34,8 +42,8 @@ struct LineLoopSettings {
     size_t batchBytes = 1 << 20;
 };
 
-// The one line loop of every task: reads the input line by line, trims each
-// line, hands the non-empty ones to a task and writes every result with a
+// The one line loop of every task: reads the input line by line (or by
+// settings.unit), trims each line, hands the non-empty ones to a task and writes every result with a
 // newline, flushed. With several tasks, batches of lines are analysed on as
 // many threads and written in input order; the output and the progress are
 // the same as with one. False, after a message, when the input cannot be

@@ -31,6 +31,8 @@ public:
     void TokenSpans(const std::string& input, std::vector<Span>& tokens) const;
     // The apostrophe and fixed-word splits of the word text[begin, end), appended.
     void SplitContractions(const std::string& text, size_t begin, size_t end, std::vector<Span>& pieces) const;
+    // Whether word, without its final period, is one of the abbreviation list.
+    bool IsAbbreviation(std::string_view word) const { return _abbreviations.count(word) != 0; }
 
 private:
     void AddSeparator(const std::string& entry);

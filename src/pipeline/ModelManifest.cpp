@@ -15,6 +15,7 @@ const ManifestEntry kManifest[] = {
     {ModelFile::PosDict, "Dict"},             {ModelFile::EngLists, "abbtitle"},
     {ModelFile::EngPosModel, "binaryEngPosModel"}, {ModelFile::EngDict, "EngDict"},
     {ModelFile::Hant, "Hant"},                {ModelFile::Lexicon, "Lexicon"},
+    {ModelFile::Idf, "Idf"},                  {ModelFile::StopWords, "StopWords"},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace tarnel::detail {
 
 // The files of a model directory. Their names are spelled in ModelManifest.cpp only.
-enum class ModelFile { CharClasses, SegLm, SegModel, PosModel, PosDict, EngLists, EngPosModel, EngDict, Hant, Lexicon };
+enum class ModelFile { CharClasses, SegLm, SegModel, PosModel, PosDict, EngLists, EngPosModel, EngDict, Hant, Lexicon, Idf, StopWords };
 
 // directory (ending in '/') followed by the file's name.
 std::string ModelPath(const std::string& directory, ModelFile file);

@@ -23,8 +23,6 @@
 
 namespace tarnel::detail {
 
-namespace {
-
 // The one place where a fault of the loaders becomes the library's error.
 tarnel::LoadError LoadErrorOf(const FormatError& fault) {
     tarnel::LoadError error;
@@ -37,6 +35,8 @@ tarnel::LoadError LoadErrorOf(const FormatError& fault) {
     if (error.reason.empty()) error.reason = "cannot be loaded";
     return error;
 }
+
+namespace {
 
 bool IsDirectory(const std::string& path) {
     struct stat info;
@@ -119,6 +119,8 @@ ModelParts ModelParts::Chinese(bool withPos) {
     parts.segmentation = true;
     parts.chinesePos = withPos;
     parts.searchLexicon = true;
+    parts.sentences = true;
+    parts.keywords = true;
     return parts;
 }
 
@@ -126,13 +128,15 @@ ModelParts ModelParts::English(bool withPos) {
     ModelParts parts;
     parts.tokenizer = true;
     parts.englishPos = withPos;
+    parts.sentences = true;
     return parts;
 }
 
 ModelParts ModelParts::For(Task task) {
-    if (!IsChinese(task)) return English(IsTagged(task));
-    ModelParts parts = Chinese(IsTagged(task));
+    ModelParts parts = IsChinese(task) ? Chinese(IsTagged(task)) : English(IsTagged(task));
     parts.searchLexicon = false;
+    parts.sentences = task == Task::Keywords;
+    parts.keywords = task == Task::Keywords;
     return parts;
 }
 

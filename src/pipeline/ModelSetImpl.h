@@ -10,7 +10,9 @@
 #include "chinese/SegModel.h"
 #include "english/EngPosModel.h"
 #include "english/EngToken.h"
+#include "pipeline/SentenceSplitter.h"
 #include "pipeline/SubWordLexicon.h"
+#include "tarnel/Keywords.h"
 #include "tarnel/ModelSet.h"
 #include "util/HantTable.h"
 
@@ -38,6 +40,13 @@ public:
     std::unique_ptr<const tarnel::detail::EngPosModel> engPosModel;
     // Traditional to simplified; nullptr when the set has no table (it is optional).
     std::unique_ptr<const tarnel::detail::HantTable> hant;
+    // The sentences of documents, with the English abbreviations of the
+    // tokenizer or of sentenceLists (the same file, read for the splitter
+    // of a set without the tokenizer); always there.
+    std::unique_ptr<const tarnel::detail::EngToken> sentenceLists;
+    std::unique_ptr<const tarnel::detail::SentenceSplitter> sentences;
+    // nullptr when the set was loaded without it or has none (it is optional).
+    std::shared_ptr<const tarnel::KeywordTable> keywords;
 
     // The lexicon of the search granularity in encoding. Throws LoadFailure
     // when the set was loaded without it or its dictionary could not be read.
@@ -49,6 +58,8 @@ private:
     void LoadHant();
     void LoadLexicon();
     void LoadSubWords();
+    void LoadSentences();
+    void LoadKeywords();
 
     std::unique_ptr<const tarnel::detail::SubWordLexicon> _subWordsGbk;
     std::unique_ptr<const tarnel::detail::SubWordLexicon> _subWordsUtf8;

@@ -26,6 +26,7 @@ bool SentenceAnalyzer::Supports(tarnel::Task task) const {
             return _segmentor != nullptr;
         case tarnel::Task::SegPos:
         case tarnel::Task::Pos:
+        case tarnel::Task::Keywords:
             return _posTagger != nullptr;
         case tarnel::Task::Tok:
             return _engToken != nullptr;
@@ -41,6 +42,7 @@ void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::
             _segmentor->SegmentSpans(text, spans);
             break;
         case tarnel::Task::SegPos:
+        case tarnel::Task::Keywords:
             SegmentAndTag(text, spans);
             break;
         case tarnel::Task::Pos:
@@ -76,6 +78,7 @@ void SentenceAnalyzer::Format(tarnel::Task task, const std::string& text, const 
         case tarnel::Task::SegPos:
         case tarnel::Task::Pos:
         case tarnel::Task::TokPos:
+        case tarnel::Task::Keywords:
             AppendTagged(text, spans, [&](int tag) -> const std::string& { return TagName(task, tag); }, out);
             break;
     }

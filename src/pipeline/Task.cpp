@@ -14,6 +14,8 @@ const char* TaskName(Task task) {
             return "tok";
         case Task::TokPos:
             return "tokpos";
+        case Task::Keywords:
+            return "keywords";
     }
     return "?";
 }
@@ -28,8 +30,12 @@ bool TaskByName(const std::string& name, Task& task) {
     return false;
 }
 
-bool IsTagged(Task task) { return task == Task::SegPos || task == Task::Pos || task == Task::TokPos; }
+bool IsTagged(Task task) {
+    return task == Task::SegPos || task == Task::Pos || task == Task::TokPos || task == Task::Keywords;
+}
 
-bool IsChinese(Task task) { return task == Task::Seg || task == Task::SegPos || task == Task::Pos; }
+bool IsChinese(Task task) {
+    return task == Task::Seg || task == Task::SegPos || task == Task::Pos || task == Task::Keywords;
+}
 
 }  // namespace tarnel

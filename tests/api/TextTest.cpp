@@ -31,7 +31,7 @@ TEST(Task, NamesTagsAndParts) {
     } cases[] = {
         {"seg", tarnel::Task::Seg, false, true},      {"segpos", tarnel::Task::SegPos, true, true},
         {"pos", tarnel::Task::Pos, true, true},       {"tok", tarnel::Task::Tok, false, false},
-        {"tokpos", tarnel::Task::TokPos, true, false},
+        {"tokpos", tarnel::Task::TokPos, true, false}, {"keywords", tarnel::Task::Keywords, true, true},
     };
     ASSERT_EQ(std::size(cases), std::size(tarnel::kTasks));
     for (size_t i = 0; i < std::size(cases); ++i) {
