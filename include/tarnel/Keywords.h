@@ -38,6 +38,8 @@ public:
     // word it does not hold.
     double Idf(const std::string& word) const;
     bool IsStopWord(const std::string& word) const;
+    // Whether the table holds the IDF of word.
+    bool Holds(const std::string& word) const;
     size_t Size() const;
 
     class Impl;

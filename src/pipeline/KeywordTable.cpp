@@ -110,6 +110,8 @@ double KeywordTable::Idf(const std::string& word) const {
     return found == _impl->idf.end() ? _impl->median : found->second;
 }
 
+bool KeywordTable::Holds(const std::string& word) const { return _impl->idf.count(word) != 0; }
+
 bool KeywordTable::IsStopWord(const std::string& word) const { return _impl->stopWords.count(word) != 0; }
 
 size_t KeywordTable::Size() const { return _impl->idf.size(); }
