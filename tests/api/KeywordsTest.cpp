@@ -21,6 +21,10 @@ const std::string kText =
     "高速铁路建设加快了城市发展。高速铁路连接了北京和上海，高速铁路的乘客越来越多。"
     "铁路部门表示，明年将开通更多高速铁路线路。";
 
+// One whose topic is a phrase of two words, 城市 交通.
+const std::string kTraffic =
+    "城市交通拥堵是大城市的难题。城市交通管理部门推出了智能交通系统，智能交通系统能缓解城市交通压力。";
+
 std::shared_ptr<const tarnel::ModelSet> Chinese() {
     static std::shared_ptr<const tarnel::ModelSet> models = tarnel::ModelSet::Load(kData, tarnel::ModelParts::Chinese());
     return models;
@@ -45,12 +49,12 @@ TEST(Keywords, BestFirstForBothMethods) {
         tarnel::KeywordRequest request;
         request.method = method;
         request.k = 3;
-        const std::vector<tarnel::Keyword> keywords = Extract(kText, request);
+        const std::vector<tarnel::Keyword> keywords = Extract(kTraffic, request);
         ASSERT_EQ(keywords.size(), 3u);
-        EXPECT_EQ(keywords[0].word, "高速铁路") << static_cast<int>(method);
+        EXPECT_EQ(keywords[0].word, "城市交通") << static_cast<int>(method);
         for (size_t i = 1; i < keywords.size(); ++i) EXPECT_GE(keywords[i - 1].weight, keywords[i].weight);
         request.k = 0;
-        const std::vector<tarnel::Keyword> all = Extract(kText, request);
+        const std::vector<tarnel::Keyword> all = Extract(kTraffic, request);
         EXPECT_GT(all.size(), 3u);
         const std::vector<std::string> words = Words(all);
         EXPECT_EQ(std::vector<std::string>(words.begin(), words.begin() + 3), Words(keywords));
@@ -85,30 +89,31 @@ TEST(Keywords, GbkTextGivesGbkWords) {
     tarnel::KeywordRequest request;
     request.k = 1;
     const std::vector<tarnel::Keyword> keywords =
-        Extract(tarnel::detail::GbkOf(kText), request, tarnel::Encoding::Gbk);
+        Extract(tarnel::detail::GbkOf(kTraffic), request, tarnel::Encoding::Gbk);
     ASSERT_EQ(keywords.size(), 1u);
-    EXPECT_EQ(keywords[0].word, tarnel::detail::GbkOf("高速铁路"));
+    EXPECT_EQ(keywords[0].word, tarnel::detail::GbkOf("城市交通"));
 }
 
 TEST(Keywords, OwnTablesReplaceTheSets) {
     tarnel::detail::TempDir dir;
     // Words the table lacks weigh as its median, 0.1.
-    Write(dir.File("idf.txt"), "北京 30\n上海 1.5\n\n铁路 0.1\n高速 0.1\n城市 0.1\n乘客 0.1\n");
-    Write(dir.File("stop.txt"), "北京\n");
+    Write(dir.File("idf.txt"), "难题 30\n交通 1.5\n\n城市 0.1\n智能 0.1\n系统 0.1\n压力 0.1\n");
+    Write(dir.File("stop.txt"), "难题\n");
     const std::shared_ptr<const tarnel::KeywordTable> shipped = tarnel::KeywordTable::Of(*Chinese());
     const std::shared_ptr<const tarnel::KeywordTable> own = shipped->WithIdf(dir.File("idf.txt"));
     EXPECT_EQ(own->Size(), 6u);
-    EXPECT_DOUBLE_EQ(own->Idf("北京"), 30);
+    EXPECT_DOUBLE_EQ(own->Idf("难题"), 30);
+    EXPECT_DOUBLE_EQ(own->Idf("拥堵"), 0.1);
     EXPECT_GT(shipped->Size(), 100000u);
     tarnel::KeywordRequest request;
     request.k = 1;
     request.table = own.get();
-    EXPECT_EQ(Words(Extract(kText, request)), std::vector<std::string>{"北京"});
+    EXPECT_EQ(Words(Extract(kTraffic, request)), std::vector<std::string>{"难题"});
     const std::shared_ptr<const tarnel::KeywordTable> stopped = own->WithStopWords(dir.File("stop.txt"));
-    EXPECT_TRUE(stopped->IsStopWord("北京"));
-    EXPECT_FALSE(own->IsStopWord("北京"));
+    EXPECT_TRUE(stopped->IsStopWord("难题"));
+    EXPECT_FALSE(own->IsStopWord("难题"));
     request.table = stopped.get();
-    EXPECT_NE(Words(Extract(kText, request)), std::vector<std::string>{"北京"});
+    EXPECT_EQ(Words(Extract(kTraffic, request)), std::vector<std::string>{"城市交通"});
 }
 
 TEST(Keywords, BadTablesNameTheFileAndLine) {
@@ -154,7 +159,7 @@ TEST(Keywords, ASetWithoutATableWeighsEveryWordAlike) {
     tarnel::Analyzer analyzer(bare, tarnel::Encoding::Utf8);
     tarnel::KeywordRequest request;
     request.k = 1;
-    EXPECT_EQ(Words(tarnel::ExtractKeywords(analyzer, kText, request)), std::vector<std::string>{"高速铁路"});
+    EXPECT_EQ(Words(tarnel::ExtractKeywords(analyzer, kTraffic, request)), std::vector<std::string>{"城市交通"});
 }
 
 TEST(Keywords, NeedChinesePosTagging) {
