@@ -24,7 +24,7 @@ const int kRounds = 10;
 // of a noun or verb tag, three to ten characters, seen twice or more.
 // Authors' keywords are such compounds (用药频度, 抗高血压药) more often
 // than single words; on scientific abstracts these settings raise F1 at 5
-// from 0.125 to 0.216 (TF-IDF) and from 0.101 to 0.192 (TextRank).
+// from 0.125 to 0.215 (TF-IDF) and from 0.101 to 0.192 (TextRank).
 const char* const kPhrasePartTags[] = {"n", "vn", "nz", "ns", "nx", "nt", "j", "l", "v", "a", "b"};
 const char* const kPhraseEndTags[] = {"n", "vn", "nz", "v"};
 const size_t kPhraseWords = 3;
@@ -105,6 +105,7 @@ public:
             const std::string line = text.substr(sentence.begin, sentence.end - sentence.begin);
             std::vector<Token> tokens = _analyzer.Analyze(Task::Seg, line);
             for (Token& token : tokens) token.tag = DictionaryTag(token.text);
+            JoinNames(line, tokens);
             const size_t first = found.sequence.size();
             for (const Token& token : tokens) Add(token, found);
             if (_request.allowPos.empty()) AddPhrases(line, tokens, first, found);
@@ -131,6 +132,25 @@ private:
             throw std::logic_error("the model set of " + models.Directory() + " cannot run keywords: it has no POS model");
         }
         return *model;
+    }
+
+    // The People's Daily standard cuts a person's name into surname and
+    // given name (江 泽民): a one-character name before a name makes one word.
+    void JoinNames(const std::string& line, std::vector<Token>& tokens) const {
+        size_t kept = 0;
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            Token& last = tokens[kept > 0 ? kept - 1 : 0];
+            const bool joins = kept > 0 && last.tag == "nr" && tokens[i].tag == "nr" && last.end == tokens[i].begin &&
+                               detail::CharacterCount(last.text, _analyzer.TextEncoding()) == 1;
+            if (joins) {
+                last.end = tokens[i].end;
+                last.text = line.substr(last.begin, last.end - last.begin);
+                continue;
+            }
+            if (kept != i) tokens[kept] = std::move(tokens[i]);
+            ++kept;
+        }
+        tokens.resize(kept);
     }
 
     std::string DictionaryTag(const std::string& word) {
@@ -168,12 +188,16 @@ private:
         for (size_t i = 0; i < tokens.size(); ++i) {
             for (size_t last = i + 1; part[i] && last < tokens.size() && last < i + kPhraseWords; ++last) {
                 if (!part[last] || tokens[last - 1].end != tokens[last].begin) break;
-                if (IsOneOf(tokens[last].tag, kPhraseEndTags)) AddPhrase(line, tokens, i, last, first, found);
+                // A verb inside a phrase of three joins a clause more often than a compound.
+                const bool verbInside = last == i + 2 && tokens[i + 1].tag == "v";
+                if (!verbInside && IsOneOf(tokens[last].tag, kPhraseEndTags)) AddPhrase(line, tokens, i, last, first, found);
             }
         }
     }
 
+    // A verb of one character (是, 要, 迎) joins no phrase.
     bool IsPhrasePart(const Token& token) {
+        if (token.tag == "v" && detail::CharacterCount(token.text, _analyzer.TextEncoding()) == 1) return false;
         return IsOneOf(token.tag, kPhrasePartTags) && !_table.IsStopWord(AsciiLower(Key(token.text)));
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -71,6 +72,16 @@ TEST(Keywords, CandidatesHoldTwoCharactersAndAnAllowedTagAndAreNoStopWords) {
     }
     request.allowPos = {"ns"};
     EXPECT_EQ(Words(Extract(kText, request)), (std::vector<std::string>{"北京", "上海"}));
+}
+
+TEST(Keywords, PersonNamesComeWholeAndOneCharacterVerbsJoinNoPhrase) {
+    tarnel::KeywordRequest request;
+    request.k = 0;
+    const std::vector<std::string> words =
+        Words(Extract("江泽民会见法国外长。江泽民说，军民迎新春。军民迎新春的晚会很好。", request));
+    EXPECT_NE(std::find(words.begin(), words.end(), "江泽民"), words.end());
+    EXPECT_EQ(std::find(words.begin(), words.end(), "泽民"), words.end());
+    EXPECT_EQ(std::find(words.begin(), words.end(), "军民迎"), words.end());
 }
 
 TEST(Keywords, EmptyForTextWithoutCandidates) {
