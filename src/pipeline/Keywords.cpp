@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +25,7 @@ const int kRounds = 10;
 // of a noun or verb tag, three to ten characters, seen twice or more.
 // Authors' keywords are such compounds (用药频度, 抗高血压药) more often
 // than single words; on scientific abstracts these settings raise F1 at 5
-// from 0.125 to 0.215 (TF-IDF) and from 0.101 to 0.192 (TextRank).
+// from 0.125 to 0.215 (TF-IDF) and from 0.101 to 0.193 (TextRank).
 const char* const kPhrasePartTags[] = {"n", "vn", "nz", "ns", "nx", "nt", "j", "l", "v", "a", "b"};
 const char* const kPhraseEndTags[] = {"n", "vn", "nz", "v"};
 const size_t kPhraseWords = 3;
@@ -74,18 +75,29 @@ std::string AsciiLower(std::string word) {
     return word;
 }
 
-// The tag of a word of words that are all ASCII (or hold no letter) when
-// the POS dictionary does not list it.
+// The tag of a UTF-8 word that the POS dictionary does not list: m for
+// digits (half- or full-width) with no letter, nx for Latin letters and
+// digits alone, w for other ASCII, n for the rest.
 const char* UnlistedTag(const std::string& word) {
     bool letters = false;
     bool digits = false;
-    for (char c : word) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80) return "n";
-        letters = letters || std::isalpha(byte);
-        digits = digits || std::isdigit(byte);
+    bool other = false;
+    bool ascii = true;
+    for (size_t pos = 0; pos < word.size();) {
+        const size_t length = detail::CharacterLength(word, pos, true);
+        uint32_t c = length == 1 ? static_cast<unsigned char>(word[pos]) : 0;
+        if (length == 3) c = detail::Utf8CodePoint(word, pos, length);
+        // Full-width forms as their ASCII characters.
+        if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
+        ascii = ascii && c > 0 && c < 0x80;
+        letters = letters || (c < 0x80 && std::isalpha(static_cast<int>(c)));
+        digits = digits || (c < 0x80 && std::isdigit(static_cast<int>(c)));
+        other = other || c == 0 || c >= 0x80;
+        pos += length;
     }
-    return letters ? "nx" : digits ? "m" : "w";
+    if (digits && !letters) return "m";
+    if (ascii) return letters ? "nx" : "w";
+    return other ? "n" : "nx";
 }
 
 // Finds the candidates of text: words of two characters or more, with an
@@ -160,7 +172,7 @@ private:
             gbk = &_gbk;
         }
         const std::vector<int>* listed = _posModel.Tags().WordRows().Find(*gbk);
-        if (listed == nullptr || listed->empty()) return UnlistedTag(word);
+        if (listed == nullptr || listed->empty()) return UnlistedTag(Key(word));
         return _posModel.Tags().GetPos(listed->front());
     }
 
