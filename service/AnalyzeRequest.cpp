@@ -11,7 +11,7 @@ namespace {
 const int kBadRequest = 400;
 const int kTooLarge = 413;
 
-// "seg, segpos, pos, tok or tokpos".
+// "seg, segpos, pos, tok, tokpos or keywords".
 std::string TaskNames() {
     std::string names;
     const size_t count = sizeof(tarnel::kTasks) / sizeof(tarnel::kTasks[0]);
@@ -42,9 +42,10 @@ bool Fail(int status, const std::string& message, AnalyzeRequest::Problem& probl
 bool CheckFieldNames(const nlohmann::json& object, AnalyzeRequest::Problem& problem) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() != "task" && it.key() != "text" && it.key() != "lines" && it.key() != "mode" &&
-            it.key() != "rules" && it.key() != "script") {
+            it.key() != "rules" && it.key() != "script" && it.key() != "k" && it.key() != "method") {
             return Fail(kBadRequest,
-                        "unknown field \"" + it.key() + "\" (the fields are task, text, lines, mode, rules and script)",
+                        "unknown field \"" + it.key() +
+                            "\" (the fields are task, text, lines, mode, rules, script, k and method)",
                         problem);
         }
     }
@@ -75,6 +76,25 @@ bool ReadMode(const nlohmann::json& object, tarnel::Task task, tarnel::Granulari
         return Fail(kBadRequest, "mode \"search\" serves only the tasks seg and segpos", problem);
     }
     granularity = tarnel::Granularity::Search;
+    return true;
+}
+
+// "k" (0 or more) and "method" ("tfidf" or "textrank"), for the task keywords alone.
+bool ReadKeywordOptions(const nlohmann::json& object, tarnel::Task task, size_t& count, tarnel::KeywordMethod& method,
+                        AnalyzeRequest::Problem& problem) {
+    const auto k = object.find("k");
+    const auto name = object.find("method");
+    if ((k != object.end() || name != object.end()) && task != tarnel::Task::Keywords) {
+        return Fail(kBadRequest, "fields \"k\" and \"method\" serve only the task keywords", problem);
+    }
+    if (k != object.end()) {
+        if (!k->is_number_unsigned()) return Fail(kBadRequest, "field \"k\" must be a whole number of 0 or more", problem);
+        count = k->get<size_t>();
+    }
+    if (name != object.end() &&
+        (!name->is_string() || !tarnel::KeywordMethodByName(name->get_ref<const std::string&>(), method))) {
+        return Fail(kBadRequest, "field \"method\" must be \"tfidf\" or \"textrank\"", problem);
+    }
     return true;
 }
 
@@ -157,6 +177,7 @@ bool AnalyzeRequest::Parse(const std::string& body, size_t maxLineBytes, Analyze
     if (!CheckFieldNames(object, problem) || !ReadTask(object, parsed._task, problem) ||
         !ReadMode(object, parsed._task, parsed._granularity, problem) || !ReadRules(object, parsed._rules, problem) ||
         !ReadScript(object, parsed._script, problem) ||
+        !ReadKeywordOptions(object, parsed._task, parsed._keywordCount, parsed._keywordMethod, problem) ||
         !ReadLines(object, parsed._lines, problem) || !CheckLines(parsed._lines, maxLineBytes, problem)) {
         return false;
     }

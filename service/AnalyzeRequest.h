@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tarnel/Analyzer.h"
+#include "tarnel/Keywords.h"
 
 namespace tarnel::service {
 
@@ -13,7 +14,9 @@ namespace tarnel::service {
 //   {"task": "seg"|"segpos"|"pos"|"tok"|"tokpos"|"ner"|"tokner", "text": "..."}
 //   {"task": ..., "lines": ["...", ...]}
 // with an optional "mode": "word" (the default) or "search" (seg and segpos:
-// each word after the lexicon's words inside it).
+// each word after the lexicon's words inside it). The task "keywords" reads
+// the lines as one document, with an optional "k" (how many, 20 by
+// default, 0 for all) and "method" ("tfidf", the default, or "textrank").
 // A text is split into lines as tarnel::SplitLines splits it. Nothing in a
 // request names a file.
 class AnalyzeRequest {
@@ -33,6 +36,9 @@ public:
     tarnel::Rules RulesToRun() const { return _rules; }
     tarnel::Script ScriptToRun() const { return _script; }
     const std::vector<std::string>& Lines() const { return _lines; }
+    // The task keywords: how many, and by which method.
+    size_t KeywordCount() const { return _keywordCount; }
+    tarnel::KeywordMethod KeywordMethodToRun() const { return _keywordMethod; }
 
 private:
     tarnel::Task _task = tarnel::Task::Seg;
@@ -40,6 +46,8 @@ private:
     tarnel::Rules _rules = tarnel::Rules::Web;
     tarnel::Script _script = tarnel::Script::Auto;
     std::vector<std::string> _lines;
+    size_t _keywordCount = 20;
+    tarnel::KeywordMethod _keywordMethod = tarnel::KeywordMethod::TfIdf;
 };
 
 }  // namespace tarnel::service

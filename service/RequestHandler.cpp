@@ -10,6 +10,7 @@
 
 #include "AnalyzeRequest.h"
 #include "Page.h"
+#include "tarnel/Sentences.h"
 
 namespace tarnel::service {
 
@@ -117,6 +118,7 @@ std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
     tarnel::AnalyzerPool::Lease analyzer = _analyzers.Borrow();
     analyzer->SetRules(request.RulesToRun());
     tarnel::UseScript(*analyzer, request.ScriptToRun());
+    if (request.TaskToRun() == tarnel::Task::Keywords) return KeywordsJson(*analyzer, request);
     OrderedJson sentences = OrderedJson::array();
     for (const std::string& line : request.Lines()) {
         OrderedJson tokens = OrderedJson::array();
@@ -135,6 +137,33 @@ std::string RequestHandler::ResultJson(const AnalyzeRequest& request) {
         sentences.push_back(std::move(sentence));
     }
     OrderedJson result = OrderedJson::object();
+    result["sentences"] = std::move(sentences);
+    return result.dump();
+}
+
+std::string RequestHandler::KeywordsJson(tarnel::Analyzer& analyzer, const AnalyzeRequest& request) {
+    std::string text;
+    for (const std::string& line : request.Lines()) text += (text.empty() ? "" : "\n") + line;
+    tarnel::KeywordRequest wanted;
+    wanted.method = request.KeywordMethodToRun();
+    wanted.k = request.KeywordCount();
+    OrderedJson keywords = OrderedJson::array();
+    for (const tarnel::Keyword& keyword : tarnel::ExtractKeywords(analyzer, text, wanted)) {
+        OrderedJson object;
+        object["text"] = keyword.word;
+        object["weight"] = keyword.weight;
+        keywords.push_back(std::move(object));
+    }
+    OrderedJson sentences = OrderedJson::array();
+    for (const tarnel::SentenceSpan& span : tarnel::SplitSentences(analyzer.Models(), text)) {
+        OrderedJson sentence;
+        sentence["text"] = text.substr(span.begin, span.end - span.begin);
+        sentence["start"] = span.charBegin;
+        sentence["end"] = span.charEnd;
+        sentences.push_back(std::move(sentence));
+    }
+    OrderedJson result = OrderedJson::object();
+    result["keywords"] = std::move(keywords);
     result["sentences"] = std::move(sentences);
     return result.dump();
 }

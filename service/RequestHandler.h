@@ -17,7 +17,10 @@ class AnalyzeRequest;
 // the fuzzer drive it in-process. Safe to call from many threads at once.
 //   GET /            the page
 //   GET /health      {"status": "ok"} once the models are loaded
-//   POST /v1/analyze the analysis of a JSON request (see AnalyzeRequest)
+//   POST /v1/analyze the analysis of a JSON request (see AnalyzeRequest);
+//                    for keywords {"keywords": [{"text", "weight"}, ...],
+//                    "sentences": [{"text", "start", "end"}, ...]} of the
+//                    lines joined by line breaks
 // Errors are JSON too: {"error": "..."} with status 400, 404, 405, 413 or,
 // should the engine fail, 500.
 class RequestHandler {
@@ -42,6 +45,7 @@ public:
 private:
     HttpReply Analyze(const std::string& body);
     std::string ResultJson(const AnalyzeRequest& request);
+    std::string KeywordsJson(tarnel::Analyzer& analyzer, const AnalyzeRequest& request);
 
     Limits _limits;
     tarnel::AnalyzerPool _analyzers;

@@ -27,11 +27,18 @@ struct ModelParts {
     // The entity models of the languages loaded with POS (ner, tokner);
     // a set asked for them fails to load without their files.
     bool entities = false;
+    // The English abbreviations that the sentence splitter keeps whole
+    // (the tokenizer's lists; with the tokenizer in any case).
+    bool sentences = false;
+    // The keyword table: the inverse document frequencies and stop words.
+    bool keywords = false;
 
-    // With the search lexicon.
+    // With the search lexicon, the sentences' lists and the keyword table.
     static ModelParts Chinese(bool withPos = true);
+    // With the sentences' lists.
     static ModelParts English(bool withPos = true);
-    // What task needs at the word granularity: no search lexicon.
+    // What task needs at the word granularity: no search lexicon, sentence
+    // lists or keyword table unless the task reads them.
     static ModelParts For(Task task);
     static ModelParts All();
 };

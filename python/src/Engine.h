@@ -4,10 +4,12 @@
 #include <pybind11/pybind11.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "tarnel/AnalyzerPool.h"
+#include "tarnel/Keywords.h"
 #include "Pipe.h"
 #include "Mode.h"
 #include "tarnel/ModelSet.h"
@@ -52,6 +54,17 @@ public:
     // One more likely word for every later call.
     void AddLexiconWord(py::handle word, long long frequency, py::handle tag);
 
+    // The sentences of text as (text, start, end) in characters (EngineKeywords.cpp).
+    py::list Sentences(py::handle text, const char* function);
+    // The best k keywords of text as (word, weight); k 0 for all, method
+    // "tfidf" or "textrank", allowPos None or an iterable of str. Raises
+    // ValueError for a negative k, another method or a bad tag.
+    py::list Keywords(py::handle text, long long k, const std::string& method, py::handle allowPos);
+    // The IDF table or the stop words of a UTF-8 file for every later
+    // Keywords call; raises ModelLoadError naming the file and line.
+    void SetIdf(const std::string& path);
+    void SetStopWords(const std::string& path);
+
     std::string Directory() const;
     // "web" or "none" for every later call; raises ValueError for another value.
     void SetRules(const std::string& name, const char* function);
@@ -62,8 +75,16 @@ private:
     static std::shared_ptr<const tarnel::ModelSet> Load(const std::string& directory,
                                                         const tarnel::ModelParts& parts);
 
+    std::shared_ptr<const tarnel::KeywordTable> KeywordTable();
+    using KeywordTableChange =
+        std::shared_ptr<const tarnel::KeywordTable> (tarnel::KeywordTable::*)(const std::string&) const;
+    void ChangeKeywordTable(KeywordTableChange change, const std::string& path);
+
     tarnel::AnalyzerPool _pool;
     std::unique_ptr<tarnel::AnalyzerPool> _entityPool;
+    // The table of the keywords; the model set's until one is set.
+    std::mutex _keywordsLock;
+    std::shared_ptr<const tarnel::KeywordTable> _keywordTable;
 };
 
 }  // namespace tarnel_python

@@ -159,6 +159,35 @@ void DefineCommon(py::class_<Class>& cls, const Modes& modes, const char* defaul
             pipeDoc.c_str());
 }
 
+// Sentences and keywords; the package wraps sentences() into Sentence objects.
+void DefineChineseKeywords(py::class_<ChineseEngine>& chinese) {
+    chinese.def(
+        "_sentences", [](ChineseEngine& self, py::object text) { return self.Sentences(text, "sentences"); },
+        py::arg("text"), "The sentences of text: list[tuple[str, int, int]], text[start:end] the sentence.");
+    chinese.def(
+        "keywords",
+        [](ChineseEngine& self, py::object text, long long k, const std::string& method, py::object allowPos) {
+            return self.Keywords(text, k, method, allowPos);
+        },
+        py::arg("text"), py::arg("k") = 20, py::arg("method") = "tfidf", py::arg("allow_pos") = py::none(),
+        "The k best keywords of text, best first: list[tuple[str, float]] of the word and its weight; k=0 "
+        "gives every candidate. method 'tfidf' (count times inverse document frequency) or 'textrank' "
+        "(PageRank over a window of five words). allow_pos: the POS tags of the candidates; None for the "
+        "method's own (tfidf: every word but punctuation; textrank: ns, n, vn, v). Candidates have two "
+        "characters or more and are no stop words. ValueError for a negative k or another method.");
+    chinese.def(
+        "set_idf", [](ChineseEngine& self, py::object path) { self.SetIdf(tarnel_python::StrToUtf8(path, "set_idf", "path")); },
+        py::arg("path"),
+        "Reads the inverse document frequencies of keywords() from a UTF-8 file of 'word idf' lines (jieba's "
+        "format) in place of the model set's; raises ModelLoadError naming the file and line of a fault.");
+    chinese.def(
+        "set_stop_words",
+        [](ChineseEngine& self, py::object path) { self.SetStopWords(tarnel_python::StrToUtf8(path, "set_stop_words", "path")); },
+        py::arg("path"),
+        "Reads the stop words of keywords() from a UTF-8 file, one a line, in place of the model set's; raises "
+        "ModelLoadError naming the file when it cannot be read.");
+}
+
 void DefineChinese(py::module_& module) {
     static const Modes modes{{"cut", kCut},
                              {"tag", kChineseTag},
@@ -222,6 +251,7 @@ void DefineChinese(py::module_& module) {
         "lexicon features weighs it as a word of its own lexicon and may still split it; other models ignore "
         "it. Raises ValueError for an empty word, one with white space or a character GBK lacks, a tag with "
         "white space or a negative frequency.");
+    DefineChineseKeywords(chinese);
 }
 
 void DefineEnglish(py::module_& module) {

@@ -15,18 +15,22 @@
     zh = tarnel.Chinese(lexicon="likely.txt")    # likely words, for models with lexicon features
     zh.add_lexicon_word("鸡鸭店", frequency=30)
 
+    tarnel.sentences("他来了。她也来了！")  # [Sentence(text='他来了。', start=0, end=4), ...]
+    zh.keywords(text, k=5)               # [('关键词', 0.83), ...]; method='textrank' too
+
     en = tarnel.English()
     en.tag("I can't go.")                # [('I', 'PRP'), ('ca', 'MD'), ("n't", 'RB'), ('go', 'VB'), ('.', '.')]
 """
 import os
 import threading
 from importlib import metadata
+from typing import NamedTuple
 
 from . import _tarnel
 from ._tarnel import Entity, ModelLoadError, Pipe, version
 
-__all__ = ["Chinese", "English", "Entity", "ModelLoadError", "Pipe", "cut", "cut_for_search", "tag", "shipped_models",
-           "version"]
+__all__ = ["Chinese", "English", "Entity", "ModelLoadError", "Pipe", "Sentence", "cut", "cut_for_search", "sentences",
+           "tag", "shipped_models", "version"]
 __version__ = metadata.version("tarnel")
 
 _PACKAGE_MODELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "models")
@@ -63,6 +67,14 @@ def _file_path(path):
     return os.fsdecode(os.fspath(path))
 
 
+class Sentence(NamedTuple):
+    """A sentence of a text: text[start:end] == sentence.text (offsets in characters)."""
+
+    text: str
+    start: int
+    end: int
+
+
 class Chinese(_tarnel.Chinese):
     """Chinese word segmentation and POS tagging over one loaded model set.
 
@@ -95,6 +107,21 @@ class Chinese(_tarnel.Chinese):
 
     def __init__(self, model_dir=None, user_dict=None, rules="web", script="auto", lexicon=None):
         super().__init__(_model_dir(model_dir), _file_path(user_dict), rules, script, _file_path(lexicon))
+
+    def sentences(self, text):
+        """The sentences of text: list[Sentence]. A sentence ends at 。！？, their half-width forms, the
+        ellipsis and the English period (with the closing quotes and brackets after them) and at line breaks;
+        not inside a URL or a number, after an abbreviation (Dr.) or inside a quotation that goes on."""
+        return [Sentence(*piece) for piece in self._sentences(text)]
+
+    def set_idf(self, path):
+        """Reads the inverse document frequencies of keywords() from a UTF-8 file of "word idf" lines
+        (jieba's format) in place of the model set's; ModelLoadError names the file and line of a fault."""
+        super().set_idf(_file_path(path))
+
+    def set_stop_words(self, path):
+        """Reads the stop words of keywords() from a UTF-8 file, one a line, in place of the model set's."""
+        super().set_stop_words(_file_path(path))
 
 
 class English(_tarnel.English):
@@ -136,6 +163,11 @@ def cut_for_search(text):
     """The words of text at the search granularity (each word after the words of the lexicon inside it) with
     the shipped Chinese models, loaded on first use: list[str]."""
     return _chinese().cut_for_search(text)
+
+
+def sentences(text):
+    """The sentences of text (see Chinese.sentences), with the shipped models loaded on first use: list[Sentence]."""
+    return _chinese().sentences(text)
 
 
 def tag(text):

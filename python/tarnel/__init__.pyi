@@ -1,6 +1,6 @@
 """Type hints of the tarnel package: Chinese segmentation and POS tagging, English tokenization and tagging."""
 import os
-from typing import Iterable, Iterator, List, Literal, Optional, Tuple, Union, overload
+from typing import Iterable, Iterator, List, Literal, NamedTuple, Optional, Tuple, Union, overload
 
 __version__: str
 
@@ -28,6 +28,13 @@ class Pipe(Iterator[object]):
 class Entity:
     text: str
     type: str
+    start: int
+    end: int
+
+class Sentence(NamedTuple):
+    """A sentence of a text: text[start:end] == sentence.text (offsets in characters)."""
+
+    text: str
     start: int
     end: int
 
@@ -76,6 +83,17 @@ class Chinese:
     def add_lexicon_word(self, word: str, frequency: int = 1, tag: str = "") -> None:
         """Adds a likely word for later calls and pipe() iterators (read by models with lexicon features);
         ValueError for a bad word or tag or a negative frequency."""
+    def sentences(self, text: str) -> List[Sentence]:
+        """The sentences of text, with offsets in characters."""
+    def keywords(self, text: str, k: int = 20, method: Literal["tfidf", "textrank"] = "tfidf",
+                 allow_pos: Optional[Iterable[str]] = None) -> List[Tuple[str, float]]:
+        """The k best keywords of text with their weights, best first; k=0 gives every candidate, a negative k
+        raises ValueError. allow_pos None takes the method's own tags."""
+    def set_idf(self, path: FilePath) -> None:
+        """The inverse document frequencies of keywords() from a file of "word idf" lines; ModelLoadError names
+        the file and line of a fault."""
+    def set_stop_words(self, path: FilePath) -> None:
+        """The stop words of keywords() from a file, one a line; ModelLoadError names the file."""
     @overload
     def pipe(self, texts: Iterable[str], *, threads: int = 1, task: Literal["cut"] = "cut") -> Iterator[List[str]]: ...
     @overload
@@ -117,6 +135,9 @@ def cut(text: str) -> List[str]:
 
 def cut_for_search(text: str) -> List[str]:
     """The words of text at the search granularity with the shipped Chinese models, loaded on first use."""
+
+def sentences(text: str) -> List[Sentence]:
+    """The sentences of text with the shipped Chinese models, loaded on first use."""
 
 def tag(text: str) -> List[Tuple[str, str]]:
     """The words of text and their POS tags with the shipped Chinese models, loaded on first use."""

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -60,6 +61,8 @@ struct Arguments {
     std::string granularity;
     std::string rules;
     std::string script;
+    std::string unit;
+    std::string keywordCount;
 };
 
 enum class RunOutcome { InitializeFailed, FileFailed, Succeeded };
@@ -97,6 +100,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
                              : option == "-g" ? &args.granularity
                              : option == "-r" ? &args.rules
                              : option == "-s" ? &args.script
+                             : option == "-b" ? &args.unit
+                             : option == "-k" ? &args.keywordCount
                                               : nullptr;
         if (value == nullptr) {
             if (option == "-v") {
@@ -148,6 +153,32 @@ bool ParseThreads(const std::string& text, int& threads) {
         return false;
     }
     threads = static_cast<int>(value);
+    return true;
+}
+
+// "line" (or nothing), "para" or "file".
+bool ParseUnit(const std::string& name, InputUnit& unit) {
+    unit = InputUnit::Line;
+    if (name.empty() || InputUnitByName(name, unit)) return true;
+    std::cerr << "Unknown input unit: " << name << " (use line, para or file)" << std::endl;
+    return false;
+}
+
+// A count of 0 or more (0 for every candidate); only keywords takes one.
+bool ParseKeywordCount(const std::string& text, tarnel::Task task, size_t& count) {
+    if (text.empty()) return true;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || value < 0 || errno != 0) {
+        std::cerr << "Wrong number of keywords: " << text << " (use 0 for all, or more)" << std::endl;
+        return false;
+    }
+    if (task != tarnel::Task::Keywords) {
+        std::cerr << "A keyword count (-k) serves only keywords." << std::endl;
+        return false;
+    }
+    count = static_cast<size_t>(value);
     return true;
 }
 
@@ -252,6 +283,7 @@ std::shared_ptr<const tarnel::ModelSet> LoadModels(const std::string& modelDir, 
 RunOutcome RunTask(FileRunSettings& run, const std::string& modelDir, const Arguments& args) {
     tarnel::ModelParts parts = tarnel::ModelParts::For(run.task);
     parts.searchLexicon = run.granularity == tarnel::Granularity::Search;
+    parts.sentences = parts.sentences || run.unit != InputUnit::Line;
     const std::shared_ptr<const tarnel::ModelSet> models = LoadModels(modelDir, parts);
     if (!models) return RunOutcome::InitializeFailed;
     tarnel::UserDictionary userWords;
@@ -285,7 +317,8 @@ int Run(const Arguments& args) {
     if (!ParseEncoding(args.encoding, run.encoding) || !ParseThreads(args.threads, run.threads) ||
         !ParseGranularity(args.granularity, run.task, run.granularity) ||
         !ParseRules(args.rules, run.encoding, run.rules) ||
-        !ParseScript(args.script, run.encoding, run.script)) {
+        !ParseScript(args.script, run.encoding, run.script) || !ParseUnit(args.unit, run.unit) ||
+        !ParseKeywordCount(args.keywordCount, run.task, run.keywordCount)) {
         return kExitFailure;
     }
     if (!args.userDict.empty() && !tarnel::IsChinese(run.task)) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "tarnel/Keywords.h"
+#include "tarnel/Sentences.h"
 #include "util/GbkText.h"
 #include "app/LineLoop.h"
 
@@ -61,6 +63,7 @@ LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
     loop.progress = &std::cout;
     switch (run.task) {
         case tarnel::Task::Seg:
+        case tarnel::Task::Keywords:
             loop.openFailure = "*****\nCannot open " + run.inPath + "\n*****";
             loop.style = ProgressStyle{100, 5000, " sentence", false};
             break;
@@ -83,6 +86,7 @@ LineLoopSettings LoopSettingsOf(const FileRunSettings& run) {
             break;
     }
     if (run.progressToStandardError) loop.progress = &std::cerr;
+    loop.unit = run.unit;
     return loop;
 }
 
@@ -93,7 +97,9 @@ public:
         : _analyzer(models, settings.encoding), _task(settings.task),
           _utf8(settings.encoding == tarnel::Encoding::Utf8),
           _english(!tarnel::IsChinese(settings.task)),
-          _granularity(settings.granularity) {
+          _granularity(settings.granularity),
+          _unit(settings.unit) {
+        _keywords.k = settings.keywordCount;
         _analyzer.SetScript(settings.script);
         if (settings.userWords != nullptr) _analyzer.SetUserDictionary(*settings.userWords);
         if (settings.userLexicon != nullptr) _analyzer.SetUserLexicon(*settings.userLexicon);
@@ -107,17 +113,45 @@ public:
             // English is read byte by byte: only Chinese gains from -e utf8.
             NoteGbkLine(line, report);
         }
-        out = _analyzer.Line(_task, line, _granularity);
+        if (_task == tarnel::Task::Keywords) {
+            out = KeywordLine(line);
+        } else if (_unit == InputUnit::Line) {
+            out = SentenceLine(line);
+        } else {
+            DocumentLines(line, out);
+        }
     }
 
     FileRunReport report;
 
 private:
+    std::string SentenceLine(const std::string& line) { return _analyzer.Line(_task, line, _granularity); }
+
+    // The output lines of a document's sentences.
+    void DocumentLines(const std::string& text, std::string& out) {
+        for (const tarnel::SentenceSpan& sentence : tarnel::SplitSentences(_analyzer.Models(), text, _analyzer.TextEncoding())) {
+            if (!out.empty()) out += '\n';
+            out += SentenceLine(text.substr(sentence.begin, sentence.end - sentence.begin));
+        }
+    }
+
+    // "keyword " for each of the best keywords, best first.
+    std::string KeywordLine(const std::string& text) {
+        std::string out;
+        for (const tarnel::Keyword& keyword : tarnel::ExtractKeywords(_analyzer, text, _keywords)) {
+            out += keyword.word;
+            out += ' ';
+        }
+        return out;
+    }
+
     tarnel::Analyzer _analyzer;
     tarnel::Task _task;
     bool _utf8;
     bool _english;
     tarnel::Granularity _granularity;
+    InputUnit _unit;
+    tarnel::KeywordRequest _keywords;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/LineLoop.h"
 #include "tarnel/Analyzer.h"
 #include "tarnel/ModelSet.h"
 #include "tarnel/UserDictionary.h"
@@ -30,6 +31,12 @@ struct FileRunSettings {
     // seg and segpos: Search gives each word's sub-words before it.
     tarnel::Granularity granularity = tarnel::Granularity::Word;
     tarnel::Rules rules = tarnel::Rules::None;
+    // Line: each line is analysed as one sentence. Paragraph and File read
+    // documents, each analysed sentence by sentence, one output line a
+    // sentence (keywords: one a document).
+    InputUnit unit = InputUnit::Line;
+    // keywords: how many of each line or document (0 for all).
+    size_t keywordCount = 20;
 };
 
 // What a run found in its input, for the warnings after it (RunFile gives

@@ -14,6 +14,8 @@ namespace tarnel::app {
 
 namespace {
 
+bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
 // The input of a loop: a file, or standard input for "-".
 class LineSource {
 public:
@@ -31,6 +33,23 @@ public:
         line.swap(_held.front());
         _held.pop_front();
         return true;
+    }
+    // The next unit: a line, a paragraph or all that is left.
+    bool Next(InputUnit unit, std::string& text) {
+        if (unit == InputUnit::Line) return Next(text);
+        text.clear();
+        std::string line;
+        bool read = false;
+        while (Next(line)) {
+            read = true;
+            if (unit == InputUnit::Paragraph && IsBlank(line)) {
+                if (text.empty()) continue;
+                return true;
+            }
+            if (!text.empty()) text += '\n';
+            text += line;
+        }
+        return read && (unit == InputUnit::File || !text.empty());
     }
     const std::istream& Stream() const { return *_in; }
 
@@ -89,10 +108,10 @@ void RunTask(LineTask& task, std::string& line, std::string& result) {
     if (!line.empty()) task.Run(line, result);
 }
 
-bool RunSequential(LineSource& in, ResultWriter& writer, LineTask& task) {
+bool RunSequential(LineSource& in, InputUnit unit, ResultWriter& writer, LineTask& task) {
     std::string line;
     std::string result;
-    while (in.Next(line)) {
+    while (in.Next(unit, line)) {
         RunTask(task, line, result);
         if (!writer.Write(result)) return false;
     }
@@ -158,7 +177,7 @@ private:
                 batch.results.emplace_back();
             }
             std::string& line = batch.lines[batch.size];
-            if (!in.Next(line)) return false;
+            if (!in.Next(_settings.unit, line)) return false;
             bytes += line.size();
             ++batch.size;
         }
@@ -189,6 +208,19 @@ private:
 
 }  // namespace
 
+bool InputUnitByName(const std::string& name, InputUnit& unit) {
+    if (name == "line") {
+        unit = InputUnit::Line;
+    } else if (name == "para") {
+        unit = InputUnit::Paragraph;
+    } else if (name == "file") {
+        unit = InputUnit::File;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>& tasks) {
     if (tasks.empty()) throw std::invalid_argument("a line loop needs a task");
     LineSource in;
@@ -204,7 +236,7 @@ bool RunLineLoop(const LineLoopSettings& settings, const std::vector<LineTask*>&
     ResultWriter writer(settings, out);
     bool written = false;
     if (tasks.size() == 1) {
-        written = RunSequential(in, writer, *tasks[0]);
+        written = RunSequential(in, settings.unit, writer, *tasks[0]);
     } else {
         BatchPipeline pipeline(settings, tasks);
         written = pipeline.Run(in, writer);

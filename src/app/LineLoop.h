@@ -29,6 +29,13 @@ public:
     virtual void Done() = 0;
 };
 
+// What the loop hands a task: a line, a paragraph (the lines up to a
+// blank one, joined by line breaks) or the whole input.
+enum class InputUnit { Line, Paragraph, File };
+
+// "line", "para" or "file"; false for another name.
+bool InputUnitByName(const std::string& name, InputUnit& unit);
+
 struct LineLoopSettings {
     // "-" reads standard input and writes standard output.
     std::string inPath;
@@ -38,6 +45,7 @@ struct LineLoopSettings {
     // "Processing:", the progress and the total; null for none.
     std::ostream* progress = nullptr;
     ProgressStyle style = {100, 5000, " sentence", false};
+    InputUnit unit = InputUnit::Line;
     // Whether an empty result is written as an empty line or left out.
     bool keepEmptyLines = true;
     // Lines and bytes of one batch when several tasks share the work.
@@ -49,8 +57,8 @@ struct LineLoopSettings {
     size_t lookAheadBytes = 0;
 };
 
-// The one line loop of every task: reads the input line by line, trims each
-// line, hands the non-empty ones to a task and writes every result with a
+// The one line loop of every task: reads the input line by line (or by
+// settings.unit), trims each line, hands the non-empty ones to a task and writes every result with a
 // newline, flushed. With several tasks, batches of lines are analysed on as
 // many threads and written in input order; the output and the progress are
 // the same as with one. False, after a message, when the input cannot be

@@ -106,7 +106,7 @@ void EngToken::SplitToken(const std::string& text, size_t begin, size_t end, boo
         return;
     }
     token.remove_suffix(1);
-    if (last == '.' && !isLast && (_abbreviations.count(token) != 0 || (token >= "A" && token <= "Z"))) {
+    if (last == '.' && !isLast && (IsAbbreviation(token) || (token >= "A" && token <= "Z"))) {
         pieces.push_back(Span{begin, end, Span::kNoTag});
         return;
     }

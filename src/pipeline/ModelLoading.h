@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tarnel/ModelSet.h"
+#include "util/FormatError.h"
 
 namespace tarnel::detail {
 
@@ -14,6 +15,9 @@ namespace tarnel::detail {
 // nothing). Throws LoadFailure.
 std::shared_ptr<const tarnel::ModelSet> LoadModelSet(const std::string& directory, const tarnel::ModelParts& parts,
                                                      std::ostream* progress);
+
+// The library's error for a fault of a loader.
+tarnel::LoadError LoadErrorOf(const FormatError& fault);
 
 // directory with a '/' at its end ("" stays "").
 std::string AsDirectory(const std::string& directory);

@@ -18,6 +18,7 @@ const ManifestEntry kManifest[] = {
     {ModelFile::Hant, "Hant"},                {ModelFile::Lexicon, "Lexicon"},
     {ModelFile::FastSegModel, "fastSegModel"},
     {ModelFile::EntityModel, "binaryNerModel"}, {ModelFile::EngEntityModel, "binaryEngNerModel"},
+    {ModelFile::Idf, "Idf"},                  {ModelFile::StopWords, "StopWords"},
 };
 
 }  // namespace

@@ -20,7 +20,9 @@ enum class ModelFile {
     Lexicon,
     FastSegModel,
     EntityModel,
-    EngEntityModel
+    EngEntityModel,
+    Idf,
+    StopWords
 };
 
 // directory (ending in '/') followed by the file's name.

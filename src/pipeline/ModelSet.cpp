@@ -24,8 +24,6 @@
 
 namespace tarnel::detail {
 
-namespace {
-
 // The one place where a fault of the loaders becomes the library's error.
 tarnel::LoadError LoadErrorOf(const FormatError& fault) {
     tarnel::LoadError error;
@@ -38,6 +36,8 @@ tarnel::LoadError LoadErrorOf(const FormatError& fault) {
     if (error.reason.empty()) error.reason = "cannot be loaded";
     return error;
 }
+
+namespace {
 
 bool IsDirectory(const std::string& path) {
     struct stat info;
@@ -123,6 +123,8 @@ ModelParts ModelParts::Chinese(bool withPos) {
     parts.segmentation = true;
     parts.chinesePos = withPos;
     parts.searchLexicon = true;
+    parts.sentences = true;
+    parts.keywords = true;
     return parts;
 }
 
@@ -130,6 +132,7 @@ ModelParts ModelParts::English(bool withPos) {
     ModelParts parts;
     parts.tokenizer = true;
     parts.englishPos = withPos;
+    parts.sentences = true;
     return parts;
 }
 
@@ -137,6 +140,8 @@ ModelParts ModelParts::For(Task task) {
     ModelParts parts = IsChinese(task) ? Chinese(IsTagged(task)) : English(IsTagged(task));
     parts.searchLexicon = false;
     parts.entities = FindsEntities(task);
+    parts.sentences = task == Task::Keywords;
+    parts.keywords = task == Task::Keywords;
     return parts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "pipeline/KeywordTableImpl.h"
 #include "pipeline/ModelManifest.h"
 #include "util/FormatError.h"
 
@@ -16,6 +17,24 @@ void ModelSet::Impl::Load(const std::string& dir, const ModelParts& wanted, std:
     parts = wanted;
     if (parts.segmentation || parts.chinesePos) LoadChinese(progress);
     if (parts.tokenizer || parts.englishPos) LoadEnglish(progress);
+    LoadSentences();
+    if (parts.keywords) LoadKeywords();
+}
+
+// The English list is optional: a Chinese set may come without it.
+void ModelSet::Impl::LoadSentences() {
+    if (!engToken && parts.sentences && std::ifstream(ModelPath(directory, ModelFile::EngLists))) LoadTokenizer();
+    sentences.reset(new tarnel::detail::SentenceSplitter(engToken.get()));
+}
+
+// Either file is optional: without Idf every word weighs alike, without StopWords none is stopped.
+void ModelSet::Impl::LoadKeywords() {
+    std::shared_ptr<KeywordTable::Impl> table = std::make_shared<KeywordTable::Impl>();
+    const std::string idf = ModelPath(directory, ModelFile::Idf);
+    const std::string stopWords = ModelPath(directory, ModelFile::StopWords);
+    if (std::ifstream(idf)) table->ReadIdf(idf);
+    if (std::ifstream(stopWords)) table->ReadStopWords(stopWords);
+    keywords = std::make_shared<const KeywordTable>(std::move(table));
 }
 
 void ModelSet::Impl::LoadChinese(std::ostream& progress) {

@@ -12,7 +12,9 @@
 #include "english/EngPosModel.h"
 #include "english/EngToken.h"
 #include "model/EntityModel.h"
+#include "pipeline/SentenceSplitter.h"
 #include "pipeline/SubWordLexicon.h"
+#include "tarnel/Keywords.h"
 #include "tarnel/ModelSet.h"
 #include "util/HantTable.h"
 
@@ -48,6 +50,11 @@ public:
     std::unique_ptr<const tarnel::detail::HantTable> hant;
     // The lexicon of the search granularity; nullptr when parts leave it out.
     std::unique_ptr<const tarnel::detail::SubWordLexicon> subWords;
+    // The sentences of documents, with the English abbreviations of the
+    // tokenizer when the set has its lists; always there.
+    std::unique_ptr<const tarnel::detail::SentenceSplitter> sentences;
+    // nullptr when the set was loaded without it or has none (it is optional).
+    std::shared_ptr<const tarnel::KeywordTable> keywords;
 
 private:
     void LoadChinese(std::ostream& progress);
@@ -58,6 +65,8 @@ private:
     void LoadHant();
     void LoadLexicon();
     void LoadSubWords();
+    void LoadSentences();
+    void LoadKeywords();
 };
 
 }  // namespace tarnel

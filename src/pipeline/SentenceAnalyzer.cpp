@@ -45,6 +45,7 @@ bool SentenceAnalyzer::Supports(tarnel::Task task) const {
             return _segmentor != nullptr;
         case tarnel::Task::SegPos:
         case tarnel::Task::Pos:
+        case tarnel::Task::Keywords:
             return _posTagger != nullptr;
         case tarnel::Task::Tok:
             return _engToken != nullptr;
@@ -64,6 +65,7 @@ void SentenceAnalyzer::Analyze(tarnel::Task task, const std::string& text, std::
             _segmentor->SegmentSpans(text, spans);
             break;
         case tarnel::Task::SegPos:
+        case tarnel::Task::Keywords:
             SegmentAndTag(text, spans);
             break;
         case tarnel::Task::Pos:
@@ -117,6 +119,7 @@ void SentenceAnalyzer::Format(tarnel::Task task, const std::string& text, const 
         case tarnel::Task::SegPos:
         case tarnel::Task::Pos:
         case tarnel::Task::TokPos:
+        case tarnel::Task::Keywords:
             AppendTagged(text, spans, [&](int tag) -> const std::string& { return TagName(task, tag); }, out);
             break;
         case tarnel::Task::Ner:

@@ -18,6 +18,8 @@ const char* TaskName(Task task) {
             return "ner";
         case Task::TokNer:
             return "tokner";
+        case Task::Keywords:
+            return "keywords";
     }
     return "?";
 }
@@ -35,7 +37,8 @@ bool TaskByName(const std::string& name, Task& task) {
 bool IsTagged(Task task) { return task != Task::Seg && task != Task::Tok; }
 
 bool IsChinese(Task task) {
-    return task == Task::Seg || task == Task::SegPos || task == Task::Pos || task == Task::Ner;
+    return task == Task::Seg || task == Task::SegPos || task == Task::Pos || task == Task::Ner ||
+           task == Task::Keywords;
 }
 
 bool FindsEntities(Task task) { return task == Task::Ner || task == Task::TokNer; }

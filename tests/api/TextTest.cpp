@@ -34,6 +34,7 @@ TEST(Task, NamesTagsAndParts) {
         {"pos", tarnel::Task::Pos, true, true, false},        {"tok", tarnel::Task::Tok, false, false, false},
         {"tokpos", tarnel::Task::TokPos, true, false, false}, {"ner", tarnel::Task::Ner, true, true, true},
         {"tokner", tarnel::Task::TokNer, true, false, true},
+        {"keywords", tarnel::Task::Keywords, true, true, false},
     };
     ASSERT_EQ(std::size(cases), std::size(tarnel::kTasks));
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -63,6 +63,11 @@ TEST_F(CommandLineOptions, BadValuesAreRefusedFirst) {
         {{"-j", "4x"}, "Wrong number of threads: 4x (use 1 to 256)\n"},
         {{"-j", "257"}, "Wrong number of threads: 257 (use 1 to 256)\n"},
         {{"-s", "big5"}, "Unknown script: big5 (use auto, hans or hant)\n"},
+        {{"-b", "page"}, "Unknown input unit: page (use line, para or file)\n"},
+        {{"-b", ""}, ""},
+        {{"-t", "keywords", "-k", "-1"}, "Wrong number of keywords: -1 (use 0 for all, or more)\n"},
+        {{"-t", "keywords", "-k", "many"}, "Wrong number of keywords: many (use 0 for all, or more)\n"},
+        {{"-k", "3"}, "A keyword count (-k) serves only keywords.\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"-i", "missing.txt", "-o", "out.txt"};

@@ -34,7 +34,9 @@ const std::string kUsage =
     "\t-l\t\tuser lexicon for seg/segpos/pos: likely words, optionally with a tag\n"
     "\t-g\t\tgranularity of seg/segpos: word (default) or search\n"
     "\t-r\t\trules for web text in seg/segpos: web (default with utf8) or none (default with gbk)\n"
-    "\t-s\t\tscript of the Chinese lines: auto (default with utf8), hans (default with gbk) or hant\n";
+    "\t-s\t\tscript of the Chinese lines: auto (default with utf8), hans (default with gbk) or hant\n"
+    "\t-b\t\tinput unit: line (default), para or file\n"
+    "\t-k\t\tkeywords of each line or document for keywords (default 20, 0 for all)\n";
 const std::string kHashes = "####################################\n";
 
 const std::string kChineseText = kGbWo + kGbZhongguo + kGbRenmin + "\n\n123\n  " + kGbZhongguo + "\t\n";

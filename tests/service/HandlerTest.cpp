@@ -183,6 +183,16 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
          "\"script\" must be \"auto\", \"hans\" or \"hant\""},
         {"search mode of tok", "POST", "/v1/analyze", R"({"task": "tok", "mode": "search", "text": "a"})", 400,
          "serves only the tasks seg and segpos"},
+        {"k of seg", "POST", "/v1/analyze", R"({"task": "seg", "k": 3, "text": "a"})", 400,
+         "serve only the task keywords"},
+        {"a negative k", "POST", "/v1/analyze", R"({"task": "keywords", "k": -1, "text": "a"})", 400,
+         "\"k\" must be a whole number of 0 or more"},
+        {"a k that is no number", "POST", "/v1/analyze", R"({"task": "keywords", "k": "5", "text": "a"})", 400,
+         "\"k\" must be a whole number"},
+        {"unknown method", "POST", "/v1/analyze", R"({"task": "keywords", "method": "lda", "text": "a"})", 400,
+         "\"method\" must be \"tfidf\" or \"textrank\""},
+        {"search mode of keywords", "POST", "/v1/analyze", R"({"task": "keywords", "mode": "search", "text": "a"})",
+         400, "serves only the tasks seg and segpos"},
         {"a field naming a directory", "POST", "/v1/analyze", R"({"task": "seg", "text": "a", "data": "/tmp"})", 400,
          "unknown field \"data\""},
         {"a byte that is not UTF-8", "POST", "/v1/analyze", "{\"task\": \"seg\", \"text\": \"\xff\"}", 400,
@@ -212,6 +222,42 @@ TEST_F(HandlerTest, RejectsBadRequestsWithJsonErrors) {
         ASSERT_TRUE(error.at("error").is_string()) << reply.body;
         EXPECT_NE(error.at("error").get<std::string>().find(c.message), std::string::npos) << reply.body;
         EXPECT_EQ(reply.allow.empty(), c.status != 405);
+    }
+}
+
+TEST_F(HandlerTest, GivesKeywordsAndSentencesOfTheLinesAsOneDocument) {
+    const struct {
+        std::string body;
+        std::string keywords;
+        std::string sentences;
+    } cases[] = {
+        {R"({"task": "keywords", "k": 1, "lines": ["城市交通很难。城市交通很重要！", "北京欢迎你"]})",
+         "城市交通", "城市交通很难。@0-7 | 城市交通很重要！@7-15 | 北京欢迎你@16-21"},
+        {R"({"task": "keywords", "k": 1, "method": "textrank", "text": "城市交通很难。城市交通很重要！"})",
+         "城市交通", "城市交通很难。@0-7 | 城市交通很重要！@7-15"},
+        {R"({"task": "keywords", "text": ""})", "", ""},
+        {R"({"task": "keywords", "text": "的了吗。"})", "", "的了吗。@0-4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const HttpReply reply = Post(c.body);
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        const nlohmann::json result = nlohmann::json::parse(reply.body);
+        std::string keywords;
+        double previous = 1e300;
+        for (const nlohmann::json& keyword : result.at("keywords")) {
+            keywords += (keywords.empty() ? "" : " ") + keyword.at("text").get<std::string>();
+            EXPECT_LE(keyword.at("weight").get<double>(), previous);
+            previous = keyword.at("weight").get<double>();
+        }
+        std::string sentences;
+        for (const nlohmann::json& sentence : result.at("sentences")) {
+            sentences += (sentences.empty() ? "" : " | ") + sentence.at("text").get<std::string>() + "@" +
+                         std::to_string(sentence.at("start").get<int>()) + "-" +
+                         std::to_string(sentence.at("end").get<int>());
+        }
+        EXPECT_EQ(keywords, c.keywords);
+        EXPECT_EQ(sentences, c.sentences);
     }
 }
 
