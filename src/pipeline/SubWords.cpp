@@ -7,6 +7,21 @@
 
 namespace tarnel::detail {
 
+namespace {
+
+// A Latin letter of the engine's GBK text: ASCII, full-width, or one of
+// GBK's accented letters (the pinyin block A8A1-A8C0).
+bool IsLatinLetter(const std::string& text, size_t pos, size_t end) {
+    const unsigned char c = static_cast<unsigned char>(text[pos]);
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (pos + 1 >= end) return false;
+    const unsigned char d = static_cast<unsigned char>(text[pos + 1]);
+    if (c == 0xA3) return (d >= 0xC1 && d <= 0xDA) || (d >= 0xE1 && d <= 0xFA);
+    return c == 0xA8 && d >= 0xA1 && d <= 0xC0;
+}
+
+}  // namespace
+
 void SubWords::Add(const std::string& text, const std::vector<std::string>* standIns, bool tagged,
                    std::vector<Span>& spans) {
     if (spans.empty() || _lexicon.MaxChars() < 2) return;
@@ -58,6 +73,12 @@ void SubWords::SplitWord(const std::string& text, const Span& word) {
     }
     _starts.push_back(word.end);
     _cuts.assign(_starts.size(), 0);
+    // No sub-word starts or ends inside a run of Latin letters: the
+    // lexicon's Latin words hold one case (IC), and a query in another case
+    // (ICU, ZÜRICH) must not ask for a piece its document lacks.
+    for (size_t k = 1; k + 1 < _starts.size(); ++k) {
+        if (IsLatinLetter(text, _starts[k - 1], word.end) && IsLatinLetter(text, _starts[k], word.end)) _cuts[k] = 1;
+    }
     while (_nextRule < _ruleBytes.size() && _ruleBytes[_nextRule].second <= word.begin) ++_nextRule;
     for (size_t r = _nextRule; r < _ruleBytes.size() && _ruleBytes[r].first < word.end; ++r) {
         for (size_t k = 0; k < _starts.size(); ++k) {

@@ -59,6 +59,9 @@ TEST(GranularityCommand, SubWordsComeOnlyFromWordsInEitherScript) {
         {"😀北京市", "😀 北京 北京市 ", "😀/w 北京/ns 北京市/ns "},
         {"臺北市", "臺北 臺北市 ", "臺北/ns 臺北市/ns "},
         {"台北市", "台北 台北市 ", "台北/ns 台北市/ns "},
+        // The lexicon's IC is no piece of a Latin word in any case.
+        {"ICU病房", "ICU 病房 ", "ICU/nx 病房/n "},
+        {"ZÜRICH大学", "ZÜRICH 大学 ", "ZÜRICH/nx 大学/n "},
     };
     std::string input;
     std::string seg;

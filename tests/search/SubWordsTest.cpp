@@ -85,7 +85,8 @@ TEST(SubWords, PutTheLexiconsWordsInsideEachWordBeforeIt) {
         // A word is no sub-word of itself; one character never is one.
         {"北京 国", "北京@0 国@4 "},
         {"北京市民", "+北京@0 +北京市@0 北京市民@0 "},
-        {"abc", "+ab@0 abc@0 "},
+        // No sub-word starts or ends inside a run of Latin letters.
+        {"abc", "abc@0 "},
         {"天安门广场", "+天安门@0 天安门广场@0 "},
         // Sub-words come only from words: none cuts into a number, a time
         // or a mention, even where the words hold more than one.
