@@ -187,7 +187,8 @@ void KeywordCandidateFinder::AddPhrase(const std::string& line, const std::vecto
                                        size_t last, size_t first, KeywordCandidates& found) {
     const std::string phrase = line.substr(tokens[from].begin, tokens[last].end - tokens[from].begin);
     const size_t chars = Characters(phrase);
-    if (chars < kPhraseMinChars || chars > kPhraseMaxChars) return;
+    // A stop word is never a keyword, whether the words or a phrase of them make it.
+    if (chars < kPhraseMinChars || chars > kPhraseMaxChars || _table.IsStopWord(AsciiLower(Key(phrase)))) return;
     auto known = _phraseIndex.find(phrase);
     if (known == _phraseIndex.end()) {
         KeywordCandidate candidate{phrase, 0, 0, {}, {}};
