@@ -33,7 +33,8 @@ const std::string kUsage =
     "\t-u\t\tuser dictionary for seg/segpos/pos: a word per line, optionally with a tag\n"
     "\t-l\t\tuser lexicon for seg/segpos/pos: likely words, optionally with a tag\n"
     "\t-g\t\tgranularity of seg/segpos: word (default) or search\n"
-    "\t-r\t\trules for web text in seg/segpos: web (default with utf8) or none (default with gbk)\n"
+    "\t-r\t\trules for web text in seg/segpos: web (default with utf8) or none (default with gbk); ud for UD's tokens "
+    "in tok/tokpos\n"
     "\t-s\t\tscript of the Chinese lines: auto (default with utf8), hans (default with gbk) or hant\n"
     "\t-b\t\tinput unit: line (default), para or file\n"
     "\t-k\t\tkeywords of each line or document for keywords (default 20, 0 for all)\n";
