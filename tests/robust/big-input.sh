@@ -22,7 +22,7 @@ max_mb=${TARNEL_BIG_MAX_MB:-4096}
 limit=${TARNEL_BIG_TIMEOUT:-3600}
 at_once=${TARNEL_BIG_JOBS:-1}
 
-if [ ! -f "$data/binarySegModel" ]; then
+if [ ! -f "$data/binarySource" ]; then
   echo "big-input.sh: no models in $data (set TARNEL_DATA)" >&2
   exit 1
 fi
