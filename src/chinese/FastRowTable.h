@@ -17,7 +17,7 @@ namespace tarnel::detail {
 class FastRowTable {
 public:
     // stride: the weights of a row.
-    explicit FastRowTable(size_t stride = 4) : _stride(stride), _entry(kKeyCells + stride) {}
+    explicit FastRowTable(size_t stride = 4) : _entry(kKeyCells + stride) {}
 
     // Room for count keys; then Add each once.
     void Reserve(size_t count) {
@@ -48,8 +48,6 @@ public:
             if (held == 0) return nullptr;
         }
     }
-    size_t Bytes() const { return _cells.size() * sizeof(int16_t); }
-    size_t Stride() const { return _stride; }
 
 private:
     static const size_t kKeyCells = sizeof(uint64_t) / sizeof(int16_t);
@@ -59,7 +57,6 @@ private:
         return key;
     }
 
-    size_t _stride;
     size_t _entry;
     size_t _mask = 0;
     HugePageVector<int16_t> _cells;

@@ -127,12 +127,6 @@ void FastSegModel::Write(const Weights& weights, const std::string& path) {
     out.Finish();
 }
 
-size_t FastSegModel::Bytes() const {
-    size_t bytes = _charRows.size() * sizeof(int16_t);
-    for (const FastRowTable& table : _tables) bytes += table.Bytes();
-    return bytes;
-}
-
 // Characters are looked up in a plain array by slot: every one is looked up five times per sentence position.
 void FastSegModel::ReserveRows(FastSegFeatures::Kind kind, size_t count) {
     if (kind == FastSegFeatures::kChar) {

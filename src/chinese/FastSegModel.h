@@ -59,8 +59,6 @@ public:
     int32_t Transition(int from, int to) const { return _transitions[from][to]; }
     int32_t End(int tag) const { return _ends[tag]; }
     float Scale() const { return _scale; }
-    // The bytes of the weight tables in memory.
-    size_t Bytes() const;
 
 private:
     // Room for count rows of kind, then each row in turn.
