@@ -10,12 +10,11 @@ SentenceAnalyzer::SentenceAnalyzer(const tarnel::ModelSet::Impl& models) {
     if (models.segModel) {
         _segScore.reset(new SegScore(*models.segModel));
         _segmentor.reset(new Segmentor(*_segScore, kSegLmWeight));
-        if (models.engToken) _segmentor->SetAbbreviations(&models.engToken->Abbreviations());
     } else if (models.fastSegModel) {
         _fastSegScore.reset(new FastSegScore(*models.fastSegModel));
         _segmentor.reset(new Segmentor(*_fastSegScore));
-        if (models.engToken) _segmentor->SetAbbreviations(&models.engToken->Abbreviations());
     }
+    if (_segmentor && models.engToken) _segmentor->SetAbbreviations(&models.engToken->Abbreviations());
     if (models.posModel) {
         _posScore.reset(new PosScore(*models.posModel));
         _posTagger.reset(new PosTagger(*_posScore, kPosOrder));
