@@ -119,7 +119,7 @@ TEST(UdRules, RulesByNameKnowsUd) {
 }
 
 // Under web, tok gives the tokens tokpos tags, a URL whole in both; the
-// specified tokenizer (no rules) keeps its tokens.
+// default tokenizer (no rules) keeps its tokens.
 TEST(WebRulesEnglish, TokAndTokposAgreeOnUrlsAndEmDashes) {
     const struct {
         tarnel::Rules rules;
