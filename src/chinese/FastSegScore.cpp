@@ -10,7 +10,7 @@ namespace tarnel::detail {
 FastSegScore::FastSegScore(const FastSegModel& model) : _model(model) {}
 
 bool FastSegScore::BestTags(const std::vector<std::string>& chars, const uint8_t* allowed, std::vector<int>& tags,
-                            int32_t& score) {
+                            int64_t& score) {
     AllEmissions(chars);
     return BestTagPath(
         _scores.data(), chars.size(), [this](int from, int to) { return _model.Transition(from, to); },

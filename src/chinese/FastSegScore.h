@@ -29,7 +29,7 @@ public:
     // characters), each character i within the tags of allowed[i] (nullptr:
     // any), and their score; false when allowed leaves no path.
     bool BestTags(const std::vector<std::string>& chars, const uint8_t* allowed, std::vector<int>& tags,
-                  int32_t& score);
+                  int64_t& score);
     // Their scores: scores[i * 4 + t].
     void Emissions(const std::vector<std::string>& chars, std::vector<int32_t>& scores);
 

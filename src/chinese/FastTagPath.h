@@ -14,10 +14,13 @@ namespace tarnel::detail {
 // tag has two tags before it; a path starts with B or S and ends with E or
 // S. allowed[i] (nullptr: all) is a mask of the tags character i may take
 // (bit t). Ties go to the lower previous tag, then the lower last tag.
-// False when no path is allowed; else the path's score goes into top. The trainer (double) and the runtime
+// False when no path is allowed; else the path's score goes into top.
+// Score is as wide as the sums of a whole line need: the runtime's int16
+// weights add up in int64, as a line of millions of characters (or a
+// model's extreme weights) would overflow int32. The trainer (double) and the runtime
 // (int32) search with this one function.
-template <class Score, class Transition, class End>
-bool BestTagPath(const Score* emissions, size_t n, const Transition& transition, const End& end,
+template <class Emission, class Score, class Transition, class End>
+bool BestTagPath(const Emission* emissions, size_t n, const Transition& transition, const End& end,
                  const uint8_t* allowed, std::vector<uint8_t>& back, std::vector<int>& tags, Score& top) {
     // The two tags that may come before each tag.
     static const int kBefore[4][2] = {{2, 3}, {0, 1}, {0, 1}, {2, 3}};
@@ -34,7 +37,7 @@ bool BestTagPath(const Score* emissions, size_t n, const Transition& transition,
     bool alive[4];
     for (int t = 0; t < 4; ++t) {
         alive[t] = (t == 0 || t == 3) && (allowed == nullptr || (allowed[0] >> t & 1));
-        best[t] = alive[t] ? transition(4, t) + emissions[t] : Score();
+        best[t] = alive[t] ? static_cast<Score>(transition(4, t)) + emissions[t] : Score();
     }
     for (size_t i = 1; i < n; ++i) {
         const unsigned mask = allowed == nullptr ? 0xF : allowed[i];

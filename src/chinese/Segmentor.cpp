@@ -401,9 +401,9 @@ bool Segmentor::BestFastTags(const std::vector<std::string>& chars) {
                                                ((allowed & kE) ? 1 << FastSegFeatures::kE : 0) |
                                                ((allowed & kS) ? 1 << FastSegFeatures::kS : 0));
     }
-    int32_t score = 0;
+    int64_t score = 0;
     const bool found = _fastScore->BestTags(chars, _fastAllowed.data(), _pathTags, score);
-    _bestScore = score;
+    _bestScore = static_cast<double>(score);
     ReleaseHugeSearch();
     return found;
 }

@@ -88,7 +88,7 @@ TEST(FastTagPathTest, FindsTheBestPathOfEveryShortLine) {
             const bool exists = BruteForce(emissions, n, transitions, ends, allowed, best);
             std::vector<uint8_t> back;
             std::vector<int> tags;
-            int32_t top = 0;
+            int64_t top = 0;
             const bool found = BestTagPath(
                 emissions.data(), n, [&](int from, int to) { return transitions[from][to]; },
                 [&](int tag) { return ends[tag]; }, allowed.data(), back, tags, top);
